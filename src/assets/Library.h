@@ -1,0 +1,33 @@
+// The asset library: every clip definition found in assets/clips/*.json,
+// by symbol name. See docs/ASSETS.md for the file format.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Symbol.h"
+
+namespace qm {
+
+class Library {
+ public:
+  // Loads every *.json below `clipsDir`; problems are collected in errors().
+  bool loadDir(const std::string& clipsDir);
+  // Loads one JSON document (tests, tools).
+  bool loadText(const std::string& json, const std::string& sourceName);
+  const SymbolDef* symbol(const std::string& name) const;
+  bool has(const std::string& name) const { return symbol(name) != nullptr; }
+  const std::map<std::string, std::unique_ptr<SymbolDef>>& symbols() const { return symbols_; }
+  const std::vector<std::string>& errors() const { return errors_; }
+  // Every symbol reference resolves, names are unique per frame, frames and
+  // labels are in range. Returns the problems found (empty: valid).
+  std::vector<std::string> validate() const;
+  std::string assetsRoot;  // folder holding clips/, sounds/, pictures/
+
+ private:
+  std::map<std::string, std::unique_ptr<SymbolDef>> symbols_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace qm

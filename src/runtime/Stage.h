@@ -1,0 +1,119 @@
+// The display context of one game instance: the root clip, the library of
+// symbols, frame scripts, the virtual clock with its timers, pointer and key
+// input, focus and dragging.
+//
+// One frame (advanceFrame): timers due up to the frame's end time fire in
+// time order, playing clips advance, frame scripts run, then every EnterFrame
+// listener runs in registration order.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Clip.h"
+#include "runtime/Symbol.h"
+#include "runtime/TextField.h"
+#include "runtime/Timer.h"
+
+namespace qm {
+
+class Library;
+
+// Measures text for layout; supplied by the renderer (a fixed-width
+// fallback is used when none is set).
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  virtual double width(const std::string& utf8, double size, bool bold) = 0;
+  virtual double lineHeight(double size) = 0;
+};
+
+class Stage {
+ public:
+  static constexpr double kFps = 30;
+  static constexpr double kWidth = 900, kHeight = 600;
+
+  explicit Stage(const Library* lib);
+  ~Stage();
+
+  const Library* library() const { return lib_; }
+
+  // --- objects
+  // A new clip of a symbol (nullptr if the symbol does not exist).
+  std::shared_ptr<Clip> instantiate(const std::string& symbol);
+  std::shared_ptr<Clip> createEmptyClip();
+  std::shared_ptr<TextField> createText(const TextDef& def);
+  std::shared_ptr<Clip> root() const { return root_; }
+  void setRoot(std::shared_ptr<Clip> r);
+  // "/a/b" from the root; "a/b" also from the root.
+  DisplayObject* find(const std::string& path) const;
+
+  // --- frame scripts: run when a clip of `symbol` enters `frame`
+  using FrameScript = std::function<void(Clip&)>;
+  void addFrameScript(const std::string& symbol, int frame, FrameScript fn);
+  void queueFrameScript(Clip& c, int frame);
+  void runFrameScripts();
+
+  // --- time
+  int64_t nowUs() const { return nowUs_; }
+  double nowMs() const { return nowUs_ / 1000.0; }
+  uint64_t frameCount() const { return frames_; }
+  std::shared_ptr<Timer> createTimer(double delayMs, int repeatCount = 0);
+  void advanceFrame();
+  // Fires due timers up to `ms` more virtual milliseconds, without frames.
+  void runTimersFor(double ms);
+
+  // --- input (stage units)
+  void pointerPress(double x, double y);
+  void pointerMove(double x, double y);
+  void pointerRelease(double x, double y);
+  double mouseX() const { return mouseX_; }
+  double mouseY() const { return mouseY_; }
+  bool pointerDown() const { return down_; }
+  // The topmost visible, mouse-enabled object under the point (root if none).
+  DisplayObject* hitTarget(double x, double y) const;
+  void key(const std::string& name);  // back, menu, escape, enter, backspace
+  void textInput(const std::string& utf8);
+  void textEditing(const std::string& utf8);
+  void lifecycle(bool active);
+  TextField* focus() const { return focus_.lock().get(); }
+  void setFocus(TextField* f);
+  void startDrag(DisplayObject* o, bool lockCenter = false);
+  void stopDrag();
+
+  TextMeasurer* measurer() const { return measurer_; }
+  void setMeasurer(TextMeasurer* m) { measurer_ = m; }
+
+  // EnterFrame bookkeeping (DisplayObject::on calls this).
+  void registerEnterFrame(DisplayObject* o, ListenerId id);
+  void registerTimer(const std::shared_ptr<Timer>& t);
+  void unregisterTimer(Timer* t);
+  uint64_t nextTimerOrder() { return ++timerOrder_; }
+
+ private:
+  void dispatchPointer(EventType t, double x, double y);
+  void fireTimersUntil(int64_t untilUs);
+  void collectPlaying(Clip* c, std::vector<std::shared_ptr<Clip>>& out) const;
+
+  const Library* lib_;
+  std::shared_ptr<Clip> root_;
+  std::map<std::string, std::map<int, FrameScript>> scripts_;
+  std::vector<std::pair<std::weak_ptr<Clip>, int>> pendingScripts_;
+  bool runningScripts_ = false;
+  int64_t nowUs_ = 0;
+  uint64_t frames_ = 0;
+  std::vector<std::shared_ptr<Timer>> timers_;
+  uint64_t timerOrder_ = 0;
+  std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>> enterFrame_;
+  double mouseX_ = 0, mouseY_ = 0;
+  bool down_ = false;
+  std::weak_ptr<TextField> focus_;
+  std::weak_ptr<DisplayObject> drag_;
+  double dragDx_ = 0, dragDy_ = 0;
+  TextMeasurer* measurer_ = nullptr;
+};
+
+}  // namespace qm

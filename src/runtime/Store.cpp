@@ -1,0 +1,579 @@
+#include "runtime/Store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+namespace qm {
+namespace {
+
+// Short, so a frame never stalls long behind another process's lock.
+constexpr int kBusyTimeoutMs = 200;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS store_fields ("
+    " store TEXT NOT NULL,"
+    " field TEXT NOT NULL,"
+    " value BLOB NOT NULL,"
+    " PRIMARY KEY (store, field))";
+
+// Files SQLite may keep next to the database; they travel with it when it is
+// moved aside. A leftover -wal or -journal next to a fresh empty database
+// would otherwise be discarded by SQLite, losing someone's data.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+const char* kMsgMovedHead = "存档文件无法读取，已另存为 ";
+const char* kMsgMovedTail = "，游戏将以全新存档开始。";
+const char* kMsgUnavailable = "存档文件暂时无法打开，本次游戏进度将不会保存。";
+const char* kMsgCannotMove = "存档文件无法读取，也无法另存，本次游戏进度将不会保存。";
+const char* kMsgReadOnly = "存档文件是只读的，本次游戏进度将不会保存。";
+
+// ---- value codec -----------------------------------------------------------
+
+bool validUtf8(const uint8_t* s, size_t n) {
+  static const uint32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  size_t i = 0;
+  while (i < n) {
+    uint8_t c = s[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len;
+    uint32_t cp;
+    if ((c & 0xE0) == 0xC0) {
+      len = 2, cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3, cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4, cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (n - i < len) return false;
+    for (size_t k = 1; k < len; ++k) {
+      if ((s[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    if (cp < kMinForLength[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+// Walks CBOR item heads without building anything, so that a value nested
+// too deep, a length pointing past the end, or broken text is refused before
+// the JSON library recurses into it or allocates for it.
+class CborCheck {
+ public:
+  CborCheck(const uint8_t* p, size_t n) : p_(p), end_(p + n) {}
+  bool whole() { return item(0) && p_ == end_; }
+
+ private:
+  static constexpr uint64_t kIndefinite = ~uint64_t{0};
+
+  size_t remaining() const { return static_cast<size_t>(end_ - p_); }
+  int peekMajor() const { return p_ == end_ ? -1 : (*p_ >> 5); }
+
+  bool head(int& major, uint64_t& arg) {
+    if (p_ == end_) return false;
+    const uint8_t b = *p_++;
+    major = b >> 5;
+    const int info = b & 31;
+    if (info < 24) {
+      arg = static_cast<uint64_t>(info);
+      return true;
+    }
+    if (info == 31) {
+      arg = kIndefinite;
+      return true;
+    }
+    if (info > 27) return false;
+    const size_t len = size_t{1} << (info - 24);
+    if (remaining() < len) return false;
+    arg = 0;
+    for (size_t k = 0; k < len; ++k) arg = (arg << 8) | *p_++;
+    return true;
+  }
+
+  bool atBreak() {
+    if (p_ != end_ && *p_ == 0xFF) {
+      ++p_;
+      return true;
+    }
+    return false;
+  }
+
+  bool chunk(int major, uint64_t len) {
+    if (len > remaining()) return false;
+    if (major == 3 && !validUtf8(p_, static_cast<size_t>(len))) return false;
+    p_ += len;
+    return true;
+  }
+
+  bool string(int major, uint64_t arg) {
+    if (arg != kIndefinite) return chunk(major, arg);
+    for (;;) {
+      if (p_ == end_) return false;
+      if (atBreak()) return true;
+      int m;
+      uint64_t len;
+      if (!head(m, len) || m != major || len == kIndefinite || !chunk(major, len)) return false;
+    }
+  }
+
+  // `depth` = number of lists/objects around this item.
+  bool item(int depth) {
+    int major;
+    uint64_t arg;
+    if (!head(major, arg)) return false;
+    switch (major) {
+      case 0:
+      case 1:
+        return arg != kIndefinite;
+      case 2:
+      case 3:
+        return string(major, arg);
+      case 4:
+      case 5: {
+        if (depth >= StoreDb::kMaxDepth) return false;
+        const bool isMap = major == 5;
+        // Every entry takes at least one byte, so a huge count runs out of
+        // input quickly instead of looping.
+        for (uint64_t i = 0; arg == kIndefinite || i < arg; ++i) {
+          if (arg == kIndefinite && atBreak()) return true;
+          if (isMap && peekMajor() != 3) return false;  // keys are texts
+          if (isMap && !item(depth + 1)) return false;
+          if (!item(depth + 1)) return false;
+        }
+        return true;
+      }
+      case 6: {
+        // The only tag we write is the subtype of a byte string.
+        if (arg == kIndefinite || peekMajor() != 2) return false;
+        int m;
+        uint64_t len;
+        return head(m, len) && string(2, len);
+      }
+      default:  // 7: simple values and floats; the head consumed their bytes
+        return arg != kIndefinite;
+    }
+  }
+
+  const uint8_t* p_;
+  const uint8_t* end_;
+};
+
+// ---- SQLite helpers --------------------------------------------------------
+
+class Stmt {
+ public:
+  Stmt(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
+  ~Stmt() { sqlite3_finalize(st_); }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+  bool ok() const { return rc_ == SQLITE_OK && st_ != nullptr; }
+  int prepareResult() const { return rc_ == SQLITE_OK ? SQLITE_ERROR : rc_; }
+  sqlite3_stmt* get() const { return st_; }
+
+  void bindText(int i, const std::string& s) {
+    sqlite3_bind_text64(st_, i, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  // Steps a statement that returns no rows, then makes it reusable.
+  bool run() {
+    const int rc = sqlite3_step(st_);
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+    return rc == SQLITE_DONE;
+  }
+
+ private:
+  sqlite3_stmt* st_ = nullptr;
+  int rc_;
+};
+
+// Runs `sql`, calling `row` for each result row. Answers SQLITE_OK or the
+// error code.
+int eachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+  Stmt st(db, sql);
+  if (!st.ok()) return st.prepareResult();
+  int rc;
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) row(st.get());
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string columnText(sqlite3_stmt* st, int col) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+  return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// ---- checking a file found at open -----------------------------------------
+
+enum class FileState { Good, NeedsTable, Bad, Unavailable };
+
+struct Verdict {
+  FileState state;
+  std::string reason;  // English, for stderr
+};
+
+// A broken file is moved aside; anything else (locks, I/O, permissions) may
+// pass, so the file is left exactly where it is.
+FileState failureKind(int rc) {
+  const int primary = rc & 0xFF;
+  return (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? FileState::Bad
+                                                                 : FileState::Unavailable;
+}
+
+Verdict failed(sqlite3* db, int rc, const char* what) {
+  return {failureKind(rc), std::string(what) + ": " + sqlite3_errmsg(db)};
+}
+
+Verdict examine(sqlite3* db) {
+  int64_t appId = 0;
+  int rc = eachRow(db, "PRAGMA application_id", [&](sqlite3_stmt* st) { appId = sqlite3_column_int64(st, 0); });
+  if (rc != SQLITE_OK) return failed(db, rc, "reading the header");
+
+  int64_t objects = 0;
+  rc = eachRow(db, "SELECT count(*) FROM sqlite_master", [&](sqlite3_stmt* st) { objects = sqlite3_column_int64(st, 0); });
+  if (rc != SQLITE_OK) return failed(db, rc, "reading the schema");
+
+  // Zero with an empty schema is a database that nobody has set up yet.
+  if (appId != StoreDb::kApplicationId && !(appId == 0 && objects == 0))
+    return {FileState::Bad, "it belongs to another program (application_id " + std::to_string(appId) + ")"};
+
+  std::vector<std::string> problems;
+  rc = eachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* st) { problems.push_back(columnText(st, 0)); });
+  if (rc != SQLITE_OK) return failed(db, rc, "quick_check");
+  if (problems.size() != 1 || problems[0] != "ok")
+    return {FileState::Bad, "quick_check: " + (problems.empty() ? std::string("no answer") : problems[0])};
+
+  struct Column {
+    std::string name, type;
+    int pk;
+    bool operator==(const Column&) const = default;
+  };
+  std::vector<Column> columns;
+  rc = eachRow(db, "PRAGMA table_info(store_fields)", [&](sqlite3_stmt* st) {
+    columns.push_back({columnText(st, 1), upper(columnText(st, 2)), sqlite3_column_int(st, 5)});
+  });
+  if (rc != SQLITE_OK) return failed(db, rc, "reading the table");
+  if (columns.empty()) return {FileState::NeedsTable, {}};
+  const std::vector<Column> want = {{"store", "TEXT", 1}, {"field", "TEXT", 2}, {"value", "BLOB", 0}};
+  if (columns != want) return {FileState::Bad, "its table store_fields has an unexpected shape"};
+  return {FileState::Good, {}};
+}
+
+// Journal settings, and our table plus application id in one transaction so
+// a crash cannot leave a half-made database that we would then reject.
+bool prepareDb(sqlite3* db, bool needsTable) {
+  std::string mode;
+  if (eachRow(db, "PRAGMA journal_mode=DELETE", [&](sqlite3_stmt* st) { mode = columnText(st, 0); }) != SQLITE_OK)
+    return false;
+  if (mode != "delete" && mode != "memory") return false;
+  if (!exec(db, "PRAGMA synchronous=FULL")) return false;
+  if (!needsTable) return true;
+  const std::string setId = "PRAGMA application_id=" + std::to_string(StoreDb::kApplicationId);
+  if (!exec(db, "BEGIN IMMEDIATE")) return false;
+  if (exec(db, kCreateTable) && exec(db, setId.c_str()) && exec(db, "COMMIT")) return true;
+  exec(db, "ROLLBACK");
+  return false;
+}
+
+// ---- moving a file aside ---------------------------------------------------
+
+// True unless the name is certainly free; a name we cannot check is not taken.
+bool nameTaken(const std::string& p) {
+  struct stat sb;
+  return lstat(p.c_str(), &sb) == 0 || errno != ENOENT;
+}
+
+// rename() that fails with EEXIST instead of replacing the target.
+int renameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
+  // File system without an atomic no-replace rename: check, then rename.
+  if (nameTaken(to)) {
+    errno = EEXIST;
+    return -1;
+  }
+  return std::rename(from.c_str(), to.c_str());
+}
+
+std::string stamp(const DateTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return buf;
+}
+
+// Renames `path` (and its companions) to "<path>.corrupt-<stamp>[-n]".
+// Answers the new path, or "" with `error` set; nothing is ever removed.
+std::string moveAside(const std::string& path, const DateTime& when, std::string& error) {
+  const std::string base = path + ".corrupt-" + stamp(when);
+  for (int n = 1; n < 10000; ++n) {
+    const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+    bool taken = nameTaken(target);
+    for (const char* c : kCompanions) taken = taken || nameTaken(target + c);
+    if (taken) continue;
+    if (renameNoReplace(path, target) != 0) {
+      if (errno == EEXIST) continue;
+      error = std::strerror(errno);
+      return {};
+    }
+    for (const char* c : kCompanions) {
+      const std::string from = path + c;
+      struct stat sb;
+      if (lstat(from.c_str(), &sb) != 0) continue;
+      if (renameNoReplace(from, target + c) != 0) {
+        error = "moved the file to " + target + " but not its " + c + " file: " + std::strerror(errno);
+        return {};
+      }
+    }
+    return target;
+  }
+  error = "no free name next to it";
+  return {};
+}
+
+std::string baseName(const std::string& p) {
+  const size_t slash = p.find_last_of('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+}  // namespace
+
+// ---- Store -----------------------------------------------------------------
+
+bool Store::has(const std::string& field) const { return fields_.count(field) != 0; }
+
+std::optional<Value> Store::get(const std::string& field) const {
+  auto it = fields_.find(field);
+  if (it == fields_.end()) return std::nullopt;
+  return it->second;
+}
+
+Value Store::getOr(const std::string& field, const Value& fallback) const {
+  auto it = fields_.find(field);
+  return it == fields_.end() ? fallback : it->second;
+}
+
+void Store::set(const std::string& field, const Value& v) {
+  fields_[field] = v;
+  db_->markDirty(name_, field);
+}
+
+void Store::remove(const std::string& field) {
+  fields_.erase(field);
+  db_->markDirty(name_, field);
+}
+
+void Store::clear() {
+  fields_.clear();
+  db_->markCleared(name_);
+}
+
+std::vector<std::string> Store::fields() const {
+  std::vector<std::string> out;
+  out.reserve(fields_.size());
+  for (const auto& [k, v] : fields_) out.push_back(k);
+  return out;
+}
+
+FlushResult Store::flush(double bytes) {
+  (void)bytes;  // there is no quota to ask; the size is only a request
+  if (db_->options().pendingFlush) return FlushResult::Pending;
+  return db_->commit() ? FlushResult::Flushed : FlushResult::Pending;
+}
+
+// ---- StoreDb ---------------------------------------------------------------
+
+StoreDb::StoreDb(const std::string& path, StoreOptions opt) : path_(path), opt_(opt) {
+  for (int i = 0; i < kStoreCount; ++i)
+    stores_.push_back(std::unique_ptr<Store>(new Store(this, "vkt3_" + std::to_string(i))));
+  if (path == ":memory:" || !openFile(path)) openInMemory();
+  load();
+}
+
+StoreDb::~StoreDb() {
+  if (dirty() && !commit())
+    std::cerr << "Store: the last changes could not be written to " << path_ << "\n";
+  sqlite3_close_v2(db_);
+}
+
+bool StoreDb::openFile(const std::string& path) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Verdict v;
+    if (rc != SQLITE_OK) {
+      v = {FileState::Unavailable, db ? sqlite3_errmsg(db) : "out of memory"};
+    } else {
+      sqlite3_busy_timeout(db, kBusyTimeoutMs);
+      v = examine(db);
+    }
+    if (v.state == FileState::Good || v.state == FileState::NeedsTable) {
+      if (prepareDb(db, v.state == FileState::NeedsTable)) {
+        db_ = db;
+        persistent_ = sqlite3_db_readonly(db, "main") == 0;
+        if (!persistent_) {
+          openMessage_ = kMsgReadOnly;
+          std::cerr << "Save file " << path << " is read-only; progress will not be saved.\n";
+        }
+        return true;
+      }
+      v = {FileState::Unavailable, std::string("setting it up: ") + sqlite3_errmsg(db)};
+    }
+    sqlite3_close_v2(db);
+
+    // A file that still fails right after being replaced is not ours to fix.
+    if (v.state == FileState::Unavailable || attempt == 1) {
+      openMessage_ = kMsgUnavailable;
+      std::cerr << "Save file " << path << " could not be opened (" << v.reason
+                << "); progress will not be saved this session.\n";
+      return false;
+    }
+
+    std::string error;
+    const DateTime when = opt_.clock ? opt_.clock->now() : DateClock().now();
+    const std::string aside = moveAside(path, when, error);
+    if (aside.empty()) {
+      openMessage_ = kMsgCannotMove;
+      std::cerr << "Save file " << path << " could not be read (" << v.reason
+                << ") and could not be moved aside (" << error
+                << "); it was left untouched and progress will not be saved this session.\n";
+      return false;
+    }
+    movedAside_ = aside;
+    openMessage_ = std::string(kMsgMovedHead) + baseName(aside) + kMsgMovedTail;
+    std::cerr << "Save file " << path << " could not be read (" << v.reason << "); moved it to " << aside
+              << " and started a fresh save.\n";
+  }
+  return false;
+}
+
+void StoreDb::openInMemory() {
+  persistent_ = false;
+  if (sqlite3_open(":memory:", &db_) != SQLITE_OK || !exec(db_, kCreateTable)) {
+    std::cerr << "Store: could not create an in-memory database\n";
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+}
+
+void StoreDb::load() {
+  if (!db_) return;
+  const int rc = eachRow(db_, "SELECT store, field, value FROM store_fields", [&](sqlite3_stmt* st) {
+    Store* s = findStore(columnText(st, 0));
+    if (!s) return;  // not one of ours; left in the file untouched
+    const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(st, 2));
+    const auto size = static_cast<size_t>(sqlite3_column_bytes(st, 2));
+    if (auto v = decode(data, size)) s->fields_[columnText(st, 1)] = std::move(*v);
+  });
+  if (rc != SQLITE_OK) std::cerr << "Store: reading " << path_ << " stopped early: " << sqlite3_errmsg(db_) << "\n";
+}
+
+Store* StoreDb::findStore(const std::string& name) {
+  for (auto& s : stores_)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+Store& StoreDb::store(int i) {
+  if (i < 0 || i >= kStoreCount) throw std::out_of_range("no store number " + std::to_string(i));
+  return *stores_[static_cast<size_t>(i)];
+}
+
+Store& StoreDb::store(const std::string& name) {
+  if (Store* s = findStore(name)) return *s;
+  throw std::out_of_range("no store named " + name);
+}
+
+void StoreDb::markDirty(const std::string& store, const std::string& field) { dirty_.insert({store, field}); }
+
+void StoreDb::markCleared(const std::string& store) {
+  cleared_.insert(store);
+  // The wipe removes every row of the store; older per-field changes are moot.
+  auto it = dirty_.lower_bound({store, std::string()});
+  while (it != dirty_.end() && it->first == store) it = dirty_.erase(it);
+}
+
+bool StoreDb::commit() {
+  if (!dirty()) return true;
+  if (!db_) return false;
+  bool ok = exec(db_, "BEGIN IMMEDIATE");
+  if (ok) {
+    Stmt wipe(db_, "DELETE FROM store_fields WHERE store = ?1");
+    Stmt put(db_, "INSERT OR REPLACE INTO store_fields (store, field, value) VALUES (?1, ?2, ?3)");
+    Stmt drop(db_, "DELETE FROM store_fields WHERE store = ?1 AND field = ?2");
+    ok = wipe.ok() && put.ok() && drop.ok();
+    for (auto it = cleared_.begin(); ok && it != cleared_.end(); ++it) {
+      wipe.bindText(1, *it);
+      ok = wipe.run();
+    }
+    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
+      const Store* s = findStore(it->first);
+      auto f = s->fields_.find(it->second);
+      if (f == s->fields_.end()) {
+        drop.bindText(1, it->first);
+        drop.bindText(2, it->second);
+        ok = drop.run();
+      } else {
+        const std::vector<uint8_t> bytes = encode(f->second);
+        put.bindText(1, it->first);
+        put.bindText(2, it->second);
+        sqlite3_bind_blob64(put.get(), 3, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+        ok = put.run();
+      }
+    }
+  }
+  if (ok) ok = exec(db_, "COMMIT");
+  if (!ok) {
+    if (!commitFailing_)
+      std::cerr << "Store: commit to " << path_ << " failed: " << sqlite3_errmsg(db_)
+                << "; the changes stay queued\n";
+    commitFailing_ = true;
+    if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+    return false;
+  }
+  commitFailing_ = false;
+  dirty_.clear();
+  cleared_.clear();
+  return true;
+}
+
+std::vector<uint8_t> StoreDb::encode(const Value& v) { return Value::to_cbor(v); }
+
+std::optional<Value> StoreDb::decode(const uint8_t* data, size_t size) {
+  if (data == nullptr || size == 0 || size > kMaxValueBytes) return std::nullopt;
+  if (!CborCheck(data, size).whole()) return std::nullopt;
+  try {
+    Value v = Value::from_cbor(data, data + size, /*strict=*/true, /*allow_exceptions=*/false,
+                               Value::cbor_tag_handler_t::store);
+    if (v.is_discarded()) return std::nullopt;
+    return v;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,96 @@
+#include "sl/SL.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace qm {
+namespace {
+
+Value zeros(int n) { return Value(std::vector<int>(static_cast<size_t>(n), 0)); }
+Value emptyList() { return Value::array(); }
+
+// One plot record per module of each scene: [null, 0, 0, 0, 0, 0, 0].
+Value freshPlotDone(const std::vector<int>& doneSizes) {
+  Value scenes = Value::array();
+  for (int modules : doneSizes) {
+    Value scene = Value::array();
+    for (int m = 0; m < modules; ++m) scene.push_back(Value::array({nullptr, 0, 0, 0, 0, 0, 0}));
+    scenes.push_back(std::move(scene));
+  }
+  return scenes;
+}
+
+using DoneSizes = std::vector<int>;
+
+// Every field of the profile and what each check resets it to; nullptr
+// means that check leaves the field alone.
+struct ProfileField {
+  const char* name;
+  Value (*stage1)();
+  Value (*stage2)(const DoneSizes&);
+};
+
+const ProfileField kProfileFields[] = {
+    {"verson", nullptr, [](const DoneSizes&) { return Value(SL::kGameVersion); }},
+    {"跳过片头", [] { return Value(false); }, nullptr},
+    {"showPath", [] { return Value(false); }, nullptr},
+    {"showTipsBox", [] { return Value(true); }, nullptr},
+    {"huimu", [] { return Value(1); }, nullptr},
+    {"firstTime", [] { return Value(true); }, nullptr},
+    {"ID", [] { return Value("佚名玩家"); }, nullptr},
+    {"knowName", [] { return zeros(18); }, nullptr},
+    {"dress", [] { return zeros(18); }, nullptr},
+    {"endingGot", nullptr, [](const DoneSizes&) { return zeros(36); }},
+    {"score", nullptr, [](const DoneSizes&) { return zeros(36); }},
+    {"time_s", emptyList, [](const DoneSizes&) { return zeros(36); }},
+    {"time", emptyList, nullptr},
+    {"level", emptyList, nullptr},
+    {"player", emptyList, nullptr},
+    {"autoMove", emptyList, nullptr},
+    {"total", [] { return Value(0); }, nullptr},
+    {"totalTime", [] { return Value(0); }, nullptr},
+    {"plot_done", nullptr, freshPlotDone},
+    {"showTips", nullptr, nullptr},
+    {"muisc", nullptr, nullptr},
+    {"sound", nullptr, nullptr},
+};
+
+}  // namespace
+
+Store& SL::s0() { return db_.store(0); }
+
+Store& SL::slot(int i) {
+  if (i < 1 || i > kSlotCount) throw std::out_of_range("no save slot " + std::to_string(i));
+  return db_.store(i);
+}
+
+bool SL::profileCurrent() {
+  const auto v = s0().get("verson");
+  return v && v->is_number() && v->get<double>() == kGameVersion;
+}
+
+void SL::clearSlots() {
+  for (int i = 1; i <= kSlotCount; ++i) slot(i).clear();
+}
+
+void SL::s0_init() {
+  if (profileCurrent()) return;
+  Store& p = s0();
+  for (const ProfileField& f : kProfileFields)
+    if (f.stage1) p.set(f.name, f.stage1());
+  clearSlots();
+}
+
+void SL::s0_init_2(const std::vector<int>& doneSizes) {
+  if (profileCurrent()) return;
+  Store& p = s0();
+  for (const ProfileField& f : kProfileFields)
+    if (f.stage2) p.set(f.name, f.stage2(doneSizes));
+}
+
+void SL::forcedReset() {
+  s0().set("verson", 0);
+  clearSlots();
+}
+
+}  // namespace qm

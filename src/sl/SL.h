@@ -1,0 +1,46 @@
+// The profile store ("vkt3_0") and the 18 save slots ("vkt3_1".."vkt3_18"),
+// and the two version checks that reset a profile written by an older game.
+//
+// Contract:
+//  - SL does not own the StoreDb; the StoreDb must outlive it.
+//  - Only the game thread calls it; writes become durable at the next
+//    StoreDb::commit().
+#pragma once
+#include <vector>
+
+#include "runtime/Store.h"
+
+namespace qm {
+
+class SL {
+ public:
+  // The version written into the profile's `verson` field.
+  static constexpr double kGameVersion = 0.14;
+  static constexpr int kSlotCount = 18;
+
+  explicit SL(StoreDb& db) : db_(db) {}
+
+  Store& s0();
+  // i in 1..18; other values throw std::out_of_range.
+  Store& slot(int i);
+
+  // First-stage check, at start-up: a profile of another version gets its
+  // settings and progress records reset and every slot emptied. `verson`
+  // itself is left for s0_init_2.
+  void s0_init();
+  // Second-stage check, at the start of every play: a profile of another
+  // version gets the endings, scores, times and plot records reset and
+  // `verson` set to kGameVersion. doneSizes[i] = number of modules in the
+  // `done` list of scene i.
+  void s0_init_2(const std::vector<int>& doneSizes);
+  // Marks the profile as outdated and empties every slot, so the next
+  // s0_init_2 redoes the second-stage reset.
+  void forcedReset();
+
+ private:
+  bool profileCurrent();
+  void clearSlots();
+  StoreDb& db_;
+};
+
+}  // namespace qm
