@@ -1,0 +1,90 @@
+// Draws a stage's display tree with an SDL renderer: vector graphics as
+// batched triangles, text from a glyph atlas of the CJK font, pictures from
+// assets/pictures. Also measures text for layout.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/Stage.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Vertex;
+typedef struct _TTF_Font TTF_Font;
+
+namespace qm {
+
+// The CJK font, found through fontconfig ("sans:lang=zh-cn").
+std::string findCjkFont();
+
+class Renderer : public TextMeasurer {
+ public:
+  // `assetsRoot` holds pictures/; the font is looked up once.
+  Renderer(SDL_Renderer* r, std::string assetsRoot);
+  ~Renderer() override;
+  bool fontOk() const { return !fontPath_.empty(); }
+  const std::string& fontPath() const { return fontPath_; }
+
+  void draw(const Stage& stage);
+
+  double width(const std::string& utf8, double size, bool bold) override;
+  double lineHeight(double size) override;
+
+ private:
+  struct Glyph {
+    int page = -1;
+    int x = 0, y = 0, w = 0, h = 0;
+    double advance = 0;
+  };
+  struct Page {
+    SDL_Texture* tex = nullptr;
+    int shelfX = 0, shelfY = 0, shelfH = 0;
+  };
+  struct FontSize {
+    TTF_Font* font = nullptr;
+    std::unordered_map<uint32_t, Glyph> glyphs;
+  };
+  FontSize& font(double size, bool bold);
+  const Glyph& glyph(FontSize& fs, uint32_t cp, int key);
+  SDL_Texture* picture(const std::string& file);
+  void drawNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+  void drawText(const TextField& t, const Matrix& m, const ColorTransform& ct, double alpha);
+  void flush();
+  void pushTri(const Vertex& a, const Vertex& b, const Vertex& c, const Matrix& m, const ColorTransform& ct,
+               double alpha, SDL_Texture* tex);
+
+  SDL_Renderer* r_;
+  std::string assets_;
+  std::string fontPath_;
+  std::map<int, FontSize> fonts_;  // key: pixel size * 2 + bold
+  std::vector<Page> pages_;
+  std::map<std::string, SDL_Texture*> pictures_;
+  std::vector<SDL_Vertex> batch_;
+  SDL_Texture* batchTex_ = nullptr;
+  uint64_t frame_ = 0;
+  const Stage* stage_ = nullptr;
+};
+
+// A 900 x 600 surface with SDL's software renderer: headless runs,
+// screenshots and benchmarks.
+class SoftwareCanvas {
+ public:
+  explicit SoftwareCanvas(const std::string& assetsRoot);
+  ~SoftwareCanvas();
+  bool ok() const { return renderer_ != nullptr; }
+  Renderer& renderer() { return *renderer_; }
+  void render(const Stage& stage);
+  bool savePng(const std::string& file) const;  // the last render
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace qm

@@ -1,0 +1,2 @@
+int qmPreviewMain(int argc, char** argv);
+int main(int argc, char** argv) { return qmPreviewMain(argc, argv); }
