@@ -20,6 +20,8 @@ class SoundBackend {
                           bool music) = 0;
   virtual void stop(PlaybackId id) = 0;
   virtual bool exists(const std::string& asset) const = 0;
+  // Stops every playback (music, ambience, all effects).
+  virtual void stopAll() {}
 };
 
 // Keeps every request, for tests and the state dump.
@@ -43,6 +45,9 @@ class RecordingSoundBackend : public SoundBackend {
   void stop(PlaybackId id) override {
     for (auto& r : requests)
       if (r.id == id) r.stopped = true;
+  }
+  void stopAll() override {
+    for (auto& r : requests) r.stopped = true;
   }
   // Every asset exists unless listed as missing.
   bool exists(const std::string& asset) const override {

@@ -1,0 +1,80 @@
+#include "app/GameHost.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+std::string findAssetsDir() {
+  if (const char* env = std::getenv("QM_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  std::vector<fs::path> candidates;
+  if (!ec) {
+    candidates.push_back(exe.parent_path().parent_path() / "assets");
+    candidates.push_back(exe.parent_path() / "assets");
+    candidates.push_back(exe.parent_path().parent_path() / "share" / "quillmere" / "assets");
+  }
+  candidates.push_back(fs::path(QM_SOURCE_DIR) / "assets");
+  for (auto& c : candidates)
+    if (fs::is_directory(c / "clips", ec)) return c.string();
+  return (fs::path(QM_SOURCE_DIR) / "assets").string();
+}
+
+std::string defaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "quillmere").string();
+  const char* home = std::getenv("HOME");
+  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "quillmere").string();
+}
+
+GameHost::GameHost(HostOptions opt) : rng(opt.seed) {
+  assetsDir = opt.assetsDir.empty() ? findAssetsDir() : opt.assetsDir;
+  library.assetsRoot = assetsDir;
+  library.loadDir(assetsDir + "/clips");
+  assetProblems = library.errors();
+
+  StoreOptions so;
+  so.pendingFlush = opt.pendingFlush;
+  if (opt.memoryStore || opt.dataDir.empty()) {
+    db = std::make_unique<StoreDb>(":memory:", so);
+  } else {
+    dataDir = opt.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    db = std::make_unique<StoreDb>((fs::path(dataDir) / "quillmere.sqlite3").string(), so);
+  }
+
+  if (opt.sound) {
+    sound = std::move(opt.sound);
+  } else {
+    auto rec = std::make_unique<RecordingSoundBackend>();
+    recorder = rec.get();
+    sound = std::move(rec);
+  }
+
+  Platform p;
+  p.touch = opt.touch;
+  p.debug = opt.debug;
+  p.quit = [this] { quit_ = true; };
+  if (opt.debug) p.log = [](const std::string& s) { std::fprintf(stderr, "[debug] %s\n", s.c_str()); };
+  ctx = std::make_unique<Ctx>(stage, rng, clock, *db, *sound, p);
+  game = std::make_unique<Game>(*ctx);
+  if (!db->openMessage().empty()) game->setStartMessage(db->openMessage());
+}
+
+GameHost::~GameHost() {
+  game.reset();
+  if (db) db->commit();
+}
+
+void GameHost::frame() {
+  stage.advanceFrame();
+  if (db->dirty()) db->commit();
+}
+
+}  // namespace qm

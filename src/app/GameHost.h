@@ -1,0 +1,64 @@
+// Everything one running game needs, wired together: assets, stage, random
+// source, date clock, stores, sound back end and the game itself. Used by
+// the desktop front end, the headless runner, the tests and the benchmarks.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "assets/Library.h"
+#include "runtime/DateClock.h"
+#include "runtime/Random.h"
+#include "runtime/SoundBackend.h"
+#include "runtime/Stage.h"
+#include "runtime/Store.h"
+#include "shell/Ctx.h"
+#include "shell/Game.h"
+
+namespace qm {
+
+struct HostOptions {
+  std::string assetsDir;         // empty: findAssetsDir()
+  std::string dataDir;           // empty with memoryStore: nothing on disk
+  bool memoryStore = false;
+  bool pendingFlush = false;
+  uint64_t seed = 1;
+  bool debug = false;
+  bool touch = false;
+  std::unique_ptr<SoundBackend> sound;  // null: a recording back end
+};
+
+std::string findAssetsDir();
+std::string defaultDataDir();
+
+class GameHost {
+ public:
+  explicit GameHost(HostOptions opt);
+  ~GameHost();
+
+  // One frame of logic; commits the stores when something changed.
+  void frame();
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+
+  Library library;
+  Stage stage{&library};
+  Random rng;
+  DateClock clock;
+  std::unique_ptr<StoreDb> db;
+  std::unique_ptr<SoundBackend> sound;
+  RecordingSoundBackend* recorder = nullptr;  // set when the back end records
+  std::unique_ptr<Ctx> ctx;
+  std::unique_ptr<Game> game;
+  std::string assetsDir;
+  std::string dataDir;
+  std::vector<std::string> assetProblems;
+
+ private:
+  bool quit_ = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,52 @@
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/Desktop.h"
+#include "app/GameHost.h"
+#include "app/Script.h"
+#include "render/Renderer.h"
+
+namespace qm {
+
+int runHeadless(const Options& opt) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "quillmere: could not start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  std::string text;
+  if (!opt.script.empty()) {
+    std::ifstream f(opt.script, std::ios::binary);
+    if (!f) {
+      std::fprintf(stderr, "quillmere: cannot read the script %s\n", opt.script.c_str());
+      SDL_Quit();
+      return 2;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    text = ss.str();
+  }
+  int rc = 0;
+  {
+    HostOptions ho;
+    ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+    ho.seed = opt.seed.value_or(1);
+    ho.debug = opt.debug;
+    ho.touch = opt.touch;
+    GameHost host(std::move(ho));
+    for (auto& p : host.assetProblems) std::fprintf(stderr, "quillmere: asset problem: %s\n", p.c_str());
+    SoftwareCanvas canvas(host.assetsDir);
+    host.stage.setMeasurer(&canvas.renderer());
+    ScriptResult r = runScript(host, canvas, text);
+    if (r.exitCode != 0) std::fprintf(stderr, "quillmere: %s\n", r.message.c_str());
+    rc = r.exitCode;
+    host.stage.setMeasurer(nullptr);
+  }
+  SDL_Quit();
+  return rc;
+}
+
+}  // namespace qm

@@ -1,0 +1,132 @@
+#include "app/Script.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/StateDump.h"
+#include "render/Renderer.h"
+
+namespace qm {
+
+namespace {
+
+bool toNumber(const std::string& s, double& out) {
+  try {
+    size_t n = 0;
+    out = std::stod(s, &n);
+    return n == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+// A point inside o's shape where a click reaches o (or one of its children).
+bool pointInside(Stage& st, DisplayObject& o, double& px, double& py) {
+  Rect b = o.getBounds();
+  bool found = false;
+  const int n = 24;
+  for (int pass = 0; pass < 2 && !found; ++pass) {
+    for (int iy = 0; iy <= n && !found; ++iy) {
+      for (int ix = 0; ix <= n && !found; ++ix) {
+        // centre outwards: start in the middle
+        int ox = (ix % 2 ? 1 : -1) * ((ix + 1) / 2), oy = (iy % 2 ? 1 : -1) * ((iy + 1) / 2);
+        double x = b.x + b.w / 2 + ox * b.w / n, y = b.y + b.h / 2 + oy * b.h / n;
+        if (!o.hitTestPoint(x, y, true)) continue;
+        DisplayObject* t = st.hitTarget(x, y);
+        bool reaches = false;
+        for (DisplayObject* p = t; p; p = p->parent())
+          if (p == &o) reaches = true;
+        if (o.asClip() && t && o.asClip()->contains(t)) reaches = true;
+        if (pass == 1 || reaches) px = x, py = y, found = true;
+      }
+    }
+  }
+  return found;
+}
+
+bool writeFile(const std::string& path, const std::string& data) {
+  std::ofstream f(path, std::ios::binary);
+  f << data;
+  return bool(f);
+}
+
+}  // namespace
+
+ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) {
+    return ScriptResult{2, "script line " + std::to_string(lineNo) + ": " + why + ": " + line};
+  };
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (h.quitRequested()) break;
+    std::string body = line;
+    if (auto p = body.find_first_not_of(" \t\r"); p != std::string::npos) body = body.substr(p); else body.clear();
+    while (!body.empty() && (body.back() == '\r' || body.back() == ' ' || body.back() == '\t')) body.pop_back();
+    if (body.empty() || body[0] == '#') continue;
+    std::string cmd = body.substr(0, body.find(' '));
+    std::string rest = body.size() > cmd.size() ? body.substr(cmd.size() + 1) : "";
+    std::vector<std::string> args;
+    {
+      std::istringstream as(rest);
+      std::string a;
+      while (as >> a) args.push_back(a);
+    }
+    auto num = [&](size_t i, double& v) { return i < args.size() && toNumber(args[i], v); };
+    double a = 0, b = 0;
+    if (cmd == "frames") {
+      if (args.size() != 1 || !num(0, a) || a < 0) return fail("frames needs a count");
+      for (int i = 0; i < int(a) && !h.quitRequested(); ++i) h.frame();
+    } else if (cmd == "wait") {
+      if (args.size() != 1 || !num(0, a) || a < 0) return fail("wait needs milliseconds");
+      double until = h.stage.nowMs() + a;
+      while (h.stage.nowMs() < until && !h.quitRequested()) h.frame();
+    } else if (cmd == "click" || cmd == "press" || cmd == "move" || cmd == "release") {
+      if (args.size() != 2 || !num(0, a) || !num(1, b)) return fail(cmd + " needs X Y");
+      if (cmd == "click" || cmd == "press") h.stage.pointerPress(a, b);
+      if (cmd == "move") h.stage.pointerMove(a, b);
+      if (cmd == "click" || cmd == "release") h.stage.pointerRelease(a, b);
+    } else if (cmd == "click-on") {
+      if (rest.empty()) return fail("click-on needs a path");
+      DisplayObject* o = nullptr;
+      if (rest[0] == '/')
+        o = h.stage.find(rest);
+      else if (Clip* mc = h.ctx->main.MC; mc && mc->onStage())
+        o = mc->find(rest);
+      else
+        o = h.stage.find(rest);
+      if (!o) return fail("no clip at " + rest);
+      double x = 0, y = 0;
+      if (!pointInside(h.stage, *o, x, y)) return fail("nothing to click inside " + rest);
+      h.stage.pointerPress(x, y);
+      h.stage.pointerRelease(x, y);
+    } else if (cmd == "key") {
+      static const char* kKeys[] = {"back", "menu", "escape", "enter", "backspace"};
+      if (args.size() != 1 || std::find(std::begin(kKeys), std::end(kKeys), args[0]) == std::end(kKeys))
+        return fail("key needs one of back, menu, escape, enter, backspace");
+      h.stage.key(args[0]);
+    } else if (cmd == "text") {
+      h.stage.textInput(rest);
+    } else if (cmd == "background" || cmd == "foreground") {
+      if (!args.empty()) return fail(cmd + " takes no argument");
+      h.stage.lifecycle(cmd == "foreground");
+    } else if (cmd == "screenshot") {
+      if (rest.empty()) return fail("screenshot needs a file");
+      canvas.render(h.stage);
+      if (!canvas.savePng(rest)) return fail("could not write " + rest);
+    } else if (cmd == "tree" || cmd == "dump") {
+      if (rest.empty()) return fail(cmd + " needs a file");
+      auto j = cmd == "tree" ? treeDump(h) : stateDump(h);
+      if (!writeFile(rest, j.dump(1) + "\n")) return fail("could not write " + rest);
+    } else {
+      return fail("unknown command " + cmd);
+    }
+  }
+  return {};
+}
+
+}  // namespace qm

@@ -1,0 +1,42 @@
+#include "shell/ExitGame.h"
+
+#include "shell/Ctx.h"
+
+namespace qm {
+
+ExitGame::ExitGame(Ctx& ctx, int face) : Overlay(ctx, "ExitGame"), face_(face == 2 ? 2 : 1) {
+  Clip* root = ctx.main.ROOT;
+  open(root, root);
+  clip_->gotoAndStop(face_);
+  if (!ctx.main.begin && face_ == 2) {
+    blocked_ = true;
+    savedZt_ = ctx.game.zt;
+    ctx.game.zt = -2;
+  }
+}
+
+void ExitGame::f_back() {
+  if (face_ == 1) {
+    ctx_.main.zt = 0.9;
+    // the play clock restarts here once the play controller has one
+  } else if (blocked_) {
+    ctx_.game.zt = savedZt_;
+  }
+  close();
+}
+
+void ExitGame::onRelease(Event&) {
+  if (hit("t_back", false)) {
+    f_back();
+  } else if (hit("t_exit")) {
+    if (face_ == 1) {
+      ctx_.main.begin = false;
+    } else if (ctx_.platform.quit) {
+      ctx_.platform.quit();
+    }
+    if (blocked_) ctx_.game.zt = savedZt_;
+    close();
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,267 @@
+#include "shell/Game.h"
+
+#include "assets/Library.h"
+#include "shell/Ckgl.h"
+#include "shell/ExitGame.h"
+#include "shell/ID.h"
+#include "shell/Main.h"
+#include "shell/TitleMonologue.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kNoticeLine1Touch =
+    "1.本游戏是PC游戏《Quillmere3》的安卓移植版，鉴于安卓系统版本众多，测试期间若游戏无法正常运行，"
+    "可联系作者申领游戏的PC版本；";
+constexpr const char* kNoticeLine2 =
+    "<font color='#00ffff'>2.本游戏为阶段性测试版本，主要测试角色4（P线）篇章的序章内容，新增3个结局，"
+    "目前共计9个结局，欢迎各位玩家自由探索；</font>";
+constexpr const char* kNoticeLine3Touch =
+    "3.本游戏中部分谜题需要辨别颜色，色盲或色弱玩家可能需要其他人、工具或软件的帮助；";
+constexpr const char* kNoticeLine3Desktop =
+    "3.本游戏中部分谜题需要辨别颜色，色盲或色弱玩家可能需要其他人、工具或软件（例如色盲助手）的帮助；";
+constexpr const char* kNoticeLine4 =
+    "4.本游戏在特定情况下可自动保存游戏进度，但强烈建议玩家手动保存游戏进度，不要过于依赖“自动保存”功能。";
+
+// Menu entries that light up under the pointer.
+constexpr const char* kMenuEntries[] = {"t_newGame", "t_loadGame", "t_finish", "t_lxzz", "t_hrt"};
+
+}  // namespace
+
+void Game::registerFrameScripts(Ctx& ctx) {
+  Stage& st = ctx.stage;
+  auto stop = [](Clip& c) { c.stop(); };
+  st.addFrameScript("Root", 1, stop);
+  st.addFrameScript("StartScreen", 1, stop);
+  st.addFrameScript("StartScreen", 2, stop);
+  st.addFrameScript("TopClip", 1, stop);
+  // The first-run notice waits at 134 for "ok" and ends at 203.
+  st.addFrameScript("NoticeAnim", 2, [&ctx](Clip& c) {
+    if (ctx.game.zt == 0) c.gotoAndStop(1);
+  });
+  st.addFrameScript("NoticeAnim", 134, stop);
+  st.addFrameScript("NoticeAnim", 203, stop);
+  if (const SymbolDef* menu = st.library() ? st.library()->symbol("MenuScreen") : nullptr)
+    st.addFrameScript("MenuScreen", menu->frames, stop);
+  st.addFrameScript("TitleMonologue", 1, [&ctx](Clip& c) { TitleMonologue::attach(ctx, c); });
+}
+
+Game::Game(Ctx& ctx) : ctx_(ctx) {
+  registerFrameScripts(ctx);
+  root_ = ctx.stage.instantiate("Root");
+  if (!root_) root_ = ctx.stage.createEmptyClip();
+  ctx.main.ROOT = root_.get();
+  ctx.stage.setRoot(root_);
+  ctx.game.zt = -3;
+  ctx.game.MC = root_->clip("mc");
+  root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
+  root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
+  // Back key and lifecycle: the touch build's handlers, which the desktop
+  // build shares (Escape is its back key, minimising its background).
+  root_->on(EventType::Key, [this](Event& e) { onKey(e); });
+  root_->on(EventType::Activate, [this](Event&) { onLifecycle(true); });
+  root_->on(EventType::Deactivate, [this](Event&) { onLifecycle(false); });
+}
+
+Game::~Game() = default;
+
+void Game::setStartMessage(const std::string& m) {
+  startMessage_ = m;
+  Clip* ss = ctx_.game.zt == -3 ? ctx_.game.MC : nullptr;
+  if (!ss || m.empty()) return;
+  TextDef d;
+  d.text = m, d.size = 15, d.color = 0xffcc66, d.w = 860, d.h = 48, d.multiline = true;
+  d.align = Align::Center, d.bg = true, d.bgColor = 0x000000, d.bgAlpha = 0.75;
+  auto t = ctx_.stage.createText(d);
+  t->name = "t_storeNotice";
+  t->x = 20, t->y = 540;
+  t->mouseEnabled = false;
+  ss->addChild(t);
+}
+
+Clip* Game::startScreen() const { return root_->currentFrame() == 1 ? root_->clip("mc") : nullptr; }
+Clip* Game::topClip() const { return root_->currentFrame() == 2 ? root_->clip("mc") : nullptr; }
+
+void Game::takeScreenClip() {
+  Clip* top = topClip();
+  ctx_.main.MC = top ? top->clip("mc") : nullptr;
+}
+
+bool Game::hit(const std::string& name, bool shape) const {
+  Clip* mc = ctx_.game.zt == -3 ? ctx_.game.MC : ctx_.main.MC;
+  DisplayObject* o = mc ? mc->child(name) : nullptr;
+  return o && o->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), shape);
+}
+
+bool Game::endingsZeroToTwoReached() const {
+  auto got = ctx_.sl.s0().get("endingGot");
+  if (!got || !got->is_array() || got->size() < 3) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!(*got)[size_t(i)].is_number() || (*got)[size_t(i)].get<double>() <= 0) return false;
+  return true;
+}
+
+std::string Game::noticeText() const {
+  std::vector<std::string> lines;
+  if (ctx_.game.AND) lines.push_back(kNoticeLine1Touch);
+  lines.push_back(kNoticeLine2);
+  lines.push_back(ctx_.game.AND ? kNoticeLine3Touch : kNoticeLine3Desktop);
+  lines.push_back(kNoticeLine4);
+  std::string out;
+  for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+  return out;
+}
+
+void Game::onRelease(Event&) {
+  if (ctx_.main.waiting) return;
+  const double zt = ctx_.game.zt;
+  if (zt == -3) {
+    Clip* ss = ctx_.game.MC;
+    if (!ss) return;
+    if (ss->currentFrame() == 1) {
+      DisplayObject* lang = ss->child("t_chinese");
+      if (lang && lang->visible && hit("t_chinese")) ss->gotoAndStop(2);
+    } else if (ss->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), true)) {
+      ctx_.sl.s0_init();
+      root_->gotoAndStop(2);
+      ctx_.game.MC = topClip();
+      if (ctx_.main.debug_mode) {
+        ctx_.game.zt = 0;
+        if (ctx_.game.MC) ctx_.game.MC->gotoAndStop(2);
+        takeScreenClip();
+        ctx_.sounds.f_bgm("m_menu");
+      } else {
+        ctx_.game.zt = -1;
+        takeScreenClip();
+      }
+    }
+  } else if (zt == -1) {
+    Clip* notice = ctx_.main.MC ? ctx_.main.MC->clip("mc") : nullptr;
+    DisplayObject* ok = notice ? notice->child("ok") : nullptr;
+    if (ok && ok->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), false) &&
+        ctx_.sl.s0().flush(99999999) == FlushResult::Flushed)
+      notice->play();
+  } else if (zt == 0) {
+    if (hit("t_newGame")) {
+      ctx_.game.zt = -2;
+      ctx_.game.gameMode = 1;
+      nameScreen_ = std::make_unique<ID>(ctx_);
+    } else if (hit("t_loadGame")) {
+      ctx_.game.zt = -2;
+      panel_ = std::make_unique<PlaceholderPanel>(ctx_, "读取进度", "存档与读档界面正在整理中，\n敬请期待。",
+                                                  [this] { ctx_.game.zt = 0; });
+    } else if (hit("t_finish")) {
+      ctx_.game.zt = 2;
+      if (Clip* top = topClip()) top->gotoAndStop("end");
+      takeScreenClip();
+      ctx_.sounds.f_sound("page");
+    } else if (hit("t_lxzz", false)) {
+      ctx_.game.zt = 5;
+      guide_ = std::make_unique<Ckgl>(ctx_);
+    } else if (hit("t_hrt")) {
+      if (endingsZeroToTwoReached()) {
+        ctx_.game.zt = 0.9;
+        ctx_.game.gameMode = 2;
+      }
+    } else if (hit("showChart")) {
+      if (++debug_reset_cnt >= 6) {
+        debug_reset_cnt = 0;
+        ctx_.sl.forcedReset();
+        ctx_.log("forced reset of the saved progress");
+      }
+    } else {
+      debug_reset_cnt = 0;
+    }
+  } else if (zt == 2) {
+    if (hit("t_load")) {
+      ctx_.game.zt = -2;
+      panel_ = std::make_unique<PlaceholderPanel>(ctx_, "读取进度", "存档与读档界面正在整理中，\n敬请期待。",
+                                                  [this] { ctx_.game.zt = 2; });
+    } else if (hit("t_menu")) {
+      ctx_.game.zt = 0;
+      if (Clip* top = topClip()) top->gotoAndStop(2);
+      takeScreenClip();
+      ctx_.sounds.f_bgm("m_menu");
+    }
+  } else if (zt == 3) {
+    DisplayObject* skip = ctx_.main.MC ? ctx_.main.MC->child("t_skip") : nullptr;
+    if (skip && skip->alpha == 1 && hit("t_skip")) ctx_.game.zt = 3.5;
+  } else if (zt == 4) {
+    if (hit("back")) {
+      if (Clip* top = topClip()) {
+        if (ctx_.line.now_ending < 30) {
+          ctx_.game.zt = 2;
+          top->gotoAndStop(4);
+          takeScreenClip();
+        } else {
+          ctx_.game.zt = 0;
+          top->gotoAndStop(2);
+          takeScreenClip();
+          ctx_.sounds.f_bgm("m_menu");
+        }
+      }
+    }
+  }
+}
+
+void Game::menuHover() {
+  Clip* mc = ctx_.main.MC;
+  if (!mc) return;
+  for (const char* name : kMenuEntries) {
+    DisplayObject* o = mc->child(name);
+    if (!o) continue;
+    bool lit = o->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), false) &&
+               (std::string(name) != "t_hrt" || endingsZeroToTwoReached());
+    ColorTransform ct;
+    if (lit) ct.gMul = 0.86, ct.bMul = 0.55;
+    o->colorTransform = ct;
+  }
+}
+
+void Game::onFrame() {
+  if (ctx_.game.zt == -1) {
+    Clip* notice = ctx_.main.MC ? ctx_.main.MC->clip("mc") : nullptr;
+    if (notice && notice->currentFrame() == notice->totalFrames()) {
+      ctx_.game.zt = 0;
+      if (Clip* top = topClip()) top->gotoAndStop("menu");
+      takeScreenClip();
+    } else if (notice) {
+      if (Clip* tips = notice->clip("tips")) {
+        if (TextField* t = tips->text("title")) t->setText("友情提示");
+        if (TextField* n = tips->text("note"); n && n->htmlText() != noticeText()) n->setHtmlText(noticeText());
+      }
+    }
+  }
+  if (ctx_.game.zt == 0.9) {
+    ctx_.game.zt = 1;
+    if (Clip* top = topClip()) top->gotoAndStop(3);
+    takeScreenClip();
+    main_ = std::make_unique<Main>(ctx_);
+  } else if (ctx_.game.zt == 0) {
+    if (ctx_.line.now_ending != -1) ctx_.line.now_ending = -1;
+    if (Clip* mc = ctx_.main.MC) {
+      if (TextField* hrt = mc->text("t_hrt")) hrt->setTextColor(endingsZeroToTwoReached() ? 0xFFFFFF : 0x666666);
+      if (DisplayObject* o = mc->child("moreGame")) o->visible = false;
+      if (DisplayObject* o = mc->child("showChart")) o->visible = false;
+    }
+    menuHover();
+  }
+  if (main_ && !main_->frame()) main_.reset();
+}
+
+void Game::onKey(Event& e) {
+  if (e.key != "back" && e.key != "escape") return;  // the menu key does nothing
+  if (!exitGame_ || !exitGame_->shown())
+    exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
+  else
+    exitGame_->f_back();
+}
+
+void Game::onLifecycle(bool active) {
+  if (active) return;  // the play clock restarts here once plays have one; music stays off
+  ctx_.sounds.f_bgm("clear");
+  ctx_.sounds.f_sound("clear");
+}
+
+}  // namespace qm

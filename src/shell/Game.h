@@ -1,0 +1,61 @@
+// The root of the game: the screen flow from the start screen through the
+// start-up notice to the front menu and the name screen, the hand-over to a
+// play, and the back key and background/foreground of the touch build.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/Ctx.h"
+
+namespace qm {
+
+class ID;
+class ExitGame;
+class Ckgl;
+class PlaceholderPanel;
+class Main;
+
+class Game {
+ public:
+  // Builds the root object from the "Root" symbol and starts on the start screen.
+  explicit Game(Ctx& ctx);
+  ~Game();
+
+  Ctx& ctx() { return ctx_; }
+  Clip* root() const { return root_.get(); }
+  Clip* startScreen() const;  // MC while zt is -3
+  Clip* topClip() const;
+  Main* play() const { return main_.get(); }
+  ExitGame* exitDialog() const { return exitGame_.get(); }
+
+  // The notice lines of this build, joined with line breaks.
+  std::string noticeText() const;
+  // A message for the player on the start screen (a store moved aside...).
+  void setStartMessage(const std::string& m);
+
+  // Every frame script the game's clips carry.
+  static void registerFrameScripts(Ctx& ctx);
+
+ private:
+  void onRelease(Event& e);
+  void onFrame();
+  void onKey(Event& e);
+  void onLifecycle(bool active);
+  void takeScreenClip();
+  bool hit(const std::string& name, bool shape = true) const;
+  bool endingsZeroToTwoReached() const;
+  void menuHover();
+
+  Ctx& ctx_;
+  std::shared_ptr<Clip> root_;
+  int debug_reset_cnt = 0;
+  std::unique_ptr<ID> nameScreen_;
+  std::unique_ptr<ExitGame> exitGame_;
+  std::unique_ptr<Ckgl> guide_;
+  std::unique_ptr<PlaceholderPanel> panel_;
+  std::unique_ptr<Main> main_;
+  std::string startMessage_;
+};
+
+}  // namespace qm
