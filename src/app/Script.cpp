@@ -54,6 +54,28 @@ bool writeFile(const std::string& path, const std::string& data) {
 
 }  // namespace
 
+bool clickOnPath(GameHost& h, const std::string& path, std::string* why) {
+  DisplayObject* o = nullptr;
+  if (!path.empty() && path[0] == '/')
+    o = h.stage.find(path);
+  else if (Clip* mc = h.ctx->main.MC; mc && mc->onStage())
+    o = mc->find(path);
+  else
+    o = h.stage.find(path);
+  if (!o) {
+    if (why) *why = "no clip at " + path;
+    return false;
+  }
+  double x = 0, y = 0;
+  if (!pointInside(h.stage, *o, x, y)) {
+    if (why) *why = "nothing to click inside " + path;
+    return false;
+  }
+  h.stage.pointerPress(x, y);
+  h.stage.pointerRelease(x, y);
+  return true;
+}
+
 ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& text) {
   std::istringstream in(text);
   std::string line;
@@ -92,18 +114,8 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
       if (cmd == "click" || cmd == "release") h.stage.pointerRelease(a, b);
     } else if (cmd == "click-on") {
       if (rest.empty()) return fail("click-on needs a path");
-      DisplayObject* o = nullptr;
-      if (rest[0] == '/')
-        o = h.stage.find(rest);
-      else if (Clip* mc = h.ctx->main.MC; mc && mc->onStage())
-        o = mc->find(rest);
-      else
-        o = h.stage.find(rest);
-      if (!o) return fail("no clip at " + rest);
-      double x = 0, y = 0;
-      if (!pointInside(h.stage, *o, x, y)) return fail("nothing to click inside " + rest);
-      h.stage.pointerPress(x, y);
-      h.stage.pointerRelease(x, y);
+      std::string why;
+      if (!clickOnPath(h, rest, &why)) return fail(why);
     } else if (cmd == "key") {
       static const char* kKeys[] = {"back", "menu", "escape", "enter", "backspace"};
       if (args.size() != 1 || std::find(std::begin(kKeys), std::end(kKeys), args[0]) == std::end(kKeys))

@@ -13,6 +13,11 @@ struct ScriptResult {
   std::string message;  // names the line on failure
 };
 
+// Presses and releases at a point inside the shape of the object at `path`
+// (from the screen clip, or from the root when it starts with '/').
+// Returns false with a reason when there is no such object or point.
+bool clickOnPath(GameHost& host, const std::string& path, std::string* why = nullptr);
+
 ScriptResult runScript(GameHost& host, SoftwareCanvas& canvas, const std::string& text);
 
 }  // namespace qm

@@ -30,11 +30,11 @@ constexpr const char* kCreateTable =
 // would otherwise be discarded by SQLite, losing someone's data.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
-const char* kMsgMovedHead = "存档文件无法读取，已另存为 ";
-const char* kMsgMovedTail = "，游戏将以全新存档开始。";
-const char* kMsgUnavailable = "存档文件暂时无法打开，本次游戏进度将不会保存。";
-const char* kMsgCannotMove = "存档文件无法读取，也无法另存，本次游戏进度将不会保存。";
-const char* kMsgReadOnly = "存档文件是只读的，本次游戏进度将不会保存。";
+constexpr const char* kMsgMovedHead = "存档文件无法读取，已另存为 ";
+constexpr const char* kMsgMovedTail = "，游戏将以全新存档开始。";
+constexpr const char* kMsgUnavailable = "存档文件暂时无法打开，本次游戏进度将不会保存。";
+constexpr const char* kMsgCannotMove = "存档文件无法读取，也无法另存，本次游戏进度将不会保存。";
+constexpr const char* kMsgReadOnly = "存档文件是只读的，本次游戏进度将不会保存。";
 
 // ---- value codec -----------------------------------------------------------
 
@@ -78,29 +78,29 @@ class CborCheck {
   bool whole() { return item(0) && p_ == end_; }
 
  private:
-  static constexpr uint64_t kIndefinite = ~uint64_t{0};
+  struct Head {
+    int major;
+    uint64_t arg;     // value, length or count
+    bool open;        // indefinite length (info 31); arg is then unused
+  };
 
   size_t remaining() const { return static_cast<size_t>(end_ - p_); }
   int peekMajor() const { return p_ == end_ ? -1 : (*p_ >> 5); }
 
-  bool head(int& major, uint64_t& arg) {
+  bool head(Head& h) {
     if (p_ == end_) return false;
     const uint8_t b = *p_++;
-    major = b >> 5;
     const int info = b & 31;
+    h = {b >> 5, 0, info == 31};
     if (info < 24) {
-      arg = static_cast<uint64_t>(info);
+      h.arg = static_cast<uint64_t>(info);
       return true;
     }
-    if (info == 31) {
-      arg = kIndefinite;
-      return true;
-    }
+    if (h.open) return true;
     if (info > 27) return false;
     const size_t len = size_t{1} << (info - 24);
     if (remaining() < len) return false;
-    arg = 0;
-    for (size_t k = 0; k < len; ++k) arg = (arg << 8) | *p_++;
+    for (size_t k = 0; k < len; ++k) h.arg = (h.arg << 8) | *p_++;
     return true;
   }
 
@@ -119,37 +119,35 @@ class CborCheck {
     return true;
   }
 
-  bool string(int major, uint64_t arg) {
-    if (arg != kIndefinite) return chunk(major, arg);
+  bool string(const Head& h) {
+    if (!h.open) return chunk(h.major, h.arg);
     for (;;) {
       if (p_ == end_) return false;
       if (atBreak()) return true;
-      int m;
-      uint64_t len;
-      if (!head(m, len) || m != major || len == kIndefinite || !chunk(major, len)) return false;
+      Head c;
+      if (!head(c) || c.major != h.major || c.open || !chunk(c.major, c.arg)) return false;
     }
   }
 
   // `depth` = number of lists/objects around this item.
   bool item(int depth) {
-    int major;
-    uint64_t arg;
-    if (!head(major, arg)) return false;
-    switch (major) {
+    Head h;
+    if (!head(h)) return false;
+    switch (h.major) {
       case 0:
       case 1:
-        return arg != kIndefinite;
+        return !h.open;
       case 2:
       case 3:
-        return string(major, arg);
+        return string(h);
       case 4:
       case 5: {
         if (depth >= StoreDb::kMaxDepth) return false;
-        const bool isMap = major == 5;
+        const bool isMap = h.major == 5;
         // Every entry takes at least one byte, so a huge count runs out of
         // input quickly instead of looping.
-        for (uint64_t i = 0; arg == kIndefinite || i < arg; ++i) {
-          if (arg == kIndefinite && atBreak()) return true;
+        for (uint64_t i = 0; h.open || i < h.arg; ++i) {
+          if (h.open && atBreak()) return true;
           if (isMap && peekMajor() != 3) return false;  // keys are texts
           if (isMap && !item(depth + 1)) return false;
           if (!item(depth + 1)) return false;
@@ -158,13 +156,12 @@ class CborCheck {
       }
       case 6: {
         // The only tag we write is the subtype of a byte string.
-        if (arg == kIndefinite || peekMajor() != 2) return false;
-        int m;
-        uint64_t len;
-        return head(m, len) && string(2, len);
+        if (h.open || peekMajor() != 2) return false;
+        Head b;
+        return head(b) && string(b);
       }
       default:  // 7: simple values and floats; the head consumed their bytes
-        return arg != kIndefinite;
+        return !h.open;
     }
   }
 
@@ -256,14 +253,19 @@ Verdict examine(sqlite3* db) {
   if (rc != SQLITE_OK) return failed(db, rc, "reading the schema");
 
   // Zero with an empty schema is a database that nobody has set up yet.
-  if (appId != StoreDb::kApplicationId && !(appId == 0 && objects == 0))
+  if (appId == 0 && objects != 0) return {FileState::Bad, "it holds another program's tables"};
+  if (appId != StoreDb::kApplicationId && appId != 0)
     return {FileState::Bad, "it belongs to another program (application_id " + std::to_string(appId) + ")"};
 
   std::vector<std::string> problems;
   rc = eachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* st) { problems.push_back(columnText(st, 0)); });
   if (rc != SQLITE_OK) return failed(db, rc, "quick_check");
-  if (problems.size() != 1 || problems[0] != "ok")
-    return {FileState::Bad, "quick_check: " + (problems.empty() ? std::string("no answer") : problems[0])};
+  if (problems.size() != 1 || problems[0] != "ok") {
+    std::string first = problems.empty() ? std::string("no answer") : problems[0];
+    for (char& c : first)
+      if (c == '\n') c = ' ';
+    return {FileState::Bad, "quick_check: " + first};
+  }
 
   struct Column {
     std::string name, type;
@@ -281,13 +283,74 @@ Verdict examine(sqlite3* db) {
   return {FileState::Good, {}};
 }
 
+// Reads up to `n` bytes from the start of `path`. Answers the count read,
+// or -1 with errno set.
+long readHead(const std::string& path, uint8_t* buf, size_t n) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return -1;
+  const size_t got = std::fread(buf, 1, n, f);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<long>(got);
+}
+
+// Looks at the raw bytes before SQLite opens anything. SQLite silently
+// deletes a "-journal" that is not a rollback journal, and merges a "-wal"
+// into its database on close; for a file that is not ours both would change
+// what we then move aside, so such files are refused here, untouched.
+Verdict precheck(const std::string& path) {
+  static const uint8_t kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  static const char kDbMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
+  struct stat sb;
+  if (lstat(path.c_str(), &sb) != 0) {
+    if (errno != ENOENT) return {FileState::Unavailable, std::strerror(errno)};
+    // SQLite drops a journal or log lying next to a database it creates.
+    for (const char* c : {"-journal", "-wal"})
+      if (lstat((path + c).c_str(), &sb) == 0 && sb.st_size > 0)
+        return {FileState::Bad, std::string("a ") + c + " file lies there without its database"};
+    return {FileState::Good, {}};  // created fresh
+  }
+
+  // We never write a -wal; SQLite would adopt or delete one it finds.
+  if (lstat((path + "-wal").c_str(), &sb) == 0 && sb.st_size > 0)
+    return {FileState::Bad, "a -wal file lies next to it"};
+
+  uint8_t j[8];
+  const long jn = readHead(path + "-journal", j, sizeof j);
+  if (jn < 0 && errno != ENOENT) return {FileState::Unavailable, std::string("-journal: ") + std::strerror(errno)};
+  if (jn > 0 && j[0] != 0) {
+    if (jn < 8 || std::memcmp(j, kJournalMagic, 8) != 0)
+      return {FileState::Bad, "the -journal file next to it is not a SQLite journal"};
+    // A real hot journal: SQLite restores the database from it, then the
+    // usual checks run on the result.
+    return {FileState::Good, {}};
+  }
+
+  uint8_t h[100];
+  const long n = readHead(path, h, sizeof h);
+  if (n < 0) return {FileState::Unavailable, std::strerror(errno)};
+  if (n == 0) return {FileState::Good, {}};  // an empty file is a new database
+  if (n < 100 || std::memcmp(h, kDbMagic, 16) != 0 || h[18] < 1 || h[18] > 2 || h[19] < 1 || h[19] > 2)
+    return {FileState::Bad, "it is not a SQLite database"};
+  if (h[18] == 2 || h[19] == 2) return {FileState::Bad, "it uses a write-ahead log, which this game never does"};
+  const uint32_t appId = (uint32_t{h[68]} << 24) | (uint32_t{h[69]} << 16) | (uint32_t{h[70]} << 8) | h[71];
+  if (appId != 0 && appId != static_cast<uint32_t>(StoreDb::kApplicationId))
+    return {FileState::Bad, "it belongs to another program (application_id " + std::to_string(appId) + ")"};
+  return {FileState::Good, {}};
+}
+
 // Journal settings, and our table plus application id in one transaction so
 // a crash cannot leave a half-made database that we would then reject.
 bool prepareDb(sqlite3* db, bool needsTable) {
   std::string mode;
   if (eachRow(db, "PRAGMA journal_mode=DELETE", [&](sqlite3_stmt* st) { mode = columnText(st, 0); }) != SQLITE_OK)
     return false;
-  if (mode != "delete" && mode != "memory") return false;
+  if (mode != "delete") return false;
   if (!exec(db, "PRAGMA synchronous=FULL")) return false;
   if (!needsTable) return true;
   const std::string setId = "PRAGMA application_id=" + std::to_string(StoreDb::kApplicationId);
@@ -335,7 +398,8 @@ std::string moveAside(const std::string& path, const DateTime& when, std::string
     bool taken = nameTaken(target);
     for (const char* c : kCompanions) taken = taken || nameTaken(target + c);
     if (taken) continue;
-    if (renameNoReplace(path, target) != 0) {
+    // ENOENT: only companions were left (an earlier move stopped halfway).
+    if (renameNoReplace(path, target) != 0 && errno != ENOENT) {
       if (errno == EEXIST) continue;
       error = std::strerror(errno);
       return {};
@@ -423,13 +487,15 @@ StoreDb::~StoreDb() {
 bool StoreDb::openFile(const std::string& path) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Verdict v;
-    if (rc != SQLITE_OK) {
-      v = {FileState::Unavailable, db ? sqlite3_errmsg(db) : "out of memory"};
-    } else {
-      sqlite3_busy_timeout(db, kBusyTimeoutMs);
-      v = examine(db);
+    Verdict v = precheck(path);
+    if (v.state == FileState::Good) {
+      const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      if (rc != SQLITE_OK) {
+        v = {FileState::Unavailable, db ? sqlite3_errmsg(db) : "out of memory"};
+      } else {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        v = examine(db);
+      }
     }
     if (v.state == FileState::Good || v.state == FileState::NeedsTable) {
       if (prepareDb(db, v.state == FileState::NeedsTable)) {

@@ -8,6 +8,8 @@ Main::Main(Ctx& ctx) : ctx_(ctx) {
   ctx.main.begin = true;
   ctx.main.zt = 1;
   ctx.main.ending = -1;
+  // Second-stage profile check; the scene list (71 scenes) has no modules yet.
+  ctx.sl.s0_init_2(std::vector<int>(71, 0));
   if (Clip* mc = ctx.main.MC) {
     screen_ = std::static_pointer_cast<Clip>(mc->shared_from_this());
     if (TextField* note = mc->text("note")) note->setText("序章正在整理中……\n点击“返回菜单”回到主菜单。");

@@ -6,6 +6,7 @@ namespace qm {
 
 Overlay::Overlay(Ctx& ctx, const std::string& symbol) : ctx_(ctx), clip_(ctx.stage.instantiate(symbol)) {
   if (!clip_) clip_ = ctx.stage.createEmptyClip();
+  clip_->name = symbol;  // so scripts and tests can find it by path
 }
 
 Overlay::~Overlay() { close(); }

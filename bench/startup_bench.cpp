@@ -1,0 +1,77 @@
+// Start-up and menu frame costs.
+//   BM_ColdStartToFirstFrame: assets, stores (a fresh data folder), game,
+//     software canvas with its font, and the first rendered frame.
+//   BM_MenuFrame: one frame on the front menu: logic plus software render.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "app/GameHost.h"
+#include "app/Script.h"
+#include "render/Renderer.h"
+
+namespace {
+
+std::string tempDir() {
+  char tmpl[] = "/tmp/qm-bench-XXXXXX";
+  return mkdtemp(tmpl);
+}
+
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string dir = tempDir();
+    state.ResumeTiming();
+    {
+      qm::HostOptions o;
+      o.dataDir = dir;
+      qm::GameHost host(std::move(o));
+      qm::SoftwareCanvas canvas(host.assetsDir);
+      host.stage.setMeasurer(&canvas.renderer());
+      host.frame();
+      canvas.render(host.stage);
+      benchmark::DoNotOptimize(canvas.surface());
+      host.stage.setMeasurer(nullptr);
+    }
+    state.PauseTiming();
+    std::filesystem::remove_all(dir);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_MenuFrame(benchmark::State& state) {
+  qm::HostOptions o;
+  o.memoryStore = true;
+  qm::GameHost host(std::move(o));
+  qm::SoftwareCanvas canvas(host.assetsDir);
+  host.stage.setMeasurer(&canvas.renderer());
+  qm::clickOnPath(host, "/mc/t_chinese");
+  qm::clickOnPath(host, "/mc");
+  host.frames(140);
+  qm::clickOnPath(host, "mc/ok");
+  for (int i = 0; i < 900 && host.ctx->sounds.lastMusicKey() != "m_menu"; ++i) host.frame();
+  host.frames(60);
+  if (host.ctx->game.zt != 0) state.SkipWithError("did not reach the menu");
+  for (auto _ : state) {
+    host.frame();
+    canvas.render(host.stage);
+    benchmark::DoNotOptimize(canvas.surface());
+  }
+  host.stage.setMeasurer(nullptr);
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  SDL_Init(SDL_INIT_VIDEO);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,73 @@
+// Plays the real game in process: a fresh GameHost with in-memory stores (or
+// a data folder) and a recording sound back end, driven like a player.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/GameHost.h"
+#include "app/Script.h"
+
+namespace qm::test {
+
+inline HostOptions memoryHost(bool touch = false, bool pending = false, bool debug = false) {
+  HostOptions o;
+  o.memoryStore = true;
+  o.touch = touch;
+  o.pendingFlush = pending;
+  o.debug = debug;
+  return o;
+}
+
+struct Harness {
+  explicit Harness(HostOptions o = memoryHost()) : host(std::move(o)) {}
+  GameHost host;
+  Ctx& ctx() { return *host.ctx; }
+  Clip* screen() { return host.ctx->main.MC; }
+
+  void click(const std::string& path) {
+    std::string why;
+    ASSERT_TRUE(clickOnPath(host, path, &why)) << why;
+  }
+  // Runs frames until `done` holds; false after `limit` frames.
+  bool until(const std::function<bool()>& done, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      host.frame();
+    }
+    return done();
+  }
+  Clip* notice() { return screen() ? screen()->clip("mc") : nullptr; }
+  // Start screen -> language -> opening -> notice waiting for "ok".
+  void toNotice() {
+    click("/mc/t_chinese");
+    click("/mc");
+    ASSERT_EQ(ctx().game.zt, -1);
+    ASSERT_TRUE(until([&] { return notice() && notice()->child("ok") && !notice()->isPlaying(); }));
+  }
+  // ...-> the front menu, with the monologue finished.
+  void toMenu() {
+    toNotice();
+    click("mc/ok");
+    ASSERT_TRUE(until([&] { return ctx().game.zt == 0; }));
+    ASSERT_TRUE(until([&] { return ctx().sounds.lastMusicKey() == "m_menu"; }));
+    ASSERT_TRUE(until([&] { return screen() && screen()->child("t_newGame") && !screen()->isPlaying(); }));
+  }
+};
+
+struct TempDir {
+  TempDir() {
+    char tmpl[] = "/tmp/qm-test-XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
+}  // namespace qm::test

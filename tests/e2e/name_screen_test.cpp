@@ -1,0 +1,127 @@
+#include "shell/ID.h"
+#include "tests/e2e/Harness.h"
+
+namespace qm::test {
+namespace {
+
+void openNameScreen(Harness& h) {
+  h.click("t_newGame");
+  ASSERT_EQ(h.ctx().game.zt, -2);
+  ASSERT_EQ(h.ctx().game.gameMode, 1);
+}
+
+TextField* nameField(Harness& h) {
+  DisplayObject* t = h.host.stage.find("/mc/ID/t");
+  return t ? t->asText() : nullptr;
+}
+
+struct NameCase {
+  const char* stored;      // nullptr: the default profile
+  bool erase;              // clear the field before confirming
+  const char* typed;       // typed after focusing
+  const char* expectedID;
+};
+
+TEST(NameScreen, ConfirmedNameFollowsThePlaceholderRules) {
+  const NameCase cases[] = {
+      {nullptr, false, "", "佚名玩家"},      // confirming the placeholder keeps the default
+      {nullptr, false, "林雾", "林雾"},
+      {"老周", false, "", "老周"},           // the stored name unchanged
+      {"老周", true, "", "匿名玩家"},        // erased: falls back to the placeholder
+      {"老周", true, "阿青", "阿青"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stored ? c.stored : "(default)") + " / " + c.typed);
+    Harness h;
+    if (c.stored) h.ctx().sl.s0().set("ID", c.stored);
+    h.toMenu();
+    openNameScreen(h);
+    TextField* t = nameField(h);
+    ASSERT_TRUE(t);
+    if (!c.stored) {
+      EXPECT_EQ(t->text(), ID::kPlaceholder);
+      EXPECT_EQ(t->textColor(), 0x666666u);
+    } else {
+      EXPECT_EQ(t->text(), c.stored);
+      EXPECT_EQ(t->textColor(), 0xffffffu);
+    }
+    if (c.erase || *c.typed) {
+      h.click("ID/t");  // focus: the placeholder empties
+      if (c.erase)
+        while (!t->text().empty()) h.host.stage.key("backspace");
+      h.host.stage.textInput(c.typed);
+    }
+    h.click("ID/ok");
+    EXPECT_EQ(h.ctx().game.zt, 0.9);
+    EXPECT_EQ(h.ctx().sl.s0().get("ID")->get<std::string>() , c.expectedID);
+    EXPECT_EQ(h.ctx().plot.name[0], c.expectedID);
+    EXPECT_FALSE(h.ctx().sl.s0().get("firstTime")->get<bool>());
+    EXPECT_EQ(h.ctx().sounds.lastMusicKey(), "clear");
+    EXPECT_EQ(h.host.stage.find("/mc/ID"), nullptr);
+  }
+}
+
+TEST(NameScreen, FocusLeavingAnEmptyFieldBringsBackTheGreyPlaceholder) {
+  Harness h;
+  h.toMenu();
+  openNameScreen(h);
+  TextField* t = nameField(h);
+  h.click("ID/t");
+  EXPECT_EQ(t->text(), "");
+  EXPECT_EQ(t->textColor(), 0xffffffu);
+  h.host.stage.pointerPress(5, 5);  // focus out
+  EXPECT_EQ(t->text(), ID::kPlaceholder);
+  EXPECT_EQ(t->textColor(), 0x666666u);
+}
+
+TEST(NameScreen, TakesAtMostTenCharacters) {
+  Harness h;
+  h.toMenu();
+  openNameScreen(h);
+  h.click("ID/t");
+  h.host.stage.textInput("一二三四五六七八九十十一");
+  EXPECT_EQ(nameField(h)->text(), "一二三四五六七八九十");
+}
+
+TEST(NameScreen, BackReturnsToTheMenuWithoutAPlay) {
+  Harness h;
+  h.toMenu();
+  openNameScreen(h);
+  h.click("ID/back");
+  EXPECT_EQ(h.ctx().game.zt, 0);
+  EXPECT_EQ(h.ctx().game.gameMode, -1);
+  EXPECT_EQ(h.host.stage.find("/mc/ID"), nullptr);
+}
+
+TEST(NameScreen, OkStartsThePlayOnTheNextFrame) {
+  Harness h;
+  h.toMenu();
+  openNameScreen(h);
+  h.click("ID/ok");
+  h.host.frame();
+  EXPECT_EQ(h.ctx().game.zt, 1);
+  EXPECT_TRUE(h.ctx().main.begin);
+  EXPECT_EQ(h.host.ctx->game.MC->currentFrame(), 3);
+}
+
+TEST(NameScreen, ANameTypedIsInTheProfileOfTheNextRun) {
+  TempDir dir;
+  {
+    HostOptions o;
+    o.dataDir = dir.path;
+    Harness h(std::move(o));
+    h.toMenu();
+    openNameScreen(h);
+    h.click("ID/t");
+    h.host.stage.textInput("雾中人");
+    h.click("ID/ok");
+    h.host.frame();
+  }
+  HostOptions o;
+  o.dataDir = dir.path;
+  Harness again(std::move(o));
+  EXPECT_EQ(again.ctx().sl.s0().get("ID")->get<std::string>(), "雾中人");
+}
+
+}  // namespace
+}  // namespace qm::test

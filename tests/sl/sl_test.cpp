@@ -1,0 +1,233 @@
+#include "sl/SL.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qm {
+namespace {
+
+using Fields = std::vector<std::pair<std::string, Value>>;
+
+Value list(int n, int v) { return Value(std::vector<int>(static_cast<size_t>(n), v)); }
+Value plotEntry() { return Value::array({nullptr, 0, 0, 0, 0, 0, 0}); }
+
+// What the first-stage check must leave in the profile.
+const Fields& stage1Defaults() {
+  static const Fields f = {
+      {"跳过片头", false},        {"showPath", false},        {"showTipsBox", true},
+      {"huimu", 1},               {"firstTime", true},        {"ID", "佚名玩家"},
+      {"knowName", list(18, 0)},  {"dress", list(18, 0)},     {"time_s", Value::array()},
+      {"time", Value::array()},   {"level", Value::array()},  {"player", Value::array()},
+      {"autoMove", Value::array()}, {"total", 0},             {"totalTime", 0},
+  };
+  return f;
+}
+
+// A profile of an older game, played a lot, with every slot in use.
+const Fields& playedProfile() {
+  static const Fields f = {
+      {"verson", 0.13},
+      {"跳过片头", true},
+      {"showPath", true},
+      {"showTipsBox", false},
+      {"huimu", 3},
+      {"firstTime", false},
+      {"ID", "小明"},
+      {"knowName", list(18, 1)},
+      {"dress", list(18, 2)},
+      {"endingGot", list(36, 1)},
+      {"score", list(36, 80)},
+      {"time_s", list(36, 120)},
+      {"time", Value::array({"2023-01-02"})},
+      {"level", Value::array({"第一章"})},
+      {"player", Value::array({"小明"})},
+      {"autoMove", Value::array({"on"})},
+      {"total", 7},
+      {"totalTime", 3600},
+      {"plot_done", Value::array({Value::array({Value::array({"seen", 1, 1, 0, 0, 0, 0})})})},
+      {"showTips", true},
+      {"muisc", 0.3},
+      {"sound", 0.7},
+  };
+  return f;
+}
+
+Value& in(Fields& f, const std::string& name) {
+  for (auto& [n, v] : f)
+    if (n == name) return v;
+  throw std::logic_error("no field " + name + " in the table");
+}
+
+void expectFields(const Store& s, const Fields& want) {
+  for (const auto& [name, v] : want) {
+    SCOPED_TRACE(name);
+    const auto got = s.get(name);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, v);
+    EXPECT_EQ(got->dump(), v.dump());  // 0 must not become 0.0, nor 0.14 an integer
+  }
+}
+
+class SLTest : public ::testing::Test {
+ protected:
+  void fillProfile(const Fields& f) {
+    for (const auto& [name, v] : f) sl.s0().set(name, v);
+  }
+  void fillSlots() {
+    for (int i = 1; i <= SL::kSlotCount; ++i) {
+      sl.slot(i).set("level", i);
+      sl.slot(i).set("photo", Value::binary({1, 2, 3}));
+    }
+  }
+  void expectSlotsEmpty() {
+    for (int i = 1; i <= SL::kSlotCount; ++i) EXPECT_TRUE(sl.slot(i).fields().empty()) << "slot " << i;
+  }
+  Value field(const std::string& name) { return sl.s0().getOr(name, "absent"); }
+
+  StoreDb db{":memory:"};
+  SL sl{db};
+};
+
+TEST_F(SLTest, OlderProfileIsResetInTwoStages) {
+  Fields old = playedProfile();
+  fillProfile(old);
+  fillSlots();
+
+  sl.s0_init();
+  expectFields(sl.s0(), stage1Defaults());
+  expectSlotsEmpty();
+  // Stage two's fields, verson and the unmanaged settings are untouched.
+  expectFields(sl.s0(), {{"verson", 0.13},
+                         {"endingGot", list(36, 1)},
+                         {"score", list(36, 80)},
+                         {"plot_done", in(old, "plot_done")},
+                         {"showTips", true},
+                         {"muisc", 0.3},
+                         {"sound", 0.7}});
+
+  sl.s0_init_2({2, 0, 3});
+  expectFields(sl.s0(), {{"verson", SL::kGameVersion},
+                         {"endingGot", list(36, 0)},
+                         {"score", list(36, 0)},
+                         {"time_s", list(36, 0)},
+                         {"plot_done", Value::array({Value::array({plotEntry(), plotEntry()}), Value::array(),
+                                                     Value::array({plotEntry(), plotEntry(), plotEntry()})})},
+                         {"ID", "佚名玩家"},
+                         {"muisc", 0.3}});
+}
+
+TEST_F(SLTest, CurrentProfileIsLeftAloneByBothChecks) {
+  fillProfile(playedProfile());
+  sl.s0().set("verson", SL::kGameVersion);
+  fillSlots();
+  sl.s0_init();
+  sl.s0_init_2({4});
+  Fields want = playedProfile();
+  in(want, "verson") = SL::kGameVersion;
+  expectFields(sl.s0(), want);
+  for (int i = 1; i <= SL::kSlotCount; ++i) EXPECT_EQ(sl.slot(i).get("level"), Value(i));
+}
+
+TEST_F(SLTest, ForcedResetRedoesOnlyTheSecondStage) {
+  fillProfile(playedProfile());
+  sl.s0().set("verson", SL::kGameVersion);
+  fillSlots();
+
+  sl.forcedReset();
+  expectFields(sl.s0(), {{"verson", 0}, {"ID", "小明"}, {"endingGot", list(36, 1)}});
+  expectSlotsEmpty();
+
+  sl.s0_init_2({1});
+  expectFields(sl.s0(), {{"verson", SL::kGameVersion},
+                         {"endingGot", list(36, 0)},
+                         {"score", list(36, 0)},
+                         {"time_s", list(36, 0)},
+                         {"plot_done", Value::array({Value::array({plotEntry()})})},
+                         // stage one's fields keep the player's values
+                         {"ID", "小明"},
+                         {"showPath", true},
+                         {"huimu", 3},
+                         {"total", 7},
+                         {"time", Value::array({"2023-01-02"})}});
+}
+
+TEST_F(SLTest, FreshProfileGetsEveryResetValue) {
+  sl.s0_init();
+  sl.s0_init_2({3, 1});
+  Fields want = stage1Defaults();
+  in(want, "time_s") = list(36, 0);  // stage two overrides stage one's empty list
+  want.push_back({"verson", SL::kGameVersion});
+  want.push_back({"endingGot", list(36, 0)});
+  want.push_back({"score", list(36, 0)});
+  want.push_back({"plot_done", Value::array({Value::array({plotEntry(), plotEntry(), plotEntry()}),
+                                             Value::array({plotEntry()})})});
+  expectFields(sl.s0(), want);
+  EXPECT_EQ(sl.s0().fields().size(), want.size()) << "a field with no reset value was written";
+  for (const char* untouched : {"showTips", "muisc", "sound"}) EXPECT_FALSE(sl.s0().has(untouched)) << untouched;
+}
+
+TEST_F(SLTest, OnlyTheRealGameVersionCountsAsCurrent) {
+  const std::vector<std::pair<const char*, std::optional<Value>>> cases = {
+      {"absent", std::nullopt},   {"older", 0.13},         {"forced reset", 0},
+      {"as text", "0.14"},        {"close but not equal", 0.14000001},
+      {"current", SL::kGameVersion},
+  };
+  for (const auto& [what, verson] : cases) {
+    SCOPED_TRACE(what);
+    sl.s0().clear();
+    sl.s0().set("ID", "小明");
+    if (verson) sl.s0().set("verson", *verson);
+    sl.slot(5).set("x", 1);
+    sl.s0_init();
+    const bool current = std::string(what) == "current";
+    EXPECT_EQ(field("ID"), Value(current ? "小明" : "佚名玩家"));
+    EXPECT_EQ(sl.slot(5).has("x"), current);
+  }
+}
+
+TEST_F(SLTest, SlotNumbersMapToTheirStores) {
+  EXPECT_EQ(sl.s0().name(), "vkt3_0");
+  EXPECT_EQ(sl.slot(1).name(), "vkt3_1");
+  EXPECT_EQ(sl.slot(18).name(), "vkt3_18");
+  EXPECT_THROW(sl.slot(0), std::out_of_range);
+  EXPECT_THROW(sl.slot(19), std::out_of_range);
+}
+
+TEST(SLFileTest, ResetIsDurableAfterCommit) {
+  char tmpl[] = "/tmp/qm-sl-test-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, path = dir + "/quillmere.sqlite3";
+  {
+    StoreDb db(path);
+    db.store(0).set("verson", 0.13);
+    db.store(0).set("ID", "小明");
+    db.store(12).set("level", 4);
+  }
+  {
+    StoreDb db(path);
+    SL sl(db);
+    sl.s0_init();
+    sl.s0_init_2({1});
+    ASSERT_TRUE(db.commit());
+  }
+  {
+    StoreDb db(path);
+    const auto v = db.store(0).get("verson");
+    ASSERT_TRUE(v.has_value());
+    EXPECT_TRUE(v->is_number_float());
+    EXPECT_EQ(*v, Value(SL::kGameVersion));
+    EXPECT_EQ(db.store(0).get("ID"), Value("佚名玩家"));
+    EXPECT_TRUE(db.store(12).fields().empty());
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace qm
