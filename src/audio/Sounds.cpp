@@ -104,4 +104,11 @@ void Sounds::setBgsVol(double v) { bghVol = bgsVol = clampVolume(v); }
 
 std::vector<std::string> Sounds::takeEffectKeys() { return std::exchange(effectKeys_, {}); }
 
+void Sounds::stopAll() {
+  backend_.stopAll();
+  bgm = bgh = bgs = 0;
+  lastMusicKey_.clear();
+  lastAmbienceKey_.clear();
+}
+
 }  // namespace qm

@@ -82,6 +82,10 @@ class Sounds {
   // Effect keys asked for since the previous call, oldest first; clears them.
   std::vector<std::string> takeEffectKeys();
 
+  // Silences everything at once (music, ambience, every effect). The last
+  // music key is forgotten too, so the next music request starts again.
+  void stopAll();
+
  private:
   void stopChannel(PlaybackId& channel);
   PlaybackId start(std::string_view asset, double startMs, int repeats, double volume, bool music);

@@ -13,10 +13,14 @@ namespace {
 
 constexpr int kEndless = 999999;  // the SoundBackend repeat count for "loop"
 constexpr int kChannels = 16;
+// Loaded MIDI music costs several MB each (a synth per piece), so only the
+// last few pieces stay loaded.
+constexpr std::size_t kMusicKept = 3;
 constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
                                        "/usr/share/sounds/sf2/default-GM.sf2"};
 
-// One near-silent note: enough for FluidSynth to load the soundfont.
+// One near-silent note: loading it makes FluidSynth read the soundfont and
+// brings the file into the page cache before the first real piece.
 constexpr unsigned char kWarmupMidi[] = {
     'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,       // format 0, 1 track, 96 ticks/beat
     'M', 'T', 'r', 'k', 0, 0, 0, 15,                         // track of 15 bytes
@@ -38,7 +42,12 @@ void logLine(const std::string& line) { std::fprintf(stderr, "[audio] %s\n", lin
 SdlMixerBackend::SdlMixerBackend(std::string soundsFolder) : folder_(std::move(soundsFolder)) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
-  if (worker_.joinable()) worker_.join();
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_all();
+  if (loader_.joinable()) loader_.join();
   std::lock_guard lock(mutex_);
   if (open_) {
     Mix_HaltMusic();
@@ -47,8 +56,7 @@ SdlMixerBackend::~SdlMixerBackend() {
     for (auto& [name, c] : chunks_)
       if (c) Mix_FreeChunk(c);
     for (auto& [name, m] : musics_)
-      if (m) Mix_FreeMusic(m);
-    if (warmMidi_) Mix_FreeMusic(warmMidi_);
+      if (m.music) Mix_FreeMusic(m.music);
     Mix_CloseAudio();
   }
   if (mixInit_) Mix_Quit();
@@ -60,34 +68,58 @@ void SdlMixerBackend::startAsync() {
   if (started_) return;
   started_ = true;
   // SDL's subsystem counters are not thread-safe, so this part stays on the
-  // caller's thread; it does not touch the device yet.
+  // caller's thread; it does not open the device yet.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     logLine(std::string("no audio (") + SDL_GetError() + "): sound is off");
     ready_ = true;
-    queued_.clear();
-    readyCv_.notify_all();
+    waiting_.clear();
+    wake_.notify_all();
     return;
   }
   sdlAudio_ = true;
-  worker_ = std::thread([this] { warmUp(); });
+  loader_ = std::thread([this] {
+    loaderMain();
+    SDL_TLSCleanup();  // SDL's per-thread error text; std::threads must free it
+  });
 }
 
-void SdlMixerBackend::warmUp() {
-  // Nothing else calls SDL_mixer until ready_ is set, so no lock is needed
-  // for the slow part.
+void SdlMixerBackend::loaderMain() {
+  // Until ready_ is set nobody else calls SDL_mixer, so the slow part runs
+  // without the lock.
   const bool ok = openDevice();
   if (ok) {
     SDL_RWops* rw = SDL_RWFromConstMem(kWarmupMidi, sizeof kWarmupMidi);
-    warmMidi_ = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
-    if (!warmMidi_) logLine(std::string("MIDI unavailable (") + Mix_GetError() + ")");
+    Mix_Music* warm = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
+    if (warm)
+      Mix_FreeMusic(warm);  // keeping it would not speed up the next load
+    else
+      logLine(std::string("MIDI unavailable (") + Mix_GetError() + ")");
   }
-  std::lock_guard lock(mutex_);
+
+  std::unique_lock lock(mutex_);
   open_ = ok;
-  if (open_)
-    for (const Request& r : queued_) startNow(r);
-  queued_.clear();
   ready_ = true;
-  readyCv_.notify_all();
+  if (!ok) {
+    waiting_.clear();
+    wake_.notify_all();
+    return;
+  }
+  for (;;) {
+    startWaiting();  // whatever is loaded already (e.g. after the warm-up)
+    if (quit_) return;
+    if (waiting_.empty()) {
+      wake_.notify_all();  // waitIdle()
+      wake_.wait(lock);
+      continue;
+    }
+    const Request r = waiting_.front();
+    loading_ = true;
+    lock.unlock();
+    loadAsset(r);
+    lock.lock();
+    loading_ = false;
+    trimMusicCache();
+  }
 }
 
 bool SdlMixerBackend::openDevice() {
@@ -114,15 +146,33 @@ bool SdlMixerBackend::openDevice() {
   return true;
 }
 
+void SdlMixerBackend::loadAsset(const Request& r) {
+  if (r.music) {
+    Mix_Music* m = Mix_LoadMUS(pathFor(r.asset, true).c_str());
+    const std::string error = m ? "" : Mix_GetError();
+    std::lock_guard lock(mutex_);
+    if (!m) reportOnce(r.asset, "cannot load music " + r.asset + " (" + error + ")");
+    musics_[r.asset] = CachedMusic{m, ++useClock_};
+    return;
+  }
+  // Chunks are decoded samples; SDL_mixer cannot render MIDI into one.
+  const std::string path = pathFor(r.asset, false);
+  Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+  const std::string error = c ? "" : path.empty() ? "only MIDI, which plays as music only" : Mix_GetError();
+  std::lock_guard lock(mutex_);
+  if (!c) reportOnce(r.asset, "cannot load sound " + r.asset + " (" + error + ")");
+  chunks_[r.asset] = c;
+}
+
 bool SdlMixerBackend::ready() const {
   std::lock_guard lock(mutex_);
   return ready_;
 }
 
-void SdlMixerBackend::waitReady() {
+void SdlMixerBackend::waitIdle() {
   std::unique_lock lock(mutex_);
   if (!started_) return;
-  readyCv_.wait(lock, [this] { return ready_; });
+  wake_.wait(lock, [this] { return ready_ && (!open_ || (waiting_.empty() && !loading_)); });
 }
 
 bool SdlMixerBackend::deviceOpen() const {
@@ -137,32 +187,49 @@ PlaybackId SdlMixerBackend::play(const std::string& asset, double startMs, int r
     reportOnce(asset, "missing sound " + asset + " in " + folder_);
     return 0;
   }
-  startAsync();
   std::lock_guard lock(mutex_);
-  Request r{nextId_, asset, startMs, repeats, volume, music};
-  if (!ready_) {
-    queued_.push_back(r);
-    return nextId_++;
+  if (ready_ && !open_) return 0;
+  const Request r{nextId_++, asset, startMs, repeats, volume, music};
+  if (music) {
+    // The new piece replaces the old one now, even if it still has to load.
+    if (ready_) {
+      Mix_HaltMusic();
+      playingMusic_ = nullptr;
+    }
+    musicId_ = r.id;
   }
-  if (!open_) return 0;
-  ++nextId_;
-  return startNow(r) ? r.id : 0;
+  if (ready_ && isLoaded(r)) return startNow(r) ? r.id : 0;
+  waiting_.push_back(r);
+  wake_.notify_all();
+  return r.id;
 }
 
 void SdlMixerBackend::stop(PlaybackId id) {
   if (id == 0) return;
   std::lock_guard lock(mutex_);
-  std::erase_if(queued_, [id](const Request& r) { return r.id == id; });
-  if (!ready_ || !open_) return;
+  std::erase_if(waiting_, [id](const Request& r) { return r.id == id; });
   if (id == musicId_) {
-    Mix_HaltMusic();
     musicId_ = 0;
+    if (open_) Mix_HaltMusic();
+    playingMusic_ = nullptr;
   }
+  if (!open_) return;
   for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) {
     if (voices_[ch].id != id) continue;
     Mix_HaltChannel(ch);
     releaseVoice(ch);
   }
+}
+
+void SdlMixerBackend::stopAll() {
+  std::lock_guard lock(mutex_);
+  waiting_.clear();
+  musicId_ = 0;
+  playingMusic_ = nullptr;
+  if (!open_) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) releaseVoice(ch);
 }
 
 bool SdlMixerBackend::exists(const std::string& asset) const {
@@ -183,51 +250,72 @@ void SdlMixerBackend::reportOnce(const std::string& asset, const std::string& li
   if (reported_.insert(asset).second) logLine(line);
 }
 
+bool SdlMixerBackend::isLoaded(const Request& r) const {
+  return r.music ? musics_.count(r.asset) > 0 : chunks_.count(r.asset) > 0;
+}
+
+void SdlMixerBackend::startWaiting() {
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (!isLoaded(*it)) {
+      ++it;
+      continue;
+    }
+    const Request r = *it;
+    it = waiting_.erase(it);
+    // Only the newest music request may start; older ones were replaced.
+    if (r.music && r.id != musicId_) continue;
+    startNow(r);
+  }
+}
+
 bool SdlMixerBackend::startNow(const Request& r) { return r.music ? startMusic(r) : startChunk(r); }
 
-_Mix_Music* SdlMixerBackend::music(const std::string& asset) {
-  auto it = musics_.find(asset);
-  if (it != musics_.end()) return it->second;
-  Mix_Music* m = Mix_LoadMUS(pathFor(asset, true).c_str());
-  if (!m) reportOnce(asset, "cannot load music " + asset + " (" + Mix_GetError() + ")");
-  musics_[asset] = m;
-  return m;
-}
-
-Mix_Chunk* SdlMixerBackend::chunk(const std::string& asset) {
-  auto it = chunks_.find(asset);
-  if (it != chunks_.end()) return it->second;
-  // Chunks are decoded samples; SDL_mixer cannot render MIDI into one.
-  const std::string path = pathFor(asset, false);
-  Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-  if (!c)
-    reportOnce(asset, "cannot load sound " + asset +
-                          (path.empty() ? std::string(" (only MIDI, which plays as music only)")
-                                        : " (" + std::string(Mix_GetError()) + ")"));
-  chunks_[asset] = c;
-  return c;
-}
-
 bool SdlMixerBackend::startMusic(const Request& r) {
-  Mix_Music* m = music(r.asset);
-  if (!m) return false;
+  CachedMusic& cached = musics_[r.asset];
   Mix_HaltMusic();
-  musicId_ = 0;
+  playingMusic_ = nullptr;
+  if (!cached.music) {
+    if (musicId_ == r.id) musicId_ = 0;
+    return false;
+  }
+  cached.lastUse = ++useClock_;
   // The stream takes its starting level from the music volume.
   Mix_VolumeMusic(mixVolume(r.volume));
   const int loops = r.repeats >= kEndless ? -1 : std::max(1, r.repeats);
-  if (Mix_PlayMusic(m, loops) != 0) {
+  if (Mix_PlayMusic(cached.music, loops) != 0) {
     reportOnce(r.asset, "cannot play music " + r.asset + " (" + Mix_GetError() + ")");
+    if (musicId_ == r.id) musicId_ = 0;
     return false;
   }
   // MIDI cannot seek; such music starts from its beginning.
   if (r.startMs > 0) Mix_SetMusicPosition(r.startMs / 1000.0);
+  playingMusic_ = cached.music;
   musicId_ = r.id;
+  trimMusicCache();
   return true;
 }
 
+void SdlMixerBackend::trimMusicCache() {
+  for (;;) {
+    std::size_t loaded = 0;
+    std::map<std::string, CachedMusic>::iterator oldest = musics_.end();
+    for (auto it = musics_.begin(); it != musics_.end(); ++it) {
+      if (!it->second.music) continue;
+      ++loaded;
+      const bool inUse = it->second.music == playingMusic_ ||
+                         std::any_of(waiting_.begin(), waiting_.end(),
+                                     [&](const Request& w) { return w.music && w.asset == it->first; });
+      if (!inUse && (oldest == musics_.end() || it->second.lastUse < oldest->second.lastUse))
+        oldest = it;
+    }
+    if (loaded <= kMusicKept || oldest == musics_.end()) return;
+    Mix_FreeMusic(oldest->second.music);
+    musics_.erase(oldest);
+  }
+}
+
 bool SdlMixerBackend::startChunk(const Request& r) {
-  Mix_Chunk* base = chunk(r.asset);
+  Mix_Chunk* base = chunks_[r.asset];
   if (!base) return false;
 
   Mix_Chunk* sub = nullptr;

@@ -2,15 +2,19 @@
 // through FluidSynth with the GM soundfont); ambience and effects are cached
 // Mix_Chunks on 16 mixer channels.
 //
-// Opening the device and loading the soundfont take a noticeable moment, so
-// startAsync() does it on a background thread. Until that is done play()
-// queues the request and returns at once; the queue starts when the device is
-// ready. Without a device everything is silent (one line to stderr).
+// Nothing slow runs on the caller's thread. Call startAsync() once the first
+// frame is up: it opens the device and loads the soundfont on a background
+// thread, and that thread also loads every asset the first time it is asked
+// for (a MIDI file costs tens of ms: each one builds its own synth). Until
+// then play() records the request and returns its id at once; the sound
+// starts as soon as it is ready, unless stopped first. Without a device
+// everything is silent (one line to stderr).
 //
 // SDL_mixer is process-wide: keep one SdlMixerBackend at a time. Create,
 // call and destroy it from the game thread.
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
@@ -29,27 +33,32 @@ class SdlMixerBackend : public SoundBackend {
  public:
   // `soundsFolder` holds "<asset>.mid", ".wav" or ".ogg" (e.g. assets/sounds).
   explicit SdlMixerBackend(std::string soundsFolder);
-  // Waits for the warm-up, stops all sound and closes the device.
+  // Stops the loader thread and all sound, closes the device.
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-  // Initialises SDL audio here, then opens the device and loads the soundfont
-  // on a background thread. Later calls do nothing. play() calls it if needed.
+  // Initialises SDL audio here (fast), then opens the device and loads the
+  // soundfont on the loader thread. Nothing plays before it is called; later
+  // calls do nothing.
   void startAsync();
   // True once the warm-up has finished, whether or not a device opened.
   bool ready() const;
-  // Blocks until ready() (returns at once if never started). For tests and
-  // tools; the game never needs to wait.
-  void waitReady();
+  // Blocks until ready() and every requested asset is loaded (returns at once
+  // if never started). For tests and tools; the game never needs to wait.
+  void waitIdle();
   // True when the warm-up opened an audio device.
   bool deviceOpen() const;
 
-  // Returns 0 for a missing asset, when no device opened, or when the sound
-  // cannot start. A request queued during the warm-up gets its id at once.
+  // Returns 0 for a missing asset, when no device opened, or when a loaded
+  // sound cannot start. A request still waiting for its asset has an id
+  // already; if the asset then fails to load it stays silent.
   PlaybackId play(const std::string& asset, double startMs, int repeats, double volume,
                   bool music) override;
+  // Stops a playing sound or cancels a waiting one. Unknown ids are ignored.
   void stop(PlaybackId id) override;
+  // Stops all music and channels and cancels every waiting request.
+  void stopAll() override;
   // Whether a file for `asset` exists; works without a device.
   bool exists(const std::string& asset) const override;
 
@@ -68,15 +77,21 @@ class SdlMixerBackend : public SoundBackend {
     PlaybackId id = 0;
     Mix_Chunk* sub = nullptr;
   };
+  struct CachedMusic {
+    _Mix_Music* music = nullptr;  // nullptr: failed to load
+    std::uint64_t lastUse = 0;
+  };
 
-  void warmUp();
+  void loaderMain();
   bool openDevice();
+  void loadAsset(const Request& r);  // called without mutex_ held
   // The rest need mutex_ held and an open device.
+  bool isLoaded(const Request& r) const;
+  void startWaiting();
   bool startNow(const Request& r);
   bool startMusic(const Request& r);
   bool startChunk(const Request& r);
-  _Mix_Music* music(const std::string& asset);
-  Mix_Chunk* chunk(const std::string& asset);
+  void trimMusicCache();
   void releaseVoice(int channel);
   std::string pathFor(const std::string& asset, bool midiAllowed) const;
   void reportOnce(const std::string& asset, const std::string& line);
@@ -84,22 +99,25 @@ class SdlMixerBackend : public SoundBackend {
   const std::string folder_;
 
   mutable std::mutex mutex_;
-  std::condition_variable readyCv_;
-  std::thread worker_;
-  bool started_ = false;    // startAsync ran
-  bool ready_ = false;      // warm-up finished
-  bool open_ = false;       // device opened
-  bool sdlAudio_ = false;   // we initialised SDL's audio subsystem
-  bool mixInit_ = false;    // Mix_Init was called
-  std::vector<Request> queued_;
+  std::condition_variable wake_;  // loader: work or quit; waiters: progress
+  std::thread loader_;
+  bool started_ = false;   // startAsync ran
+  bool ready_ = false;     // warm-up finished
+  bool open_ = false;      // device opened
+  bool quit_ = false;      // loader must stop
+  bool loading_ = false;   // loader is busy with an asset
+  bool sdlAudio_ = false;  // we initialised SDL's audio subsystem
+  bool mixInit_ = false;   // Mix_Init was called
+  std::vector<Request> waiting_;  // not started yet, oldest first
   PlaybackId nextId_ = 1;
 
-  int rate_ = 0;            // device sample rate, frames per second
-  int frameBytes_ = 0;      // bytes per frame on the device
-  _Mix_Music* warmMidi_ = nullptr;  // kept so FluidSynth keeps its samples
-  std::map<std::string, _Mix_Music*> musics_;  // nullptr: failed to load
-  std::map<std::string, Mix_Chunk*> chunks_;   // nullptr: failed to load
-  PlaybackId musicId_ = 0;
+  int rate_ = 0;        // device sample rate, frames per second
+  int frameBytes_ = 0;  // bytes per frame on the device
+  std::map<std::string, CachedMusic> musics_;
+  std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: failed to load
+  std::uint64_t useClock_ = 0;
+  PlaybackId musicId_ = 0;  // the music playing, or wanted next
+  _Mix_Music* playingMusic_ = nullptr;
   std::vector<Voice> voices_;
   std::set<std::string> reported_;
 };
