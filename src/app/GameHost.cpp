@@ -40,6 +40,7 @@ GameHost::GameHost(HostOptions opt) : rng(opt.seed) {
 
   StoreOptions so;
   so.pendingFlush = opt.pendingFlush;
+  so.clock = &clock;
   if (opt.memoryStore || opt.dataDir.empty()) {
     db = std::make_unique<StoreDb>(":memory:", so);
   } else {

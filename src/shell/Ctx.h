@@ -13,6 +13,7 @@
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
 #include "runtime/Store.h"
+#include "shell/Time.h"
 #include "sl/SL.h"
 
 namespace qm {
@@ -60,7 +61,7 @@ struct PlotFields {
 struct Ctx {
   Ctx(Stage& st, Random& r, DateClock& c, StoreDb& d, SoundBackend& snd, Platform p)
       : stage(st), rng(r), clock(c), db(d), sounds(snd, [this] { return line.line_index; }), sl(d),
-        platform(std::move(p)) {
+        platform(std::move(p)), time(st) {
     game.AND = platform.touch;
     main.debug_mode = platform.debug;
   }
@@ -71,6 +72,8 @@ struct Ctx {
   Sounds sounds;
   SL sl;
   Platform platform;
+  Time time;                          // the play clock
+  std::function<void()> showWaiting;  // covers the top clip with a waiting screen (set by Game)
 
   GameFields game;
   MainFields main;

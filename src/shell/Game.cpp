@@ -6,6 +6,7 @@
 #include "shell/ID.h"
 #include "shell/Main.h"
 #include "shell/TitleMonologue.h"
+#include "shell/Waiting.h"
 
 namespace qm {
 
@@ -44,6 +45,8 @@ void Game::registerFrameScripts(Ctx& ctx) {
   st.addFrameScript("NoticeAnim", 203, stop);
   if (const SymbolDef* menu = st.library() ? st.library()->symbol("MenuScreen") : nullptr)
     st.addFrameScript("MenuScreen", menu->frames, stop);
+  if (const SymbolDef* w = st.library() ? st.library()->symbol("Waiting") : nullptr)
+    st.addFrameScript("Waiting", w->frames, stop);
   st.addFrameScript("TitleMonologue", 1, [&ctx](Clip& c) { TitleMonologue::attach(ctx, c); });
 }
 
@@ -55,6 +58,10 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   ctx.stage.setRoot(root_);
   ctx.game.zt = -3;
   ctx.game.MC = root_->clip("mc");
+  ctx.showWaiting = [this] {
+    // Rooms bring their own music once the world exists; until then a play is silent.
+    waiting_ = std::make_unique<Waiting>(ctx_, nullptr);
+  };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
   // Back key and lifecycle: the touch build's handlers, which the desktop
@@ -248,6 +255,7 @@ void Game::onFrame() {
     menuHover();
   }
   if (main_ && !main_->frame()) main_.reset();
+  if (waiting_ && waiting_->done()) waiting_.reset();
 }
 
 void Game::onKey(Event& e) {
@@ -259,7 +267,11 @@ void Game::onKey(Event& e) {
 }
 
 void Game::onLifecycle(bool active) {
-  if (active) return;  // the play clock restarts here once plays have one; music stays off
+  if (active) {
+    ctx_.time.startTime();  // the music is not restarted
+    return;
+  }
+  ctx_.time.stopTime();
   ctx_.sounds.f_bgm("clear");
   ctx_.sounds.f_sound("clear");
 }

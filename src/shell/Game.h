@@ -15,6 +15,7 @@ class ExitGame;
 class Ckgl;
 class PlaceholderPanel;
 class Main;
+class Waiting;
 
 class Game {
  public:
@@ -28,6 +29,7 @@ class Game {
   Clip* topClip() const;
   Main* play() const { return main_.get(); }
   ExitGame* exitDialog() const { return exitGame_.get(); }
+  Waiting* waiting() const { return waiting_.get(); }
 
   // The notice lines of this build, joined with line breaks.
   std::string noticeText() const;
@@ -55,6 +57,7 @@ class Game {
   std::unique_ptr<Ckgl> guide_;
   std::unique_ptr<PlaceholderPanel> panel_;
   std::unique_ptr<Main> main_;
+  std::unique_ptr<Waiting> waiting_;
   std::string startMessage_;
 };
 

@@ -5,9 +5,9 @@
 namespace qm {
 
 Main::Main(Ctx& ctx) : ctx_(ctx) {
-  ctx.main.begin = true;
   ctx.main.zt = 1;
   ctx.main.ending = -1;
+  ctx.main.t_t = 1;
   // Second-stage profile check; the scene list (71 scenes) has no modules yet.
   ctx.sl.s0_init_2(std::vector<int>(71, 0));
   if (Clip* mc = ctx.main.MC) {
@@ -15,6 +15,11 @@ Main::Main(Ctx& ctx) : ctx_(ctx) {
     if (TextField* note = mc->text("note")) note->setText("序章正在整理中……\n点击“返回菜单”回到主菜单。");
     releaseId_ = mc->on(EventType::Release, [this](Event& e) { onRelease(e); });
   }
+  ctx.time.attach(ctx.main.MC ? ctx.main.MC->clip("time_mc") : nullptr);
+  ctx.time.s = 0;
+  ctx.time.startTime();
+  if (ctx.showWaiting) ctx.showWaiting();
+  else ctx.main.begin = true;
 }
 
 Main::~Main() {
@@ -29,8 +34,10 @@ void Main::onRelease(Event&) {
 }
 
 bool Main::frame() {
-  if (ctx_.main.zt == 0.9) ctx_.main.zt = 1;
-  if (!ctx_.main.begin) {
+  if (ctx_.main.begin) {
+    if (ctx_.main.zt == 0.9) ctx_.main.zt = 1;
+    if (ctx_.main.zt == 3.9) ctx_.main.zt = 4;
+  } else if (!ctx_.main.waiting) {
     endPlay();
     return false;
   }
@@ -38,16 +45,21 @@ bool Main::frame() {
 }
 
 void Main::endPlay() {
-  // A play left without an ending returns to the front menu.
-  ctx_.sounds.f_sound("clear");
-  ctx_.sounds.f_bgm("clear");
-  ctx_.game.zt = 0;
+  // A play left without an ending returns to the front menu; the waiting
+  // screen's end starts the menu music.
+  ctx_.main.begin = false;
+  ctx_.game.gameMode = -1;
   ctx_.main.zt = 0;
+  ctx_.time.endTime();
+  if (ctx_.main.ending != 1) ctx_.sounds.f_bgm("clear");
+  ctx_.sounds.f_sound("clear");
+  ctx_.line.now_ending = -1;
+  ctx_.game.zt = 0;
   if (Clip* top = ctx_.game.MC) {
     top->gotoAndStop(2);
     ctx_.main.MC = top->clip("mc");
   }
-  ctx_.sounds.f_bgm("m_menu");
+  if (ctx_.showWaiting) ctx_.showWaiting();
 }
 
 }  // namespace qm
