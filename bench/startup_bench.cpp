@@ -60,9 +60,37 @@ void BM_MenuFrame(benchmark::State& state) {
     canvas.render(host.stage);
     benchmark::DoNotOptimize(canvas.surface());
   }
+  auto& st = canvas.renderer().stats();
+  state.counters["blits"] = st.blits;
+  state.counters["blitMpx"] = st.blitPixels / 1e6;
+  state.counters["triangles"] = st.triangles;
+  state.counters["batches"] = st.batches;
   host.stage.setMeasurer(nullptr);
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
+
+// The two halves of a menu frame, apart.
+void BM_MenuFrameParts(benchmark::State& state) {
+  qm::HostOptions o;
+  o.memoryStore = true;
+  qm::GameHost host(std::move(o));
+  qm::SoftwareCanvas canvas(host.assetsDir);
+  host.stage.setMeasurer(&canvas.renderer());
+  qm::clickOnPath(host, "/mc/t_chinese");
+  qm::clickOnPath(host, "/mc");
+  host.frames(140);
+  qm::clickOnPath(host, "mc/ok");
+  for (int i = 0; i < 900 && host.ctx->sounds.lastMusicKey() != "m_menu"; ++i) host.frame();
+  host.frames(60);
+  bool logic = state.range(0) == 0;
+  for (auto _ : state) {
+    if (logic) host.frame();
+    else canvas.render(host.stage);
+  }
+  state.SetLabel(logic ? "logic" : "render");
+  host.stage.setMeasurer(nullptr);
+}
+BENCHMARK(BM_MenuFrameParts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

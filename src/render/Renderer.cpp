@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "runtime/TextLayout.h"
 
@@ -14,6 +15,8 @@ namespace qm {
 
 namespace {
 constexpr int kPageSize = 1024;
+// Graphics with at least this many vertices are drawn from a cached texture.
+constexpr size_t kCacheMinVertices = 18;
 
 uint32_t decodeUtf8(const std::string& s) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
@@ -62,6 +65,173 @@ Renderer::~Renderer() {
     if (p.tex) SDL_DestroyTexture(p.tex);
   for (auto& [k, t] : pictures_)
     if (t) SDL_DestroyTexture(t);
+  for (auto& [k, c] : cache_)
+    if (c.tex) SDL_DestroyTexture(c.tex);
+  for (auto& [k, c] : clipCache_)
+    if (c.tex) SDL_DestroyTexture(c.tex);
+}
+
+namespace {
+
+double triangleArea(const std::vector<Vertex>& t) {
+  double a = 0;
+  for (size_t i = 0; i + 2 < t.size(); i += 3)
+    a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) / 2;
+  return a;
+}
+
+// Placement of a static tree's parts, mixed into one number.
+void signature(const DisplayObject& o, uint64_t& h) {
+  auto mix = [&h](double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    h ^= bits + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  };
+  mix(o.x), mix(o.y), mix(o.scaleX), mix(o.scaleY), mix(o.rotation), mix(o.alpha), mix(o.visible ? 1 : 0);
+  if (const Clip* c = o.asClip())
+    for (auto& ch : c->children()) signature(*ch, h);
+}
+
+bool staticTree(const Clip& c) {
+  if (!c.def() || c.totalFrames() != 1 || !c.colorTransform.identity()) return false;
+  for (auto& ch : c.children()) {
+    if (ch->placedBy < 0) return false;
+    if (ch->kind() == DisplayObject::Kind::Text) return false;
+    if (ch->kind() == DisplayObject::Kind::Graphic &&
+        !static_cast<const GraphicObject&>(*ch).graphic->images.empty())
+      return false;
+    if (const Clip* cc = ch->asClip(); cc && !staticTree(*cc)) return false;
+  }
+  return true;
+}
+
+void collectParts(const Clip& c, const Matrix& m, std::vector<std::pair<const Graphic*, Matrix>>& out, Rect& b) {
+  for (auto& ch : c.children()) {
+    if (!ch->visible || ch->alpha <= 0) continue;
+    Matrix cm = m * ch->localMatrix();
+    if (ch->kind() == DisplayObject::Kind::Graphic) {
+      auto& g = *static_cast<const GraphicObject&>(*ch).graphic;
+      out.push_back({&g, cm});
+      b = b.united(cm.applyRect(g.bounds));
+    } else if (const Clip* cc = ch->asClip()) {
+      collectParts(*cc, cm, out, b);
+    }
+  }
+}
+
+}  // namespace
+
+const Renderer::Cached* Renderer::rasterise(const std::vector<std::pair<const Graphic*, Matrix>>& parts,
+                                            const Rect& bounds) {
+  Cached c;
+  int x0 = int(std::floor(bounds.x)), y0 = int(std::floor(bounds.y));
+  int x1 = int(std::ceil(bounds.x + bounds.w)), y1 = int(std::ceil(bounds.y + bounds.h));
+  int w = x1 - x0, h = y1 - y0;
+  static Cached result;
+  result = Cached{};
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sw = surf ? SDL_CreateSoftwareRenderer(surf) : nullptr;
+  if (sw) {
+    SDL_SetRenderDrawColor(sw, 0, 0, 0, 0);
+    SDL_RenderClear(sw);
+    std::vector<SDL_Vertex> v;
+    for (auto& [g, m] : parts) {
+      for (const auto* list : {&g->noHit, &g->tris})
+        for (auto& t : *list) {
+          Point p = m.apply(t.x, t.y);
+          v.push_back(SDL_Vertex{SDL_FPoint{float(p.x - x0), float(p.y - y0)}, sdlColor(t.color), SDL_FPoint{0, 0}});
+        }
+      if (v.size() > 30000) {
+        SDL_RenderGeometry(sw, nullptr, v.data(), int(v.size()), nullptr, 0);
+        v.clear();
+      }
+    }
+    if (!v.empty()) SDL_RenderGeometry(sw, nullptr, v.data(), int(v.size()), nullptr, 0);
+    SDL_RenderPresent(sw);
+    SDL_DestroyRenderer(sw);
+    // Blending onto transparent black leaves colours premultiplied: undo that,
+    // and note whether the picture is fully opaque (then it is copied, not blended).
+    bool opaque = true;
+    auto* px = static_cast<uint32_t*>(surf->pixels);
+    for (int yy = 0; yy < h; ++yy) {
+      uint32_t* row = px + size_t(yy) * size_t(surf->pitch / 4);
+      for (int xx = 0; xx < w; ++xx) {
+        uint32_t p = row[xx];
+        uint32_t a = p >> 24;
+        if (a == 255) continue;
+        opaque = false;
+        if (a == 0) continue;
+        uint32_t r = std::min(255u, ((p >> 16) & 255) * 255 / a), gg = std::min(255u, ((p >> 8) & 255) * 255 / a),
+                 b = std::min(255u, (p & 255) * 255 / a);
+        row[xx] = (a << 24) | (r << 16) | (gg << 8) | b;
+      }
+    }
+    c.tex = SDL_CreateTextureFromSurface(r_, surf);
+    if (c.tex) SDL_SetTextureBlendMode(c.tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    c.x0 = x0, c.y0 = y0, c.w = w, c.h = h;
+  }
+  if (surf) SDL_FreeSurface(surf);
+  result = c;
+  return result.tex ? &result : nullptr;
+}
+
+const Renderer::Cached* Renderer::cached(const Graphic& g) {
+  auto it = cache_.find(&g);
+  if (it != cache_.end()) return it->second.tex ? &it->second : nullptr;
+  Cached c;
+  // Sparse art (thin lines over a wide area) is cheaper drawn directly.
+  bool dense = triangleArea(g.tris) + triangleArea(g.noHit) >= 0.5 * g.bounds.w * g.bounds.h;
+  if (dense && g.images.empty())
+    if (const Cached* r = rasterise({{&g, Matrix{}}}, g.bounds)) c = *r;
+  auto& slot = cache_[&g];
+  slot = c;
+  return slot.tex ? &slot : nullptr;
+}
+
+const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
+  if (!staticTree(clip)) return nullptr;
+  uint64_t sig = 0;
+  signature(clip, sig);
+  auto key = std::make_pair(static_cast<const void*>(clip.def()), sig);
+  auto it = clipCache_.find(key);
+  if (it != clipCache_.end()) return it->second.tex ? &it->second : nullptr;
+  std::vector<std::pair<const Graphic*, Matrix>> parts;
+  Rect b;
+  collectParts(clip, Matrix{}, parts, b);
+  Cached c;
+  if (parts.size() >= 2)
+    if (const Cached* r = rasterise(parts, b)) c = *r;
+  auto& slot = clipCache_[key];
+  slot = c;
+  return slot.tex ? &slot : nullptr;
+}
+
+bool Renderer::drawCached(const Graphic& g, const Matrix& m, const ColorTransform& ct, double alpha) {
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+  const Cached* c = cached(g);
+  return c && blit(*c, m, ct, alpha);
+}
+
+bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, double alpha) {
+  // Only axis-aligned placements with multiplier-only colour transforms blit.
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+  if (ct.rOff != 0 || ct.gOff != 0 || ct.bOff != 0 || ct.aOff != 0) return false;
+  flush();
+  double a = std::clamp(alpha * ct.aMul, 0.0, 1.0);
+  SDL_SetTextureAlphaMod(c.tex, Uint8(a * 255 + 0.5));
+  SDL_SetTextureColorMod(c.tex, Uint8(std::clamp(ct.rMul, 0.0, 1.0) * 255), Uint8(std::clamp(ct.gMul, 0.0, 1.0) * 255),
+                         Uint8(std::clamp(ct.bMul, 0.0, 1.0) * 255));
+  SDL_BlendMode mode;
+  SDL_GetTextureBlendMode(c.tex, &mode);
+  if (a < 1 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
+  Point p = m.apply(c.x0, c.y0);
+  SDL_FRect dst{float(p.x), float(p.y), float(c.w * m.a), float(c.h * m.d)};
+  SDL_RenderCopyF(r_, c.tex, nullptr, &dst);
+  ++stats_.blits;
+  stats_.blitPixels += double(dst.w) * dst.h;
+  if (a < 1 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 Renderer::FontSize& Renderer::font(double size, bool bold) {
@@ -138,6 +308,7 @@ SDL_Texture* Renderer::picture(const std::string& file) {
 }
 
 void Renderer::flush() {
+  if (!batch_.empty()) stats_.triangles += int(batch_.size() / 3), ++stats_.batches;
   if (!batch_.empty()) SDL_RenderGeometry(r_, batchTex_, batch_.data(), int(batch_.size()), nullptr, 0);
   batch_.clear();
 }
@@ -209,6 +380,7 @@ void Renderer::drawNode(const DisplayObject& o, const Matrix& pm, const ColorTra
   switch (o.kind()) {
     case DisplayObject::Kind::Graphic: {
       auto& g = *static_cast<const GraphicObject&>(o).graphic;
+      if (g.tris.size() + g.noHit.size() >= kCacheMinVertices && drawCached(g, m, ct, alpha)) break;
       for (size_t i = 0; i + 2 < g.noHit.size(); i += 3) pushTri(g.noHit[i], g.noHit[i + 1], g.noHit[i + 2], m, ct, alpha, nullptr);
       for (size_t i = 0; i + 2 < g.tris.size(); i += 3) pushTri(g.tris[i], g.tris[i + 1], g.tris[i + 2], m, ct, alpha, nullptr);
       for (auto& im : g.images) {
@@ -225,15 +397,19 @@ void Renderer::drawNode(const DisplayObject& o, const Matrix& pm, const ColorTra
     case DisplayObject::Kind::Text:
       drawText(static_cast<const TextField&>(o), m, ct, alpha);
       break;
-    case DisplayObject::Kind::Clip:
-      for (auto& c : static_cast<const Clip&>(o).children()) drawNode(*c, m, ct, alpha);
+    case DisplayObject::Kind::Clip: {
+      const Clip& clip = static_cast<const Clip&>(o);
+      if (const Cached* c = cachedClip(clip); c && blit(*c, m, ct, alpha)) break;
+      for (auto& c : clip.children()) drawNode(*c, m, ct, alpha);
       break;
+    }
   }
 }
 
 void Renderer::draw(const Stage& stage) {
   stage_ = &stage;
   ++frame_;
+  stats_ = Stats{};
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);

@@ -32,6 +32,15 @@ class Renderer : public TextMeasurer {
   void draw(const Stage& stage);
 
   double width(const std::string& utf8, double size, bool bold) override;
+
+  // What the last draw() sent to SDL, for benchmarks.
+  struct Stats {
+    int blits = 0;
+    double blitPixels = 0;
+    int triangles = 0;
+    int batches = 0;
+  };
+  const Stats& stats() const { return stats_; }
   double lineHeight(double size) override;
 
  private:
@@ -51,6 +60,18 @@ class Renderer : public TextMeasurer {
   FontSize& font(double size, bool bold);
   const Glyph& glyph(FontSize& fs, uint32_t cp, int key);
   SDL_Texture* picture(const std::string& file);
+  // Complex vector art is rasterised once into a texture and then blitted.
+  struct Cached {
+    SDL_Texture* tex = nullptr;
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+  };
+  const Cached* cached(const Graphic& g);
+  // A one-frame clip holding only timeline graphics (and such clips) is
+  // rasterised whole, keyed by its symbol and the placement of its parts.
+  const Cached* cachedClip(const Clip& c);
+  const Cached* rasterise(const std::vector<std::pair<const Graphic*, Matrix>>& parts, const Rect& bounds);
+  bool blit(const Cached& c, const Matrix& m, const ColorTransform& ct, double alpha);
+  bool drawCached(const Graphic& g, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawText(const TextField& t, const Matrix& m, const ColorTransform& ct, double alpha);
   void flush();
@@ -63,9 +84,12 @@ class Renderer : public TextMeasurer {
   std::map<int, FontSize> fonts_;  // key: pixel size * 2 + bold
   std::vector<Page> pages_;
   std::map<std::string, SDL_Texture*> pictures_;
+  std::unordered_map<const Graphic*, Cached> cache_;
+  std::map<std::pair<const void*, uint64_t>, Cached> clipCache_;
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTex_ = nullptr;
   uint64_t frame_ = 0;
+  Stats stats_;
   const Stage* stage_ = nullptr;
 };
 

@@ -9,6 +9,12 @@ namespace qm {
 
 Clip::Clip(Stage* stage, const SymbolDef* def) : DisplayObject(stage, Kind::Clip), def_(def) {}
 
+Clip::~Clip() {
+  // Children may outlive this clip (held elsewhere); they must not point back.
+  for (auto& c : children_)
+    if (c->parent_ == this) c->parent_ = nullptr;
+}
+
 const std::string& Clip::symbolName() const {
   static const std::string kNone;
   return def_ ? def_->name : kNone;

@@ -15,6 +15,7 @@ namespace qm {
 class Clip : public DisplayObject {
  public:
   Clip(Stage* stage, const SymbolDef* def);
+  ~Clip() override;
   const SymbolDef* def() const { return def_; }
   const std::string& symbolName() const;
 

@@ -74,6 +74,7 @@ struct Ctx {
   Platform platform;
   Time time;                          // the play clock
   std::function<void()> showWaiting;  // covers the top clip with a waiting screen (set by Game)
+  std::shared_ptr<void> monologue;    // the title monologue while it runs
 
   GameFields game;
   MainFields main;

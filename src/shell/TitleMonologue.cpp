@@ -22,13 +22,14 @@ void TitleMonologue::attach(Ctx& ctx, Clip& clip) {
   ctx.game.开始角色自述 = true;
   if (!run) return;
   std::shared_ptr<TitleMonologue> m(new TitleMonologue(ctx, clip));
-  m->self_ = m;
+  ctx.monologue = m;  // owned by the game while it runs
   m->text_ = pageText(clip.currentFrame());
   m->timer_ = ctx.stage.createTimer(1500);
   TitleMonologue* raw = m.get();
   m->timer_->onTick([raw](Timer&) { raw->tick(); });
   Clip* root = ctx.main.ROOT;
   if (root) {
+    m->root_ = root->weak_from_this();
     m->releaseId_ = root->on(EventType::Release, [raw](Event&) { raw->release(); });
     m->frameId_ = root->on(EventType::EnterFrame, [raw](Event&) { raw->frame(); });
   }
@@ -86,11 +87,14 @@ void TitleMonologue::end() {
   if (clip && clip->parent()) clip->parent()->play();
   ctx_.sounds.stopAll();
   ctx_.sounds.f_bgm("m_menu");
-  if (Clip* root = ctx_.main.ROOT) root->off(releaseId_), root->off(frameId_);
+  std::shared_ptr<void> keep;  // frees this monologue when the call returns
+  if (ctx_.monologue.get() == this) keep = std::move(ctx_.monologue);
+}
+
+TitleMonologue::~TitleMonologue() {
+  if (auto root = root_.lock()) root->off(releaseId_), root->off(frameId_);
   timer_->stop();
   timer_->clearTicks();
-  auto keep = std::move(self_);  // freed when this call returns
-  (void)keep;
 }
 
 }  // namespace qm

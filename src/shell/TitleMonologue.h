@@ -31,8 +31,11 @@ class TitleMonologue {
   size_t shown_ = 0;
   bool pageDone_ = false;
   bool ended_ = false;
+  std::weak_ptr<DisplayObject> root_;
   ListenerId releaseId_ = 0, frameId_ = 0;
-  std::shared_ptr<TitleMonologue> self_;  // alive while running
+
+ public:
+  ~TitleMonologue();
 };
 
 }  // namespace qm

@@ -33,7 +33,10 @@ TEST(NameScreen, ConfirmedNameFollowsThePlaceholderRules) {
   for (auto& c : cases) {
     SCOPED_TRACE(std::string(c.stored ? c.stored : "(default)") + " / " + c.typed);
     Harness h;
-    if (c.stored) h.ctx().sl.s0().set("ID", c.stored);
+    if (c.stored) {
+      h.ctx().sl.s0().set("ID", c.stored);
+      h.ctx().sl.s0().set("verson", 0.14);  // a current profile: the start-up check keeps the name
+    }
     h.toMenu();
     openNameScreen(h);
     TextField* t = nameField(h);
@@ -46,12 +49,12 @@ TEST(NameScreen, ConfirmedNameFollowsThePlaceholderRules) {
       EXPECT_EQ(t->textColor(), 0xffffffu);
     }
     if (c.erase || *c.typed) {
-      h.click("ID/t");  // focus: the placeholder empties
+      h.click("/mc/ID/t");  // focus: the placeholder empties
       if (c.erase)
         while (!t->text().empty()) h.host.stage.key("backspace");
       h.host.stage.textInput(c.typed);
     }
-    h.click("ID/ok");
+    h.click("/mc/ID/ok");
     EXPECT_EQ(h.ctx().game.zt, 0.9);
     EXPECT_EQ(h.ctx().sl.s0().get("ID")->get<std::string>() , c.expectedID);
     EXPECT_EQ(h.ctx().plot.name[0], c.expectedID);
@@ -66,7 +69,7 @@ TEST(NameScreen, FocusLeavingAnEmptyFieldBringsBackTheGreyPlaceholder) {
   h.toMenu();
   openNameScreen(h);
   TextField* t = nameField(h);
-  h.click("ID/t");
+  h.click("/mc/ID/t");
   EXPECT_EQ(t->text(), "");
   EXPECT_EQ(t->textColor(), 0xffffffu);
   h.host.stage.pointerPress(5, 5);  // focus out
@@ -78,7 +81,7 @@ TEST(NameScreen, TakesAtMostTenCharacters) {
   Harness h;
   h.toMenu();
   openNameScreen(h);
-  h.click("ID/t");
+  h.click("/mc/ID/t");
   h.host.stage.textInput("一二三四五六七八九十十一");
   EXPECT_EQ(nameField(h)->text(), "一二三四五六七八九十");
 }
@@ -87,7 +90,7 @@ TEST(NameScreen, BackReturnsToTheMenuWithoutAPlay) {
   Harness h;
   h.toMenu();
   openNameScreen(h);
-  h.click("ID/back");
+  h.click("/mc/ID/back");
   EXPECT_EQ(h.ctx().game.zt, 0);
   EXPECT_EQ(h.ctx().game.gameMode, -1);
   EXPECT_EQ(h.host.stage.find("/mc/ID"), nullptr);
@@ -97,11 +100,28 @@ TEST(NameScreen, OkStartsThePlayOnTheNextFrame) {
   Harness h;
   h.toMenu();
   openNameScreen(h);
-  h.click("ID/ok");
+  h.click("/mc/ID/ok");
   h.host.frame();
   EXPECT_EQ(h.ctx().game.zt, 1);
-  EXPECT_TRUE(h.ctx().main.begin);
   EXPECT_EQ(h.host.ctx->game.MC->currentFrame(), 3);
+  // The waiting screen covers the start; its end lets the play begin.
+  EXPECT_FALSE(h.ctx().main.begin);
+  EXPECT_TRUE(h.ctx().main.waiting);
+  h.click("t_back");  // ignored while waiting
+  ASSERT_TRUE(h.until([&] { return h.ctx().main.begin; }, 60));
+  EXPECT_EQ(h.ctx().main.zt, 1);
+  EXPECT_FALSE(h.ctx().main.waiting);
+  EXPECT_EQ(h.ctx().sl.s0().get("verson")->get<double>(), 0.14);  // the per-play profile check ran
+
+  // Leaving the play goes back to the menu through a waiting screen.
+  h.click("t_back");
+  h.host.frame();
+  EXPECT_FALSE(h.ctx().main.begin);
+  EXPECT_EQ(h.ctx().game.zt, 0);
+  EXPECT_EQ(h.ctx().game.gameMode, -1);
+  EXPECT_EQ(h.host.ctx->game.MC->currentFrame(), 2);
+  ASSERT_TRUE(h.until([&] { return !h.ctx().main.waiting; }, 60));
+  EXPECT_EQ(h.ctx().sounds.lastMusicKey(), "m_menu");
 }
 
 TEST(NameScreen, ANameTypedIsInTheProfileOfTheNextRun) {
@@ -112,14 +132,15 @@ TEST(NameScreen, ANameTypedIsInTheProfileOfTheNextRun) {
     Harness h(std::move(o));
     h.toMenu();
     openNameScreen(h);
-    h.click("ID/t");
+    h.click("/mc/ID/t");
     h.host.stage.textInput("雾中人");
-    h.click("ID/ok");
+    h.click("/mc/ID/ok");
     h.host.frame();
   }
   HostOptions o;
   o.dataDir = dir.path;
   Harness again(std::move(o));
+  again.toNotice();  // through the start-up profile check
   EXPECT_EQ(again.ctx().sl.s0().get("ID")->get<std::string>(), "雾中人");
 }
 

@@ -202,6 +202,23 @@ TEST_F(DisplayTest, EnterFrameRunsInRegistrationOrderAndStopsWhenRemoved) {
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
 }
 
+TEST(FrameStepTest, APlayingClipInsideAChildDroppedThisFrameIsSafe) {
+  Library lib;
+  ASSERT_TRUE(lib.loadText(R"({"symbols": {
+    "Spinner": {"frames": 5, "layers": []},
+    "Holder": {"layers": [{"name": "g", "symbol": "Spinner"}]},
+    "Host": {"frames": 2, "layers": [{"name": "k", "symbol": "Holder", "frames": 1}]}}})", "t.json"));
+  Stage stage(&lib);
+  auto host = stage.instantiate("Host");
+  stage.setRoot(host);
+  std::weak_ptr<DisplayObject> holder = host->childPtr("k");
+  std::weak_ptr<DisplayObject> spinner = host->clip("k")->childPtr("g");
+  stage.advanceFrame();  // Host moves to frame 2 and drops k while g is due to play
+  EXPECT_TRUE(holder.expired());
+  EXPECT_TRUE(spinner.expired());
+  EXPECT_EQ(host->numChildren(), 0);
+}
+
 TEST(TimerTest, A25msTimerFires11TimesIn275ms) {
   Stage stage(nullptr);
   auto t = stage.createTimer(25);

@@ -1,0 +1,557 @@
+#!/usr/bin/env python3
+"""Writes assets/clips/screens.json: the game's first screens as vector clips.
+
+Start screen, start-up notice, title monologue, front menu, name screen,
+exit dialog, guide, placeholder panel and the placeholder screens, all in
+the look of docs/LOOK.md (palette, frame and plates live in tools/art/).
+
+Usage: python3 tools/make_screens.py [--out FILE]
+       python3 tools/make_screens.py --sample --out DIR/clips/screens.json
+The second form is a preview copy with the texts the code fills in and
+Sample_* symbols (each dialog over the menu picture); never commit it.
+Deterministic: every random detail is seeded.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art import look as L  # noqa: E402
+from art import scenery as S  # noqa: E402
+from art.shapes import (Symbol, arc_points, diamond, ellipse, grad, line, poly, radial, rect,  # noqa: E402
+                        round_rect_points, stops)
+from art.shapes import glow as G  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "assets", "clips", "screens.json")
+
+SYMBOLS = {}
+
+
+def symbol(name, frames=1, labels=None):
+    s = Symbol(frames, labels)
+    SYMBOLS[name] = s
+    return s
+
+
+# ---------------------------------------------------------------- scenes
+
+# Lit windows: (row, bay) on the facade, ("t", i) tower, ("d", i) dormers,
+# ("w", side, row, col) wings. The figure stands in one of them.
+TITLE_LIT = {(0, 1), (1, 4), (2, 0), ("t", 1), ("d", 2), (3, 5), ("w", 1, 0, 2), ("w", -1, 1, 0)}
+MENU_LIT = {(0, 4), (1, 1), (2, 5), ("t", 0), ("d", 1), (3, 0), ("w", 1, 1, 1), ("w", -1, 0, 1)}
+
+FADE_IN = [{"f": 2, "alpha": 0}, {"f": 25, "alpha": 1}]  # the menu after the monologue
+
+
+def title_scene():
+    return S.night_scene(seed=31, ground=500, hall_cx=450, hall_s=0.84, moon_at=(712, 96), lit_windows=TITLE_LIT,
+                         figure_at=("t", 1), lamp_x=92, trees=((842, 330, -0.5), (30, 250, 0.6)))
+
+
+def menu_scene():
+    return S.night_scene(seed=57, ground=505, hall_cx=628, hall_s=0.8, moon_at=(812, 150), lit_windows=MENU_LIT,
+                         figure_at=(0, 4), lamp_x=None, trees=((888, 300, -0.6),))
+
+
+def atmosphere(sym, frames=None):
+    """The drifting fog and the rain over a night picture (they loop by themselves)."""
+    sym.clip(None, "FogDrift", frames=frames, mouse=False)
+    sym.clip(None, "RainLoop", frames=frames, mouse=False)
+
+
+def logo(sym, cx, cy, size, sub_size, frames=None, keys=None, glow=True):
+    """'Quillmere 3' with the subtitle under it, on a soft dark ground."""
+    w = size * 7.2
+    shapes = []
+    if glow:
+        # moonlit haze behind the letters: the spire stands out against it, the
+        # pale letters still read on it
+        shapes += G(cx, cy + size * 0.2, w * 0.7, size * 1.7, "#34425a", 0.4, rings=5)
+    sub_y = cy + size * 0.62 + sub_size * 0.9
+    half = sub_size * 4.4
+    shapes += L.ornament_rule(cx, sub_y, half + sub_size * 3.2, L.BRASS, 0.75, gap=half)
+    sym.shapes(shapes, frames=frames, keys=keys)
+    html = "Quillmere <font color='%s'>3</font>" % L.BRASS
+    top = L.text_top(cy, size)
+    sym.text(None, "Quillmere 3", cx - w / 2 + 2, top + 3, w, size * 1.5, size, "#000000", "center",
+             frames=frames, alpha=0.8, keys=_alpha_scaled(keys, 0.8), bold=True, mouse=False)
+    sym.text(None, html, cx - w / 2, top, w, size * 1.5, size, L.TEXT_HI, "center", frames=frames, keys=keys,
+             bold=True, html=True, mouse=False)
+    sym.text(None, "雾\u3000馆\u3000迷\u3000踪", cx - 150, L.text_top(sub_y, sub_size), 300, sub_size * 1.5,
+             sub_size, L.BRASS_HI, "center", frames=frames, keys=keys, mouse=False)
+
+
+def _alpha_scaled(keys, k):
+    if not keys:
+        return None
+    return [dict(key, alpha=key.get("alpha", 1) * k) for key in keys]
+
+
+def ring(cx, cy, r, steps=40):
+    return arc_points(cx, cy, r, r, 0, 360, steps)[:-1]
+
+
+def emblem(cx, cy, r):
+    """The hall's seal: a brass ring around a keyhole (language screen, credits)."""
+    return G(cx, cy, r * 2.8, r * 2.8, L.LAMP, 0.1) + [
+        ellipse(cx, cy, r + 3, r + 3, L.BRASS_DK),
+        ellipse(cx, cy, r, r, L.BRASS_LO),
+        ellipse(cx, cy, r - 3, r - 3, "#1a1712"),
+        radial(cx, cy - r * 0.3, r * 0.9, r * 0.8, "#3a3022", ia=0.8, oa=0, hit=True),
+        line(ring(cx, cy, r - 7), L.BRASS, 1, 0.6, closed=True),
+        ellipse(cx, cy - r * 0.18, r * 0.2, r * 0.2, "#050505"),
+        poly([(cx - r * 0.1, cy - r * 0.1), (cx + r * 0.1, cy - r * 0.1), (cx + r * 0.17, cy + r * 0.42),
+              (cx - r * 0.17, cy + r * 0.42)], "#050505"),
+        diamond(cx, cy - r - 3, 4, L.BRASS_HI), diamond(cx, cy + r + 3, 4, L.BRASS_HI),
+        diamond(cx - r - 3, cy, 3, L.BRASS), diamond(cx + r + 3, cy, 3, L.BRASS),
+    ]
+
+
+# ---------------------------------------------------------------- loops
+
+def build_loops():
+    # Each tile holds its pattern twice; the last frame stops one step short
+    # of a full period so frame 1 follows it without a jump.
+    n = 720
+    fog = symbol("FogDrift", n)
+    fog.shapes(S.fog_tile(5, 330, 560, 16), keys=[{"f": 1, "x": 0}, {"f": n, "x": -L.W * (n - 1) / n}], mouse=False)
+    n = 30
+    rain = symbol("RainLoop", n)
+    rain.shapes(S.rain_tile(9), keys=[{"f": 1, "y": -L.H}, {"f": n, "y": -L.H / n}], mouse=False)
+    blink = symbol("BlinkHint", 40)
+    blink.shapes(L.soft_band(0, 0, 380, 64, 0.95))
+    keys = [{"f": 1, "alpha": 1}, {"f": 20, "alpha": 0.2}, {"f": 40, "alpha": 0.95}]
+    blink.shapes(L.ornament_rule(0, 0, 150, L.BRASS, 0.8, gap=90), keys=keys)
+    blink.text(None, "点击屏幕开始", -80, L.text_top(0, L.DIALOGUE), 160, 28, L.DIALOGUE, L.TEXT_HI, "center",
+               keys=keys, mouse=False)
+    # the pictures behind the title and the menu, shared by every screen that shows them
+    symbol("TitleArt").shapes(title_scene(), mouse=False)
+    symbol("MenuArt").shapes(menu_scene(), mouse=False)
+    symbol("NightRim").shapes(L.vignette(0.55), mouse=False)
+
+
+# ---------------------------------------------------------------- root and start
+
+def build_root():
+    root = symbol("Root", 2)
+    root.clip("mc", "StartScreen", frames=1)
+    root.clip("mc", "TopClip", frames=2)
+    top = symbol("TopClip", 6, {"menu": 2, "end": 4})
+    for i, name in enumerate(("NoticeScreen", "MenuScreen", "PlayScreen", "EndingsScreen", "CreditsScreen",
+                              "ScoreScreen")):
+        top.clip("mc", name, frames=i + 1)
+
+
+def build_start():
+    s = symbol("StartScreen", 2)
+    s.shapes([rect(0, 0, L.W, L.H, L.INK0)])  # takes every click on both frames
+    s.clip(None, "TitleArt", mouse=False)
+    atmosphere(s)
+    s.clip(None, "NightRim", mouse=False)
+    # frame 1: the language choice, over the picture sunk in darkness
+    s.shapes([rect(0, 0, L.W, L.H, L.INK0, 0.78, hit=False)] + G(450, 330, 430, 270, "#000000", 0.6) +
+             emblem(450, 262, 38) + L.ornament_rule(450, 352, 160, L.BRASS, 0.55, gap=100) +
+             L.plate(450, 400, 220, 44, primary=True), frames=1)
+    s.text(None, "请选择语言 / Language", 300, L.text_top(352, L.SMALL), 300, 22, L.SMALL, L.TEXT_DIM, "center",
+           frames=1, mouse=False)
+    s.text("t_chinese", "简体中文", 340, L.text_top(400, L.BUTTON), 220, 44, L.BUTTON, L.TEXT_HI, "center", frames=1)
+    s.clip("monologue", "TitleMonologue", frames=1, visible=False)
+    # frame 2: the title
+    logo(s, 450, 104, L.LOGO_BIG, 26, frames=2)
+    s.clip(None, "BlinkHint", frames=2, x=450, y=505, mouse=False)
+
+
+# ---------------------------------------------------------------- notice
+
+def build_notice():
+    scr = symbol("NoticeScreen")
+    scr.shapes(L.screen_ground("#0e121a", L.INK0) + G(450, 90, 520, 220, L.BRASS, 0.04))
+    scr.clip(None, "RainLoop", alpha=0.45, mouse=False)
+    scr.shapes(L.vignette(0.65))
+    scr.clip("mc", "NoticeAnim")
+
+    tips = symbol("NoticeTips")
+    tips.shapes(L.panel(100, 66, 700, 450, heading_y=142, heading_half=240))
+    tips.text("title", "", 150, L.text_top(110, L.NOTICE_TITLE), 600, 40, L.NOTICE_TITLE, L.TEXT_HI, "center")
+    tips.text("note", "", 130, 160, 640, 280, L.BODY, L.TEXT, html=True, multiline=True, leading=8)
+
+    ok = symbol("NoticeOk")
+    ok.shapes(L.plate(0, 0, 150, 42, primary=True))
+    ok.text(None, "确定", -75, L.text_top(0, L.BUTTON), 150, 42, L.BUTTON, L.TEXT_HI, "center", mouse=False)
+
+    anim = symbol("NoticeAnim", 203)
+    anim.clip("tips", "NoticeTips", frames=[2, 203],
+              keys=[{"f": 2, "alpha": 0}, {"f": 30, "alpha": 1}, {"f": 150, "alpha": 1}, {"f": 190, "alpha": 0}])
+    anim.clip("ok", "NoticeOk", frames=[100, 134], x=450, y=468, keys=[{"f": 100, "alpha": 0}, {"f": 115, "alpha": 1}])
+
+
+# ---------------------------------------------------------------- monologue
+
+def build_monologue():
+    m = symbol("TitleMonologue", 2)
+    # Black on purpose, with a margin rule. No looping child clip in here:
+    # the menu drops this clip while it advances, and a playing clip inside
+    # a dropped one must not outlive its parent. The menu draws the rain.
+    m.shapes([rect(0, 0, L.W, L.H, "#000000"),
+              grad(112, 160, 1, 90, L.BRASS, L.BRASS, 0, 0.4, hit=False),
+              grad(112, 250, 1, 120, L.BRASS, L.BRASS, 0.4, 0, hit=False),
+              diamond(112.5, 250, 3.5, L.BRASS, 0.6, hit=False), diamond(112.5, 250, 1.5, L.BRASS_HI, 0.6, hit=False)])
+    m.text("t", "", 130, 180, 640, 220, 22, L.MONO, multiline=True, leading=10)
+    m.clip("mc", "MonologueCover")
+    cover = symbol("MonologueCover")
+    cover.shapes([rect(0, 0, L.W, L.H, "#000000")])
+
+
+# ---------------------------------------------------------------- menu
+
+MENU = (("t_newGame", "新的游戏"), ("t_loadGame", "读取进度"), ("t_finish", "结局一览"), ("t_lxzz", "游戏指南"),
+        ("t_hrt", "后日谈"))
+
+
+def build_menu():
+    m = symbol("MenuScreen", 40)
+    m.clip("monologue", "TitleMonologue", frames=1)
+    f = [2, 40]
+    m.shapes([rect(0, 0, L.W, L.H, L.INK0)], frames=f)
+    m.clip(None, "MenuArt", frames=f, mouse=False)
+    m.clip(None, "FogDrift", frames=f, mouse=False)
+    # one rain from the monologue on: it keeps falling while the menu comes up
+    m.clip(None, "RainLoop", frames=[1, 40], mouse=False)
+    # the left third darkens so the logo and the entries read
+    m.shapes(stops(0, 0, 560, L.H, [(0, "#000000", 0.8), (0.45, "#000000", 0.5), (1, "#000000", 0)],
+                   horizontal=True, hit=False), frames=f)
+    m.clip(None, "NightRim", frames=f, mouse=False)
+    logo(m, 205, 112, L.LOGO, 22, frames=f, keys=FADE_IN, glow=False)
+    x, w, h = 205, 236, 44
+    for i, (name, label) in enumerate(MENU):
+        cy = 272 + i * 56
+        m.shapes(L.plate(x, cy, w, h, quiet=True), frames=f, keys=FADE_IN)
+        m.text(name, label, x - 110, cy - 19, 220, 42, L.MENU, "#ffffff", "center", frames=f, keys=FADE_IN)
+    m.clip("showChart", "ChartIcon", frames=f, x=18, y=552, keys=FADE_IN)
+    m.clip("moreGame", "MoreBadge", frames=f, x=58, y=556, keys=FADE_IN)
+    m.text(None, "v0.14", 780, 574, 104, 20, L.SMALL, L.TEXT_DIM, "right", frames=f, keys=FADE_IN, mouse=False)
+    # everything comes up from black; the entries, faded as well, come up last
+    m.shapes([rect(0, 0, L.W, L.H, "#000000", hit=False)], frames=[2, 25],
+             keys=[{"f": 2, "alpha": 1}, {"f": 25, "alpha": 0}], mouse=False)
+
+    chart = symbol("ChartIcon")
+    chart.shapes([rect(0, 0, 30, 30, L.BRASS_LO, radius=4), rect(1, 1, 28, 28, L.INK3, radius=3)] +
+                 [rect(6 + i * 7, 24 - hh, 4, hh, c) for i, (hh, c) in enumerate(((8, L.FOG_HI), (15, L.BRASS),
+                                                                                   (11, L.BRASS_HI)))] +
+                 [line([(5, 24.5), (25, 24.5)], L.TEXT_DIM, 1)])
+    more = symbol("MoreBadge")
+    more.shapes([rect(0, 0, 50, 22, L.BRASS, radius=11), rect(1, 1, 48, 20, "#2a2119", radius=10),
+                 grad(3, 2, 44, 9, "#4a3c2a", "#4a3c2a", 0.8, 0)])
+    more.text(None, "更多", 0, L.text_top(11, L.SMALL), 50, 22, L.SMALL, L.BRASS_HI, "center", mouse=False)
+
+
+# ---------------------------------------------------------------- dialogs
+
+def build_name_screen():
+    s = symbol("ID")
+    s.shapes(L.backdrop() + L.panel(240, 156, 420, 290, heading_y=226, heading_half=150))
+    s.text(None, "玩家名称", 300, L.text_top(194, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
+    x, y, w, h = 290, 252, 320, 42
+    s.shapes([rect(x - 4, y - 4, w + 8, h + 8, "#000000", 0.5, radius=3),
+              line([(x - 2, y - 2), (x + w + 2, y - 2), (x + w + 2, y + h + 2), (x - 2, y + h + 2)],
+                   L.BRASS_LO, 1.5, 1, closed=True),
+              grad(x, y + h + 3, w, 1, L.BRASS, L.BRASS, 0.6, 0.6, hit=False)])
+    s.text("t", "", x, y, w, h, 24, "#666666", "center", input=True, bg=True, bgColor="#15151c")
+    s.text("tips", "", x, 304, w, 22, L.SMALL, L.WARN, "center", mouse=False)
+    L.button(s, "ok", "确定", 385, 392, 116, 40, primary=True)
+    L.button(s, "back", "返回", 515, 392, 116, 40)
+
+
+def build_exit():
+    s = symbol("ExitGame", 2)
+    s.shapes(L.backdrop() + L.panel(210, 180, 480, 240))
+    s.shapes(G(450, 222, 40, 40, L.LAMP, 0.12) +
+             [ellipse(450, 222, 15, 15, L.BRASS_DK), ellipse(450, 222, 13, 13, L.BRASS),
+              ellipse(450, 222, 11.5, 11.5, "#231c12")] + L.ornament_rule(450, 250, 170, L.BRASS, 0.5, gap=24))
+    s.text(None, "!", 440, L.text_top(222, 18), 20, 24, 18, L.BRASS_HI, "center", bold=True, mouse=False)
+    s.text(None, "确定要离开本局游戏，回到主菜单吗？<br><font color='%s'>未保存的进度将会丢失。</font>" % L.WARN,
+           240, 268, 420, 70, L.DIALOGUE, L.TEXT, "center", frames=1, html=True, multiline=True, leading=10,
+           mouse=False)
+    s.text(None, "确定要退出游戏吗？", 240, L.text_top(296, L.DIALOGUE + 2), 420, 32, L.DIALOGUE + 2, L.TEXT,
+           "center", frames=2, mouse=False)
+    L.button(s, "t_exit", "确定", 385, 370, 116, 40, primary=True)
+    L.button(s, "t_back", "取消", 515, 370, 116, 40)
+
+
+GUIDE = [
+    ("", "你被困在一座封闭的建筑里：查看、收集、解谜，找到出口。"),
+    ("转向", "点击画面边缘的箭头，或房间中的某处，即可转身或走近。"),
+    ("门", "点击门即可通过；上锁的门，要先在物品栏选中钥匙再点击。"),
+    ("拾取", "点击房间里的物品即可拿起，它会收进物品栏。"),
+    ("物品", "单击物品栏中的物品将其选中，双击可以查看细节。"),
+    ("组合", "查看物品时，把一件物品拖到另一件上即可组合。"),
+    ("地图", "右侧的小地图标出所在位置，双击可打开大地图；"),
+    (None, "在大地图上选中去过的房间，按{前往}即可走过去。"),
+    ("相机", "按相机按钮拍下眼前的画面，相册最多保存24张。"),
+    ("剧情", "点击画面推进剧情；出现选项时，用鼠标选择回答。"),
+    ("体力", "行走会消耗体力，进食和休息可以恢复。"),
+    ("存档", "请经常在{选项}中手动存档；每段剧情结束时，"),
+    (None, "游戏也会自动存入1号存档位。"),
+    ("退出", "按 {Esc} 键打开退出对话框，再按一次关闭。"),
+]
+
+
+def guide_html():
+    lines = []
+    for tag, text in GUIDE:
+        text = text.replace("{", "<font color='%s'>“" % L.LAMP).replace("}", "”</font>")
+        text = text.replace("“Esc”", "Esc")
+        if tag == "":
+            lines.append("<font color='%s'>%s</font>" % (L.TEXT_HI, text))
+        elif tag is None:
+            lines.append("\u3000\u3000\u3000\u3000" + text)
+        else:
+            tag = "【%s】" % tag
+            pad = "\u3000" * (4 - len(tag)) if len(tag) < 4 else ""
+            lines.append("<font color='%s'>%s</font>%s%s" % (L.BRASS_HI, tag, pad, text))
+    return "\n".join(lines)
+
+
+def play_layout(x0, y0, k):
+    """The play screen's regions, scaled by k at (x0, y0): the guide's diagram."""
+    def R(x, y, w, h, fill, alpha=1):
+        return rect(x0 + x * k, y0 + y * k, w * k, h * k, fill, alpha)
+    out = [R(-4, -4, 908, 608, L.BRASS_LO), R(0, 0, 900, 600, "#0b0d12"),
+           R(0, 0, 900, 50, "#262c39"), R(0, 50, 600, 400, "#1c2331"),
+           R(600, 50, 300, 400, "#171b24"), R(612, 184, 276, 254, "#202735"), R(0, 450, 900, 150, "#15181f")]
+    # a hint of a room in the view: floor, a door, a lamp
+    out += [R(0, 330, 600, 120, "#151a25"), R(250, 170, 100, 160, "#0d1018"), R(262, 182, 76, 148, "#2a2218"),
+            R(438, 130, 16, 16, L.LAMP, 0.8)]
+    out += G(x0 + 446 * k, y0 + 138 * k, 40, 30, L.LAMP, 0.25)
+    for i in range(5):
+        for j in range(2):
+            out.append(R(604 + i * 60, 54 + j * 60, 52, 52, "#343b4a"))
+    out += [R(0, 449, 900, 3, L.BRASS_LO), R(0, 49, 900, 3, L.BRASS_LO), R(599, 50, 3, 400, L.BRASS_LO)]
+    return out
+
+
+def build_guide():
+    s = symbol("Ckgl")
+    s.shapes(L.screen_ground() + L.vignette(0.5) + L.panel(30, 22, 840, 556, heading_y=96, heading_half=260))
+    s.text("t_option", "游戏指南", 300, L.text_top(62, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI, "center")
+    L.button(s, "t_back", "返回", 800, 62, 100, 38, size=L.DIALOGUE)
+    s.text(None, guide_html(), 66, 118, 540, 440, L.BODY, L.TEXT, html=True, multiline=True, leading=9, mouse=False)
+    # the right column: where things are on the play screen, and the keys
+    x0, y0, k = 626, 126, 0.24
+    s.shapes([rect(x0 - 12, y0 - 12, 240, 418, "#000000", 0.28, radius=4),
+              line(round_rect_points(x0 - 12, y0 - 12, 240, 418, 4), L.BRASS_LO, 1, 0.6, closed=True)] +
+             play_layout(x0, y0, k))
+    marks = (("1", 150, 250), ("2", 750, 110), ("3", 750, 310), ("4", 450, 525))
+    for num, mx, my in marks:
+        cx, cy = x0 + mx * k, y0 + my * k
+        s.shapes([ellipse(cx, cy, 9, 9, L.BRASS), ellipse(cx, cy, 7.5, 7.5, "#231c12")])
+        s.text(None, num, cx - 8, L.text_top(cy, 12), 16, 16, 12, L.BRASS_HI, "center", mouse=False)
+    legend = (("1", "画面：查看、转向、拾取"), ("2", "物品栏：单击选中，双击查看"), ("3", "小地图：双击打开大地图"),
+              ("4", "文字栏：对话与提示"))
+    for i, (num, text) in enumerate(legend):
+        y = y0 + 168 + i * 25
+        s.shapes([ellipse(x0 + 8, y, 9, 9, L.BRASS), ellipse(x0 + 8, y, 7.5, 7.5, "#231c12")])
+        s.text(None, num, x0, L.text_top(y, 12), 16, 16, 12, L.BRASS_HI, "center", mouse=False)
+        s.text(None, text, x0 + 22, L.text_top(y, L.SMALL), 200, 20, L.SMALL, L.TEXT_DIM, mouse=False)
+    s.shapes(L.ornament_rule(x0 + 108, y0 + 282, 104, L.BRASS, 0.5))
+    s.text(None, "快捷键", x0, L.text_top(y0 + 304, L.SMALL), 216, 20, L.SMALL, L.TEXT_HI, "center", mouse=False)
+    for i, (key, what) in enumerate((("Esc", "退出对话框"), ("F11", "切换全屏"), ("Alt+Enter", "切换全屏"))):
+        y = y0 + 332 + i * 24
+        s.text(None, key, x0 + 2, L.text_top(y, L.SMALL), 76, 20, L.SMALL, L.LAMP, "right", mouse=False)
+        s.text(None, what, x0 + 90, L.text_top(y, L.SMALL), 130, 20, L.SMALL, L.TEXT_DIM, mouse=False)
+
+
+def build_placeholder_panel():
+    s = symbol("PlaceholderPanel")
+    s.shapes(L.backdrop() + L.panel(220, 166, 460, 268, heading_y=240, heading_half=170))
+    s.text("title", "", 250, L.text_top(206, L.TITLE), 400, 40, L.TITLE, L.TEXT_HI, "center")
+    s.text("note", "", 260, 262, 380, 84, L.BODY, L.TEXT, "center", multiline=True, leading=8)
+    L.button(s, "t_back", "返回", 450, 388, 120, 40)
+
+
+# ---------------------------------------------------------------- placeholder screens
+
+def build_play_screen():
+    s = symbol("PlayScreen")
+    out = [rect(0, 0, L.W, L.H, L.INK0)]
+    # title bar
+    out += stops(0, 0, L.W, 50, [(0, "#1c212c", 1), (1, "#10131a", 1)])
+    out += [rect(0, 48, L.W, 2, L.BRASS_LO), grad(0, 47, L.W, 1, L.BRASS_HI, L.BRASS_HI, 0.25, 0.25, hit=False),
+            diamond(22, 25, 6, L.BRASS_DK), diamond(22, 25, 4, L.BRASS), diamond(22, 25, 1.6, L.BRASS_HI)]
+    # stamina gauge in the bar: red to green
+    gx, gy = 680, 19
+    out += [rect(gx - 2, gy - 2, 184, 14, "#000000", 0.6, radius=3),
+            rect(gx - 1, gy - 1, 182, 12, L.BRASS_LO, radius=3),
+            rect(gx, gy, 180, 10, "#07080b", radius=2)]
+    out += stops(gx + 1, gy + 1, 134, 8, [(0, "#ff0000", 0.85), (0.5, "#ffcc00", 0.85), (1, "#00ff00", 0.85)],
+                 horizontal=True)
+    # the view: a dark window with an inner frame and faint turn arrows
+    vx, vy, vw, vh = 0, 50, 600, 400
+    out += stops(vx, vy, vw, vh, [(0, "#0d1119", 1), (0.6, "#0a0d13", 1), (1, "#07080c", 1)])
+    out += [radial(300, 230, 300, 190, "#1f2736", ia=0.5),
+            line([(6, 56), (594, 56), (594, 444), (6, 444)], L.BRASS_LO, 1, 0.55, closed=True),
+            line([(10, 60), (590, 60), (590, 440), (10, 440)], "#000000", 1, 0.6, closed=True)]
+    for cx, cy, sx, sy in ((9, 59, 1, 1), (591, 59, -1, 1), (9, 441, 1, -1), (591, 441, -1, -1)):
+        out += L.corner(cx, cy, sx, sy, 14)
+    for (ax, ay, dx, dy) in ((24, 250, -1, 0), (576, 250, 1, 0), (300, 426, 0, 1)):
+        if dx:
+            pts = [(ax + dx * 8, ay), (ax - dx * 6, ay - 14), (ax - dx * 6, ay + 14)]
+        else:
+            pts = [(ax, ay + dy * 8), (ax - 14, ay - dy * 6), (ax + 14, ay - dy * 6)]
+        out.append(poly(pts, L.TEXT_HI, 0.18))
+    # right column: item bar, 5 x 2 cells of 60, then the small map
+    out += stops(600, 50, 300, 400, [(0, "#151922", 1), (1, "#0c0e14", 1)])
+    out.append(rect(600, 50, 2, 400, L.BRASS_LO))
+    for i in range(5):
+        for j in range(2):
+            x, y = 600 + i * 60, 50 + j * 60
+            out += [rect(x + 3, y + 3, 54, 54, "#000000", 0.5, radius=3),
+                    rect(x + 4, y + 4, 52, 52, "#1c212b", radius=3),
+                    grad(x + 5, y + 5, 50, 24, "#2c3240", "#2c3240", 0.8, 0),
+                    line([(x + 4, y + 56), (x + 56, y + 56)], L.BRASS_LO, 1, 0.6)]
+    mx, my, mw, mh = 612, 184, 276, 254
+    out += [rect(mx - 2, my - 2, mw + 4, mh + 4, L.BRASS_LO, radius=3), rect(mx, my, mw, mh, "#0b0e14", radius=2)]
+    for gx_ in range(mx + 23, mx + mw, 23):
+        out.append(line([(gx_, my + 2), (gx_, my + mh - 2)], L.FOG, 1, 0.14))
+    for gy_ in range(my + 23, my + mh, 23):
+        out.append(line([(mx + 2, gy_), (mx + mw - 2, gy_)], L.FOG, 1, 0.14))
+    out += L.corner(mx + 2, my + 2, 1, 1, 12) + L.corner(mx + mw - 2, my + mh - 2, -1, -1, 12)
+    # bottom band for text
+    out += stops(0, 450, L.W, 150, [(0, "#151922", 1), (1, "#08090d", 1)])
+    out += [rect(0, 450, L.W, 2, L.BRASS_LO), grad(0, 452, L.W, 20, "#000000", "#000000", 0.5, 0, hit=False),
+            line([(14, 466), (886, 466), (886, 586), (14, 586)], L.BRASS, 1, 0.25, closed=True)]
+    s.shapes(out)
+    s.text(None, "雾馆迷踪", 44, L.text_top(25, L.DIALOGUE), 200, 28, L.DIALOGUE, L.TEXT_DIM, mouse=False)
+    s.text(None, "体力", 636, L.text_top(24, L.SMALL), 40, 20, L.SMALL, L.TEXT_DIM, mouse=False)
+    s.text(None, "地图", mx + 20, my + 8, 60, 20, L.SMALL, L.TEXT_DIM, mouse=False)
+    s.text("note", "", 40, 214, 520, 80, 22, L.TEXT, "center", multiline=True, leading=10)
+    L.button(s, "t_back", "返回菜单", 810, 558, 140, 38, size=L.DIALOGUE)
+
+
+def screen_frame(s, heading, heading_cy=64):
+    """A full-screen page in the panel frame, with its heading (endings, score, credits)."""
+    s.shapes(L.screen_ground() + L.vignette(0.5) + L.panel(30, 22, 840, 556, heading_y=heading_cy + 32,
+                                                           heading_half=260))
+    if heading:
+        s.text(None, heading, 300, L.text_top(heading_cy, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI,
+               "center", mouse=False)
+
+
+def build_endings():
+    s = symbol("EndingsScreen")
+    screen_frame(s, "结局一览")
+    cw, ch, gap = 224, 96, 22
+    x0 = 450 - (3 * cw + 2 * gap) / 2
+    for r in range(3):
+        for c in range(3):
+            x, y = x0 + c * (cw + gap), 124 + r * (ch + 18)
+            s.shapes([rect(x, y, cw, ch, "#000000", 0.45, radius=3),
+                      rect(x + 1, y + 1, cw - 2, ch - 2, "#11141b", radius=2),
+                      grad(x + 2, y + 2, cw - 4, ch * 0.5, "#1d222d", "#1d222d", 0.9, 0),
+                      line([(x + 0.5, y + 0.5), (x + cw - 0.5, y + 0.5), (x + cw - 0.5, y + ch - 0.5),
+                            (x + 0.5, y + ch - 0.5)], L.BRASS_LO, 1, 0.6, closed=True),
+                      ellipse(x + 46, y + ch / 2, 26, 26, "#0a0c10"),
+                      line(ring(x + 46, y + ch / 2, 26), L.BRASS_LO, 1, 0.7, closed=True)])
+            s.text(None, "？", x + 26, L.text_top(y + ch / 2, 30), 40, 40, 30, "#4a4e58", "center", mouse=False)
+            s.text(None, "结局 %02d" % (r * 3 + c + 1), x + 84, y + 22, 130, 20, L.SMALL, L.TEXT_DIM, mouse=False)
+            s.text(None, "未达成", x + 84, y + 48, 130, 24, L.DIALOGUE, L.IDLE, mouse=False)
+    s.text("note", "达成的结局会记录在这里。", 100, 462, 700, 24, L.BODY, L.TEXT_DIM, "center", mouse=False)
+    L.button(s, "t_menu", "返回菜单", 360, 526, 150, 40)
+    L.button(s, "t_load", "读取进度", 540, 526, 150, 40)
+
+
+def build_credits():
+    s = symbol("CreditsScreen")
+    s.shapes(L.screen_ground("#0c0f15", L.INK0) + [radial(450, 240, 360, 200, "#2a3446", ia=0.4)] + L.vignette(0.7))
+    s.shapes(emblem(450, 150, 30))
+    logo(s, 450, 250, L.LOGO, 22)
+    s.text(None, "感谢游玩", 300, L.text_top(372, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
+    s.text(None, "制作人员名单整理中……", 250, L.text_top(414, L.BODY), 400, 24, L.BODY, L.TEXT_DIM, "center",
+           mouse=False)
+    L.button(s, "t_skip", "跳过", 820, 560, 96, 36, size=L.DIALOGUE)
+
+
+def build_score():
+    s = symbol("ScoreScreen")
+    s.shapes(L.screen_ground() + L.vignette(0.5) + L.panel(180, 70, 540, 460, heading_y=148, heading_half=200))
+    s.text(None, "本局评价", 300, L.text_top(114, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI, "center",
+           mouse=False)
+    rows = ("用时", "走过的房间", "拍下的照片", "获得的物品", "达成的结局")
+    for i, label in enumerate(rows):
+        y = 176 + i * 48
+        s.shapes([rect(230, y, 440, 38, "#000000", 0.3, radius=3),
+                  line([(240, y + 38.5), (660, y + 38.5)], L.BRASS_LO, 1, 0.5),
+                  diamond(246, y + 19, 3, L.BRASS)])
+        s.text(None, label, 258, L.text_top(y + 19, L.DIALOGUE), 200, 28, L.DIALOGUE, L.TEXT, mouse=False)
+        s.text(None, "——", 500, L.text_top(y + 19, L.DIALOGUE), 160, 28, L.DIALOGUE,
+               L.GOT if label == "获得的物品" else L.TEXT_HI, "right", mouse=False)
+    L.button(s, "back", "返回", 450, 484, 120, 40)
+
+
+BUILDERS = (build_loops, build_root, build_start, build_notice, build_monologue, build_menu, build_name_screen,
+            build_exit, build_guide, build_placeholder_panel, build_play_screen, build_endings, build_credits,
+            build_score)
+
+
+# What the code writes into the empty fields, for --sample previews only.
+SAMPLE = {
+    ("NoticeTips", "title"): "友情提示",
+    ("NoticeTips", "note"): "1.本游戏是PC游戏《Quillmere3》的安卓移植版，鉴于安卓系统版本众多，测试期间若游戏无法正常运行，"
+                            "可联系作者申领游戏的PC版本；\n"
+                            "2.<font color='#00ffff'>本游戏为阶段性测试版本，主要测试角色4（P线）篇章的序章内容，新增3个结局，"
+                            "目前共计9个结局，欢迎各位玩家自由探索；</font>\n"
+                            "3.本游戏中部分谜题需要辨别颜色，色盲或色弱玩家可能需要其他人、工具或软件的帮助；\n"
+                            "4.本游戏在特定情况下可自动保存游戏进度，但强烈建议玩家手动保存游戏进度，不要过于依赖“自动保存”功能。",
+    ("TitleMonologue", "t"): "雨下了一整夜。\n醒来的时候，四周只有冰冷的墙壁，\n和一扇从外面锁上的门。",
+    ("ID", "t"): "请输入玩家名称",
+    ("ID", "tips"): "名称不能为空",
+    ("PlaceholderPanel", "title"): "读取进度",
+    ("PlaceholderPanel", "note"): "存档与读档界面正在整理中，\n敬请期待。",
+    ("PlayScreen", "note"): "序章正在整理中……\n点击“返回菜单”回到主菜单。",
+}
+
+
+def fill_samples():
+    for (sym, name), text in SAMPLE.items():
+        for e in SYMBOLS[sym].layers:
+            if e.get("name") == name and "text" in e:
+                e["text"]["text"] = text
+    # the cover hides the monologue until the code fades it
+    SYMBOLS["MonologueCover"].layers[0]["alpha"] = 0
+    # the overlays as the player sees them, over the menu picture
+    for over in ("ID", "ExitGame", "PlaceholderPanel", "Ckgl"):
+        c = symbol("Sample_" + over, SYMBOLS[over].frames)
+        c.clip(None, "MenuArt")
+        c.clip(None, "NightRim")
+        c.clip(None, over)
+    c = symbol("Sample_Notice")
+    c.clip(None, "NoticeScreen")
+    c.clip(None, "NoticeTips")
+    c.clip(None, "NoticeOk", x=450, y=468)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=OUT)
+    ap.add_argument("--sample", action="store_true",
+                    help="fill the fields the code fills, for previews (never commit this output)")
+    args = ap.parse_args()
+    if args.sample and os.path.abspath(args.out) == OUT:
+        ap.error("--sample needs --out somewhere outside the repository's assets")
+    for b in BUILDERS:
+        b()
+    if args.sample:
+        fill_samples()
+    doc = {"symbols": {k: v.json() for k, v in SYMBOLS.items()}}
+    os.makedirs(os.path.dirname(args.out), exist_ok=True)
+    text = json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+    print("%s: %d symbols, %.0f KB" % (os.path.relpath(args.out, ROOT), len(SYMBOLS), len(text.encode()) / 1024))
+
+
+if __name__ == "__main__":
+    main()
