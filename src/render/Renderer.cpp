@@ -6,6 +6,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstdio>
 #include <cstring>
 
@@ -72,13 +75,6 @@ Renderer::~Renderer() {
 }
 
 namespace {
-
-double triangleArea(const std::vector<Vertex>& t) {
-  double a = 0;
-  for (size_t i = 0; i + 2 < t.size(); i += 3)
-    a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) / 2;
-  return a;
-}
 
 // Placement of a static tree's parts, mixed into one number.
 void signature(const DisplayObject& o, uint64_t& h) {
@@ -150,25 +146,68 @@ const Renderer::Cached* Renderer::rasterise(const std::vector<std::pair<const Gr
     if (!v.empty()) SDL_RenderGeometry(sw, nullptr, v.data(), int(v.size()), nullptr, 0);
     SDL_RenderPresent(sw);
     SDL_DestroyRenderer(sw);
-    // Blending onto transparent black leaves colours premultiplied: undo that,
-    // and note whether the picture is fully opaque (then it is copied, not blended).
-    bool opaque = true;
+    // Blending onto transparent black leaves colours premultiplied: undo that.
     auto* px = static_cast<uint32_t*>(surf->pixels);
+    const size_t pitch = size_t(surf->pitch / 4);
     for (int yy = 0; yy < h; ++yy) {
-      uint32_t* row = px + size_t(yy) * size_t(surf->pitch / 4);
+      uint32_t* row = px + size_t(yy) * pitch;
       for (int xx = 0; xx < w; ++xx) {
         uint32_t p = row[xx];
         uint32_t a = p >> 24;
-        if (a == 255) continue;
-        opaque = false;
+        if (a >= 252) {  // the rasteriser's rounding leaves opaque art a shade short
+          row[xx] = p | 0xff000000u;
+          continue;
+        }
         if (a == 0) continue;
         uint32_t r = std::min(255u, ((p >> 16) & 255) * 255 / a), gg = std::min(255u, ((p >> 8) & 255) * 255 / a),
                  b = std::min(255u, (p & 255) * 255 / a);
         row[xx] = (a << 24) | (r << 16) | (gg << 8) | b;
       }
     }
+    // Classify tiles: 0 empty, 1 opaque, 2 mixed; join neighbours of a kind in a row.
+    constexpr int T = 64;
+    bool allOpaque = true;
+    for (int ty = 0; ty < h; ty += T) {
+      int th = std::min(T, h - ty);
+      int runStart = -1, runKind = 0;
+      auto close = [&](int endX) {
+        if (runStart >= 0 && runKind != 0) c.runs.push_back({runStart, ty, endX - runStart, th, runKind == 1});
+        runStart = -1;
+      };
+      for (int tx = 0; tx < w; tx += T) {
+        int tw = std::min(T, w - tx);
+        bool any = false, full = true;
+        for (int yy = ty; yy < ty + th; ++yy) {
+          const uint32_t* row = px + size_t(yy) * pitch;
+          for (int xx = tx; xx < tx + tw; ++xx) {
+            uint32_t a = row[xx] >> 24;
+            any |= a != 0;
+            full &= a == 255;
+          }
+        }
+        int kind = !any ? 0 : full ? 1 : 2;
+        if (kind != 1) allOpaque = false;
+        if (kind != runKind) {
+          close(tx);
+          runStart = tx, runKind = kind;
+        }
+      }
+      close(w);
+    }
+    c.opaque = allOpaque;
+    if (target_) {
+      c.premul.resize(size_t(w) * size_t(h));
+      for (int yy = 0; yy < h; ++yy) {
+        const uint32_t* row = px + size_t(yy) * pitch;
+        for (int xx = 0; xx < w; ++xx) {
+          uint32_t p = row[xx], a = p >> 24;
+          uint32_t r = ((p >> 16) & 255) * a / 255, gg = ((p >> 8) & 255) * a / 255, b = (p & 255) * a / 255;
+          c.premul[size_t(yy) * size_t(w) + size_t(xx)] = (a << 24) | (r << 16) | (gg << 8) | b;
+        }
+      }
+    }
     c.tex = SDL_CreateTextureFromSurface(r_, surf);
-    if (c.tex) SDL_SetTextureBlendMode(c.tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
     c.x0 = x0, c.y0 = y0, c.w = w, c.h = h;
   }
   if (surf) SDL_FreeSurface(surf);
@@ -181,8 +220,8 @@ const Renderer::Cached* Renderer::cached(const Graphic& g) {
   if (it != cache_.end()) return it->second.tex ? &it->second : nullptr;
   Cached c;
   // Sparse art (thin lines over a wide area) is cheaper drawn directly.
-  bool dense = triangleArea(g.tris) + triangleArea(g.noHit) >= 0.5 * g.bounds.w * g.bounds.h;
-  if (dense && g.images.empty())
+  // Cached even when sparse: long thin triangles are the slowest thing to draw directly.
+  if (g.images.empty())
     if (const Cached* r = rasterise({{&g, Matrix{}}}, g.bounds)) c = *r;
   auto& slot = cache_[&g];
   slot = c;
@@ -213,6 +252,83 @@ bool Renderer::drawCached(const Graphic& g, const Matrix& m, const ColorTransfor
   return c && blit(*c, m, ct, alpha);
 }
 
+namespace {
+
+// dst = src + dst * (255 - src.alpha) / 255 for premultiplied ARGB, with src
+// first scaled by k/256.
+void blendRow(uint32_t* d, const uint32_t* src, int n, uint32_t k) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const __m128i kk = _mm_set1_epi16(short(k));
+  auto expandAlpha = [](__m128i px16) {  // 2 pixels in 16-bit lanes -> alpha in every lane
+    __m128i t = _mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_shufflehi_epi16(t, _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  auto div255 = [&](__m128i x) {  // x / 255, rounded
+    x = _mm_add_epi16(x, c128);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s4, zero)) == 0xffff && k == 256) continue;
+    __m128i d4 = _mm_loadu_si128(reinterpret_cast<__m128i*>(d + i));
+    __m128i sl = _mm_unpacklo_epi8(s4, zero), sh = _mm_unpackhi_epi8(s4, zero);
+    if (k != 256) {
+      sl = _mm_srli_epi16(_mm_mullo_epi16(sl, kk), 8);
+      sh = _mm_srli_epi16(_mm_mullo_epi16(sh, kk), 8);
+    }
+    __m128i dl = _mm_unpacklo_epi8(d4, zero), dh = _mm_unpackhi_epi8(d4, zero);
+    __m128i il = _mm_sub_epi16(c255, expandAlpha(sl)), ih = _mm_sub_epi16(c255, expandAlpha(sh));
+    dl = _mm_add_epi16(sl, div255(_mm_mullo_epi16(dl, il)));
+    dh = _mm_add_epi16(sh, div255(_mm_mullo_epi16(dh, ih)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(dl, dh));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t s = src[i];
+    if (k != 256) {
+      uint32_t rb = ((s & 0x00ff00ffu) * k >> 8) & 0x00ff00ffu, ag = (((s >> 8) & 0x00ff00ffu) * k) & 0xff00ff00u;
+      s = ag | rb;
+    }
+    uint32_t a = s >> 24;
+    if (a == 0) continue;
+    uint32_t inv = 255 - a, dp = d[i];
+    uint32_t rb = ((dp & 0x00ff00ffu) * inv + 0x00800080u), ag = (((dp >> 8) & 0x00ff00ffu) * inv + 0x00800080u);
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    d[i] = (ag | rb) + s;
+  }
+}
+
+}  // namespace
+
+void Renderer::composite(const Cached& c, int ox, int oy, double alpha) {
+  SDL_RenderFlush(r_);  // what SDL has queued lies beneath
+  SDL_Surface* dst = target_;
+  const int W = dst->w, H = dst->h;
+  const size_t pitch = size_t(dst->pitch / 4);
+  auto* out = static_cast<uint32_t*>(dst->pixels);
+  const uint32_t k = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 256));
+  for (auto& r : c.runs) {
+    int x0 = std::max(0, ox + r.x), x1 = std::min(W, ox + r.x + r.w);
+    int y0 = std::max(0, oy + r.y), y1 = std::min(H, oy + r.y + r.h);
+    if (x0 >= x1 || y0 >= y1) continue;
+    ++stats_.blits;
+    stats_.blitPixels += double(x1 - x0) * (y1 - y0);
+    for (int y = y0; y < y1; ++y) {
+      const uint32_t* src = c.premul.data() + size_t(y - oy) * size_t(c.w) + size_t(x0 - ox);
+      uint32_t* d = out + size_t(y) * pitch + size_t(x0);
+      int n = x1 - x0;
+      if (r.opaque && k == 256) {
+        std::memcpy(d, src, size_t(n) * 4);
+        continue;
+      }
+      blendRow(d, src, n, k);
+    }
+  }
+}
+
 bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, double alpha) {
   // Only axis-aligned placements with multiplier-only colour transforms blit.
   if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
@@ -222,15 +338,39 @@ bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, 
   SDL_SetTextureAlphaMod(c.tex, Uint8(a * 255 + 0.5));
   SDL_SetTextureColorMod(c.tex, Uint8(std::clamp(ct.rMul, 0.0, 1.0) * 255), Uint8(std::clamp(ct.gMul, 0.0, 1.0) * 255),
                          Uint8(std::clamp(ct.bMul, 0.0, 1.0) * 255));
-  SDL_BlendMode mode;
-  SDL_GetTextureBlendMode(c.tex, &mode);
-  if (a < 1 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
   Point p = m.apply(c.x0, c.y0);
-  SDL_FRect dst{float(p.x), float(p.y), float(c.w * m.a), float(c.h * m.d)};
-  SDL_RenderCopyF(r_, c.tex, nullptr, &dst);
-  ++stats_.blits;
-  stats_.blitPixels += double(dst.w) * dst.h;
-  if (a < 1 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_NONE);
+  bool unscaled = m.a == 1 && m.d == 1;
+  if (!unscaled) {
+    SDL_FRect dst{float(p.x), float(p.y), float(c.w * m.a), float(c.h * m.d)};
+    SDL_RenderCopyF(r_, c.tex, nullptr, &dst);
+    ++stats_.blits;
+    stats_.blitPixels += double(dst.w) * dst.h;
+    return true;
+  }
+  // Whole pixels: tiles meet without seams, and off-stage runs are skipped.
+  int ox = int(std::lround(p.x)), oy = int(std::lround(p.y));
+  bool plainColour = ct.rMul == 1 && ct.gMul == 1 && ct.bMul == 1;
+  if (target_ && !c.premul.empty() && plainColour) {
+    composite(c, ox, oy, a);
+    return true;
+  }
+  bool copyOpaque = a >= 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    bool opaquePass = pass == 0;
+    if (opaquePass && !copyOpaque) continue;
+    SDL_SetTextureBlendMode(c.tex, opaquePass ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (auto& r : c.runs) {
+      if (copyOpaque && r.opaque != opaquePass) continue;
+      SDL_Rect src{r.x, r.y, r.w, r.h};
+      SDL_Rect dst{ox + r.x, oy + r.y, r.w, r.h};
+      if (dst.x >= int(Stage::kWidth) || dst.y >= int(Stage::kHeight) || dst.x + dst.w <= 0 || dst.y + dst.h <= 0)
+        continue;
+      SDL_RenderCopy(r_, c.tex, &src, &dst);
+      ++stats_.blits;
+      stats_.blitPixels += double(r.w) * r.h;
+    }
+  }
+  SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -380,7 +520,9 @@ void Renderer::drawNode(const DisplayObject& o, const Matrix& pm, const ColorTra
   switch (o.kind()) {
     case DisplayObject::Kind::Graphic: {
       auto& g = *static_cast<const GraphicObject&>(o).graphic;
-      if (g.tris.size() + g.noHit.size() >= kCacheMinVertices && drawCached(g, m, ct, alpha)) break;
+      // Many triangles, or a large area: the software rasteriser is slow at both.
+      bool worthCaching = g.tris.size() + g.noHit.size() >= kCacheMinVertices || g.bounds.w * g.bounds.h >= 4096;
+      if (worthCaching && drawCached(g, m, ct, alpha)) break;
       for (size_t i = 0; i + 2 < g.noHit.size(); i += 3) pushTri(g.noHit[i], g.noHit[i + 1], g.noHit[i + 2], m, ct, alpha, nullptr);
       for (size_t i = 0; i + 2 < g.tris.size(); i += 3) pushTri(g.tris[i], g.tris[i + 1], g.tris[i + 2], m, ct, alpha, nullptr);
       for (auto& im : g.images) {
@@ -424,6 +566,7 @@ SoftwareCanvas::SoftwareCanvas(const std::string& assetsRoot) {
   sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdl_) return;
   renderer_ = std::make_unique<Renderer>(sdl_, assetsRoot);
+  renderer_->setTargetSurface(surface_);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

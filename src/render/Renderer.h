@@ -25,6 +25,9 @@ class Renderer : public TextMeasurer {
  public:
   // `assetsRoot` holds pictures/; the font is looked up once.
   Renderer(SDL_Renderer* r, std::string assetsRoot);
+  // When the renderer draws into a surface of ours (the software canvas),
+  // cached art is blended straight into it, faster than SDL's blitter.
+  void setTargetSurface(SDL_Surface* s) { target_ = s; }
   ~Renderer() override;
   bool fontOk() const { return !fontPath_.empty(); }
   const std::string& fontPath() const { return fontPath_; }
@@ -64,7 +67,17 @@ class Renderer : public TextMeasurer {
   struct Cached {
     SDL_Texture* tex = nullptr;
     int x0 = 0, y0 = 0, w = 0, h = 0;
+    bool opaque = false;
+    // Runs of 64-pixel tiles that hold something: opaque ones are copied,
+    // the others blended; empty tiles are skipped.
+    struct Run {
+      int x, y, w, h;
+      bool opaque;
+    };
+    std::vector<Run> runs;
+    std::vector<uint32_t> premul;  // premultiplied pixels, for drawing straight into a surface
   };
+  void composite(const Cached& c, int ox, int oy, double alpha);
   const Cached* cached(const Graphic& g);
   // A one-frame clip holding only timeline graphics (and such clips) is
   // rasterised whole, keyed by its symbol and the placement of its parts.
@@ -90,6 +103,7 @@ class Renderer : public TextMeasurer {
   SDL_Texture* batchTex_ = nullptr;
   uint64_t frame_ = 0;
   Stats stats_;
+  SDL_Surface* target_ = nullptr;
   const Stage* stage_ = nullptr;
 };
 
