@@ -29,6 +29,11 @@ const char* keyName(const SDL_Keysym& k) {
 
 int runDesktop(const Options& opt) {
   auto t0 = std::chrono::steady_clock::now();
+  auto mark = [&](const char* what) {
+    if (!opt.debug) return;
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::fprintf(stderr, "[debug] %s after %.1f ms\n", what, ms);
+  };
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "quillmere: could not start the display: %s\n", SDL_GetError());
     return 1;
@@ -53,6 +58,7 @@ int runDesktop(const Options& opt) {
   }
   SDL_RenderSetLogicalSize(sdl, 900, 600);
   SDL_StopTextInput();
+  mark("window and renderer");
 
   int rc = 0;
   {
@@ -68,15 +74,13 @@ int runDesktop(const Options& opt) {
     ho.sound = std::move(mixer);
     GameHost host(std::move(ho));
     for (auto& p : host.assetProblems) std::fprintf(stderr, "quillmere: asset problem: %s\n", p.c_str());
+    mark("assets, stores and game");
     Renderer renderer(sdl, host.assetsDir);
     host.stage.setMeasurer(&renderer);
 
     renderer.draw(host.stage);
     SDL_RenderPresent(sdl);
-    if (opt.debug) {
-      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-      std::fprintf(stderr, "[debug] first frame after %.1f ms\n", ms);
-    }
+    mark("first frame");
     mixerPtr->startAsync();  // the soundfont loads while the start screen is up
 
     using clock = std::chrono::steady_clock;

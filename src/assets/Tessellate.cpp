@@ -111,13 +111,20 @@ void strokePolyline(std::vector<Vertex>& out, const std::vector<P>& pts, double 
     P a = pts[i], b = pts[(i + 1) % n];
     double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
     if (len < 1e-9) continue;
-    double nx = -dy / len * hw, ny = dx / len * hw;
-    // extend a little so joints close
-    double ex = dx / len * hw * 0.5, ey = dy / len * hw * 0.5;
-    P a0{a.x + nx - ex, a.y + ny - ey}, a1{a.x - nx - ex, a.y - ny - ey};
-    P b0{b.x + nx + ex, b.y + ny + ey}, b1{b.x - nx + ex, b.y - ny + ey};
-    tri(out, a0, b0, b1, col, col, col);
-    tri(out, a0, b1, a1, col, col, col);
+    double ux = dx / len, uy = dy / len;
+    double nx = -uy * hw, ny = ux * hw;
+    // Short pieces: a software rasteriser scans each triangle's bounding
+    // box, which for a long diagonal stroke is mostly empty.
+    int pieces = std::max(1, int(std::ceil(len / 16.0)));
+    double ext = hw * 0.5;  // overlap so joints close
+    for (int k = 0; k < pieces; ++k) {
+      double t0 = len * k / pieces - (k == 0 ? ext : 0), t1 = len * (k + 1) / pieces + (k + 1 == pieces ? ext : 0);
+      P p0{a.x + ux * t0, a.y + uy * t0}, p1{a.x + ux * t1, a.y + uy * t1};
+      P a0{p0.x + nx, p0.y + ny}, a1{p0.x - nx, p0.y - ny};
+      P b0{p1.x + nx, p1.y + ny}, b1{p1.x - nx, p1.y - ny};
+      tri(out, a0, b0, b1, col, col, col);
+      tri(out, a0, b1, a1, col, col, col);
+    }
   }
 }
 

@@ -6,12 +6,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <cstdio>
 #include <cstring>
 
+#include "render/Raster.h"
 #include "runtime/TextLayout.h"
 
 namespace qm {
@@ -119,99 +117,74 @@ void collectParts(const Clip& c, const Matrix& m, std::vector<std::pair<const Gr
 
 const Renderer::Cached* Renderer::rasterise(const std::vector<std::pair<const Graphic*, Matrix>>& parts,
                                             const Rect& bounds) {
-  Cached c;
+  static Cached result;
+  result = Cached{};
   int x0 = int(std::floor(bounds.x)), y0 = int(std::floor(bounds.y));
   int x1 = int(std::ceil(bounds.x + bounds.w)), y1 = int(std::ceil(bounds.y + bounds.h));
   int w = x1 - x0, h = y1 - y0;
-  static Cached result;
-  result = Cached{};
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sw = surf ? SDL_CreateSoftwareRenderer(surf) : nullptr;
-  if (sw) {
-    SDL_SetRenderDrawColor(sw, 0, 0, 0, 0);
-    SDL_RenderClear(sw);
-    std::vector<SDL_Vertex> v;
-    for (auto& [g, m] : parts) {
-      for (const auto* list : {&g->noHit, &g->tris})
-        for (auto& t : *list) {
-          Point p = m.apply(t.x, t.y);
-          v.push_back(SDL_Vertex{SDL_FPoint{float(p.x - x0), float(p.y - y0)}, sdlColor(t.color), SDL_FPoint{0, 0}});
+  RasterBuffer buf(w, h);
+  for (auto& [g, m] : parts) {
+    buf.fill(g->noHit, m, x0, y0);
+    buf.fill(g->tris, m, x0, y0);
+  }
+  Cached c;
+  c.x0 = x0, c.y0 = y0, c.w = w, c.h = h;
+  const std::vector<uint32_t>& px = buf.pixels();
+  // Tiles: 0 empty, 1 opaque, 2 mixed; neighbours of a kind in a row join.
+  constexpr int T = 64;
+  bool allOpaque = true;
+  for (int ty = 0; ty < h; ty += T) {
+    int th = std::min(T, h - ty);
+    int runStart = -1, runKind = 0;
+    auto close = [&](int endX) {
+      if (runStart >= 0 && runKind != 0) c.runs.push_back({runStart, ty, endX - runStart, th, runKind == 1});
+      runStart = -1;
+    };
+    for (int tx = 0; tx < w; tx += T) {
+      int tw = std::min(T, w - tx);
+      bool any = false, full = true;
+      for (int yy = ty; yy < ty + th; ++yy) {
+        const uint32_t* row = px.data() + size_t(yy) * size_t(w);
+        for (int xx = tx; xx < tx + tw; ++xx) {
+          uint32_t a = row[xx] >> 24;
+          any |= a != 0;
+          full &= a == 255;
         }
-      if (v.size() > 30000) {
-        SDL_RenderGeometry(sw, nullptr, v.data(), int(v.size()), nullptr, 0);
-        v.clear();
+      }
+      int kind = !any ? 0 : full ? 1 : 2;
+      if (kind != 1) allOpaque = false;
+      if (kind != runKind) {
+        close(tx);
+        runStart = tx, runKind = kind;
       }
     }
-    if (!v.empty()) SDL_RenderGeometry(sw, nullptr, v.data(), int(v.size()), nullptr, 0);
-    SDL_RenderPresent(sw);
-    SDL_DestroyRenderer(sw);
-    // Blending onto transparent black leaves colours premultiplied: undo that.
-    auto* px = static_cast<uint32_t*>(surf->pixels);
-    const size_t pitch = size_t(surf->pitch / 4);
+    close(w);
+  }
+  c.opaque = allOpaque;
+  // The texture wants straight (not premultiplied) colour.
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surf) {
     for (int yy = 0; yy < h; ++yy) {
-      uint32_t* row = px + size_t(yy) * pitch;
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(yy) * size_t(surf->pitch));
+      const uint32_t* in = px.data() + size_t(yy) * size_t(w);
       for (int xx = 0; xx < w; ++xx) {
-        uint32_t p = row[xx];
-        uint32_t a = p >> 24;
-        if (a >= 252) {  // the rasteriser's rounding leaves opaque art a shade short
-          row[xx] = p | 0xff000000u;
+        uint32_t p = in[xx], a = p >> 24;
+        if (a == 255 || a == 0) {
+          row[xx] = p;
           continue;
         }
-        if (a == 0) continue;
         uint32_t r = std::min(255u, ((p >> 16) & 255) * 255 / a), gg = std::min(255u, ((p >> 8) & 255) * 255 / a),
                  b = std::min(255u, (p & 255) * 255 / a);
         row[xx] = (a << 24) | (r << 16) | (gg << 8) | b;
       }
     }
-    // Classify tiles: 0 empty, 1 opaque, 2 mixed; join neighbours of a kind in a row.
-    constexpr int T = 64;
-    bool allOpaque = true;
-    for (int ty = 0; ty < h; ty += T) {
-      int th = std::min(T, h - ty);
-      int runStart = -1, runKind = 0;
-      auto close = [&](int endX) {
-        if (runStart >= 0 && runKind != 0) c.runs.push_back({runStart, ty, endX - runStart, th, runKind == 1});
-        runStart = -1;
-      };
-      for (int tx = 0; tx < w; tx += T) {
-        int tw = std::min(T, w - tx);
-        bool any = false, full = true;
-        for (int yy = ty; yy < ty + th; ++yy) {
-          const uint32_t* row = px + size_t(yy) * pitch;
-          for (int xx = tx; xx < tx + tw; ++xx) {
-            uint32_t a = row[xx] >> 24;
-            any |= a != 0;
-            full &= a == 255;
-          }
-        }
-        int kind = !any ? 0 : full ? 1 : 2;
-        if (kind != 1) allOpaque = false;
-        if (kind != runKind) {
-          close(tx);
-          runStart = tx, runKind = kind;
-        }
-      }
-      close(w);
-    }
-    c.opaque = allOpaque;
-    if (target_) {
-      c.premul.resize(size_t(w) * size_t(h));
-      for (int yy = 0; yy < h; ++yy) {
-        const uint32_t* row = px + size_t(yy) * pitch;
-        for (int xx = 0; xx < w; ++xx) {
-          uint32_t p = row[xx], a = p >> 24;
-          uint32_t r = ((p >> 16) & 255) * a / 255, gg = ((p >> 8) & 255) * a / 255, b = (p & 255) * a / 255;
-          c.premul[size_t(yy) * size_t(w) + size_t(xx)] = (a << 24) | (r << 16) | (gg << 8) | b;
-        }
-      }
-    }
     c.tex = SDL_CreateTextureFromSurface(r_, surf);
     if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
-    c.x0 = x0, c.y0 = y0, c.w = w, c.h = h;
+    SDL_FreeSurface(surf);
   }
-  if (surf) SDL_FreeSurface(surf);
-  result = c;
+  if (target_) c.premul = std::move(buf.pixels());
+  result = std::move(c);
   return result.tex ? &result : nullptr;
 }
 
@@ -251,57 +224,6 @@ bool Renderer::drawCached(const Graphic& g, const Matrix& m, const ColorTransfor
   const Cached* c = cached(g);
   return c && blit(*c, m, ct, alpha);
 }
-
-namespace {
-
-// dst = src + dst * (255 - src.alpha) / 255 for premultiplied ARGB, with src
-// first scaled by k/256.
-void blendRow(uint32_t* d, const uint32_t* src, int n, uint32_t k) {
-  int i = 0;
-#ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
-  const __m128i kk = _mm_set1_epi16(short(k));
-  auto expandAlpha = [](__m128i px16) {  // 2 pixels in 16-bit lanes -> alpha in every lane
-    __m128i t = _mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3));
-    return _mm_shufflehi_epi16(t, _MM_SHUFFLE(3, 3, 3, 3));
-  };
-  auto div255 = [&](__m128i x) {  // x / 255, rounded
-    x = _mm_add_epi16(x, c128);
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-  };
-  for (; i + 4 <= n; i += 4) {
-    __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s4, zero)) == 0xffff && k == 256) continue;
-    __m128i d4 = _mm_loadu_si128(reinterpret_cast<__m128i*>(d + i));
-    __m128i sl = _mm_unpacklo_epi8(s4, zero), sh = _mm_unpackhi_epi8(s4, zero);
-    if (k != 256) {
-      sl = _mm_srli_epi16(_mm_mullo_epi16(sl, kk), 8);
-      sh = _mm_srli_epi16(_mm_mullo_epi16(sh, kk), 8);
-    }
-    __m128i dl = _mm_unpacklo_epi8(d4, zero), dh = _mm_unpackhi_epi8(d4, zero);
-    __m128i il = _mm_sub_epi16(c255, expandAlpha(sl)), ih = _mm_sub_epi16(c255, expandAlpha(sh));
-    dl = _mm_add_epi16(sl, div255(_mm_mullo_epi16(dl, il)));
-    dh = _mm_add_epi16(sh, div255(_mm_mullo_epi16(dh, ih)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(dl, dh));
-  }
-#endif
-  for (; i < n; ++i) {
-    uint32_t s = src[i];
-    if (k != 256) {
-      uint32_t rb = ((s & 0x00ff00ffu) * k >> 8) & 0x00ff00ffu, ag = (((s >> 8) & 0x00ff00ffu) * k) & 0xff00ff00u;
-      s = ag | rb;
-    }
-    uint32_t a = s >> 24;
-    if (a == 0) continue;
-    uint32_t inv = 255 - a, dp = d[i];
-    uint32_t rb = ((dp & 0x00ff00ffu) * inv + 0x00800080u), ag = (((dp >> 8) & 0x00ff00ffu) * inv + 0x00800080u);
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    d[i] = (ag | rb) + s;
-  }
-}
-
-}  // namespace
 
 void Renderer::composite(const Cached& c, int ox, int oy, double alpha) {
   SDL_RenderFlush(r_);  // what SDL has queued lies beneath
