@@ -157,8 +157,12 @@ int runDesktop(const Options& opt) {
       // Text input follows the focused input field (IME included).
       TextField* focus = host.stage.focus();
       if (focus && !textActive) {
+        // The input method's window goes under the field, in window pixels.
         Rect b = focus->getBounds();
-        SDL_Rect r{int(b.x), int(b.y), int(b.w), int(b.h)};
+        int wx0 = 0, wy0 = 0, wx1 = 0, wy1 = 0;
+        SDL_RenderLogicalToWindow(sdl, float(b.x), float(b.y), &wx0, &wy0);
+        SDL_RenderLogicalToWindow(sdl, float(b.x + b.w), float(b.y + b.h), &wx1, &wy1);
+        SDL_Rect r{wx0, wy0, wx1 - wx0, wy1 - wy0};
         SDL_SetTextInputRect(&r);
         SDL_StartTextInput();
         textActive = true;
