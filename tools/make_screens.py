@@ -2,7 +2,8 @@
 """Writes assets/clips/screens.json: the game's first screens as vector clips.
 
 Start screen, start-up notice, title monologue, front menu, name screen,
-exit dialog, guide, placeholder panel and the placeholder screens, all in
+exit dialog, guide, placeholder panel, the waiting cover and the
+placeholder screens, all in
 the look of docs/LOOK.md (palette, frame and plates live in tools/art/).
 
 Usage: python3 tools/make_screens.py [--out FILE]
@@ -13,14 +14,17 @@ Deterministic: every random detail is seeded.
 """
 
 import argparse
+import copy
 import json
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art import icons as I  # noqa: E402
 from art import look as L  # noqa: E402
 from art import scenery as S  # noqa: E402
-from art.shapes import (Symbol, arc_points, diamond, ellipse, grad, line, poly, radial, rect,  # noqa: E402
+from art.shapes import (Symbol, arc_points, diamond, ellipse, grad, line, mix, poly, radial, rect,  # noqa: E402
                         round_rect_points, stops)
 from art.shapes import glow as G  # noqa: E402
 
@@ -372,6 +376,110 @@ def build_placeholder_panel():
     L.button(s, "t_back", "返回", 450, 388, 120, 40)
 
 
+# ---------------------------------------------------------------- waiting
+
+# The cover comes up over frames 1-6, holds, and goes over 34-40; the code
+# stops it on its last frame and removes it.
+WAIT_FADE = [{"f": 1, "alpha": 0}, {"f": 6, "alpha": 1}, {"f": 34, "alpha": 1}, {"f": 40, "alpha": 0}]
+
+# One tip per frame of the tips clip: (tag, picture, line). {..} marks a
+# key term (in LAMP, with quotes); [..] a key name (in LAMP, no quotes).
+WAIT_TIPS = (
+    ("存档", I.ledger, "夜还很长，记得常在{选项}里手动存档，别只靠自动存档。"),
+    ("体力", I.teacup, "走动会消耗体力；累了就吃点东西，或者找个地方歇一歇。"),
+    ("地图", I.folded_map, "在大地图上选中去过的房间，按{前往}即可自动走过去。"),
+    ("组合", I.puzzle, "查看物品时，把一件物品拖到另一件上，也许能组合出新东西。"),
+    ("相机", I.camera, "遇到可疑的景象就用相机拍下，相册最多能存24张照片。"),
+    ("线索", I.magnifier, "留意房间里的细节：墙上的字迹、停住的钟，都可能是线索。"),
+    ("退出", I.door_ajar, "按 [Esc] 键打开退出对话框；想留下来，就再按一次关闭它。"),
+)
+
+WAIT_RING_R = 40  # the turning ring's radius
+WAIT_CY = 214     # the ring's centre
+WAIT_CARD = (120, 382, 660, 116)  # the tip card: x, y, w, h
+
+
+def tip_html(text):
+    text = text.replace("{", "<font color='%s'>“" % L.LAMP).replace("}", "”</font>")
+    return text.replace("[", "<font color='%s'>" % L.LAMP).replace("]", "</font>")
+
+
+def hall_windows():
+    """Two tall dark windows of the hall at the sides, a faint moonlight spill below each."""
+    out = []
+    for x in (40, L.W - 40 - 64):
+        out += [poly([(x, 412), (x + 64, 412), (x + 64 + 60, 600), (x - 60, 600)], L.FOG_HI, 0.025, hit=False)]
+        out += S.window(x, 74, 64, 336, shine=0.16)
+        out += [line([(x + 4, 74 + 32 + 110 * k), (x + 60, 74 + 32 + 110 * k)], "#070a0f", 1, 0.9) for k in (1, 2)]
+    return out
+
+
+def waiting_ring(n=36):
+    """The loading ornament: a brass dial whose lamp-lit arc turns once per loop."""
+    r = WAIT_RING_R
+    ring_ = symbol("WaitingRing", n)
+    dial = G(0, 0, r * 2.6, r * 2.6, L.LAMP, 0.09) + [
+        ellipse(0, 0, r + 9, r + 9, "#000000", 0.35, hit=False),
+        line(ring(0, 0, r + 6, 60), L.BRASS_LO, 1.5, 0.9, closed=True),
+        line(ring(0, 0, r - 6, 60), L.BRASS, 1, 0.35, closed=True),
+        line(ring(0, 0, r, 60), L.BRASS_DK, 3, 1, closed=True),
+    ]
+    for i in range(12):
+        a = math.radians(i * 30)
+        big = i % 3 == 0
+        dial.append(diamond((r + 6) * math.cos(a), (r + 6) * math.sin(a), 3 if big else 2,
+                            L.BRASS_HI if big else L.BRASS, 0.9))
+    dial += emblem(0, 0, 20)
+    ring_.shapes(dial, mouse=False)
+    # the arc: a tail fading out behind a lit head (the entry turns clockwise),
+    # drawn as quads that meet edge to edge so no seam doubles its alpha
+    def polar(radius, deg):
+        return radius * math.cos(math.radians(deg)), radius * math.sin(math.radians(deg))
+
+    steps, arc = 30, []
+    for i in range(steps):
+        t = (i + 1) / steps
+        a0, a1, hw = -150 + 150 * i / steps, -150 + 150 * t, 0.5 + 1.1 * t
+        quad = [polar(r + hw, a0), polar(r + hw, a1), polar(r - hw, a1), polar(r - hw, a0)]
+        arc.append(poly(quad, mix(L.BRASS_LO, L.LAMP, t), 0.1 + 0.9 * t ** 1.6, hit=False))
+    arc += G(r, 0, 18, 18, L.LAMP, 0.55, rings=4) + [ellipse(r, 0, 3.4, 3.4, L.LAMP_CORE, hit=False)]
+    ring_.shapes(arc, keys=[{"f": 1, "rotation": 0}, {"f": n, "rotation": 360 * (n - 1) / n}], mouse=False)
+    return ring_
+
+
+def build_waiting():
+    w = symbol("Waiting", 40)
+    # the bottom shape takes every click while the cover is up, even faded out
+    w.shapes([rect(0, 0, L.W, L.H, L.INK0)], keys=WAIT_FADE)
+    w.clip(None, "WaitingGround", keys=WAIT_FADE, mouse=False)
+    w.clip(None, "WaitingRing", x=450, y=WAIT_CY, keys=WAIT_FADE, mouse=False)
+    w.text(None, "请稍候……", 350, L.text_top(WAIT_CY + 84, L.DIALOGUE), 200, 28, L.DIALOGUE, L.TEXT_HI, "center",
+           keys=WAIT_FADE, mouse=False)
+    w.clip("mc", "WaitingTips", keys=WAIT_FADE, mouse=False)
+
+    # everything that does not move, in one clip so it fades as one picture
+    g = symbol("WaitingGround")
+    cx, cy, cw, ch = WAIT_CARD
+    g.shapes(L.screen_ground("#0c0f15", L.INK0) + G(450, WAIT_CY + 40, 420, 260, "#2a3446", 0.35) +
+             hall_windows() + L.vignette(0.7) + L.ornament_rule(450, WAIT_CY + 84, 190, L.BRASS, 0.55, gap=80) +
+             L.panel(cx, cy, cw, ch), mouse=False)
+
+    waiting_ring()
+
+    # the code shows one frame at random and stops there: no motion in here
+    tips = symbol("WaitingTips", len(WAIT_TIPS))
+    mx, my = cx + 62, cy + ch / 2
+    tips.shapes(I.medallion(mx, my, 32))
+    tx = mx + 58
+    for i, (tag, picture, text) in enumerate(WAIT_TIPS):
+        f = i + 1
+        tips.shapes(I.at(picture(), mx, my), frames=f)
+        tips.text(None, "【%s】" % tag, tx - 7, L.text_top(my - 16, L.SMALL), 200, 20, L.SMALL, L.BRASS_HI, frames=f,
+                  mouse=False)
+        tips.text(None, tip_html(text), tx, L.text_top(my + 12, L.DIALOGUE), cx + cw - 28 - tx, 28, L.DIALOGUE, L.TEXT,
+                  frames=f, html=True, mouse=False)
+
+
 # ---------------------------------------------------------------- placeholder screens
 
 def build_play_screen():
@@ -492,8 +600,8 @@ def build_score():
 
 
 BUILDERS = (build_loops, build_root, build_start, build_notice, build_monologue, build_menu, build_name_screen,
-            build_exit, build_guide, build_placeholder_panel, build_play_screen, build_endings, build_credits,
-            build_score)
+            build_exit, build_guide, build_placeholder_panel, build_waiting, build_play_screen, build_endings,
+            build_credits, build_score)
 
 
 # What the code writes into the empty fields, for --sample previews only.
@@ -527,6 +635,12 @@ def fill_samples():
         c.clip(None, "MenuArt")
         c.clip(None, "NightRim")
         c.clip(None, over)
+    # the cover over the menu, its entries inlined so a preview of frame N
+    # shows the fade at N (a preview moves only the top clip's timeline)
+    c = symbol("Sample_Waiting", SYMBOLS["Waiting"].frames)
+    c.clip(None, "MenuArt")
+    c.clip(None, "NightRim")
+    c.layers += copy.deepcopy(SYMBOLS["Waiting"].layers)
     c = symbol("Sample_Notice")
     c.clip(None, "NoticeScreen")
     c.clip(None, "NoticeTips")

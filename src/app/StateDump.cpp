@@ -45,6 +45,7 @@ json stateDump(GameHost& h) {
   json d;
   d["game"] = {{"zt", c.game.zt}, {"gameMode", c.game.gameMode}};
   d["main"] = {{"zt", c.main.zt}, {"begin", c.main.begin}, {"ending", c.main.ending}, {"t_t", c.main.t_t}};
+  d["time"] = {{"s", c.time.s}};
   d["line"] = {{"index", c.line.line_index}, {"now_ending", c.line.now_ending}};
   d["sound"] = {{"music", c.sounds.lastMusicKey()},
                 {"ambience", c.sounds.lastAmbienceKey()},

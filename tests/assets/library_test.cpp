@@ -75,6 +75,10 @@ TEST_F(AssetLibrary, HoldsEveryNameTheScreensLookUp) {
   EXPECT_EQ(lib.symbol("NoticeAnim")->frames, 203);
   EXPECT_EQ(lib.symbol("ExitGame")->frames, 2);
   EXPECT_EQ(lib.symbol("TitleMonologue")->frames, 2);
+  EXPECT_EQ(lib.symbol("Waiting")->frames, 40);
+  auto waiting = stage.instantiate("Waiting");
+  ASSERT_TRUE(waiting->clip("mc"));
+  EXPECT_EQ(waiting->clip("mc")->totalFrames(), 7);
   // The menu entries appear after the monologue's frame.
   auto menu = stage.instantiate("MenuScreen");
   EXPECT_FALSE(menu->child("t_newGame"));
