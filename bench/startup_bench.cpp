@@ -42,18 +42,31 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// A game played to the front menu, with the monologue over.
+struct MenuGame {
+  MenuGame() : host(options()), canvas(host.assetsDir) {
+    host.stage.setMeasurer(&canvas.renderer());
+    qm::clickOnPath(host, "/mc/t_chinese");
+    qm::clickOnPath(host, "/mc");
+    host.frames(140);
+    qm::clickOnPath(host, "mc/ok");
+    for (int i = 0; i < 900 && host.ctx->sounds.lastMusicKey() != "m_menu"; ++i) host.frame();
+    host.frames(60);
+  }
+  ~MenuGame() { host.stage.setMeasurer(nullptr); }
+  static qm::HostOptions options() {
+    qm::HostOptions o;
+    o.memoryStore = true;
+    return o;
+  }
+  qm::GameHost host;
+  qm::SoftwareCanvas canvas;
+};
+
 void BM_MenuFrame(benchmark::State& state) {
-  qm::HostOptions o;
-  o.memoryStore = true;
-  qm::GameHost host(std::move(o));
-  qm::SoftwareCanvas canvas(host.assetsDir);
-  host.stage.setMeasurer(&canvas.renderer());
-  qm::clickOnPath(host, "/mc/t_chinese");
-  qm::clickOnPath(host, "/mc");
-  host.frames(140);
-  qm::clickOnPath(host, "mc/ok");
-  for (int i = 0; i < 900 && host.ctx->sounds.lastMusicKey() != "m_menu"; ++i) host.frame();
-  host.frames(60);
+  MenuGame g;
+  qm::GameHost& host = g.host;
+  qm::SoftwareCanvas& canvas = g.canvas;
   if (host.ctx->game.zt != 0) state.SkipWithError("did not reach the menu");
   for (auto _ : state) {
     host.frame();
@@ -65,30 +78,20 @@ void BM_MenuFrame(benchmark::State& state) {
   state.counters["blitMpx"] = st.blitPixels / 1e6;
   state.counters["triangles"] = st.triangles;
   state.counters["batches"] = st.batches;
-  host.stage.setMeasurer(nullptr);
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
 
 // The two halves of a menu frame, apart.
 void BM_MenuFrameParts(benchmark::State& state) {
-  qm::HostOptions o;
-  o.memoryStore = true;
-  qm::GameHost host(std::move(o));
-  qm::SoftwareCanvas canvas(host.assetsDir);
-  host.stage.setMeasurer(&canvas.renderer());
-  qm::clickOnPath(host, "/mc/t_chinese");
-  qm::clickOnPath(host, "/mc");
-  host.frames(140);
-  qm::clickOnPath(host, "mc/ok");
-  for (int i = 0; i < 900 && host.ctx->sounds.lastMusicKey() != "m_menu"; ++i) host.frame();
-  host.frames(60);
+  MenuGame g;
+  qm::GameHost& host = g.host;
+  qm::SoftwareCanvas& canvas = g.canvas;
   bool logic = state.range(0) == 0;
   for (auto _ : state) {
     if (logic) host.frame();
     else canvas.render(host.stage);
   }
   state.SetLabel(logic ? "logic" : "render");
-  host.stage.setMeasurer(nullptr);
 }
 BENCHMARK(BM_MenuFrameParts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
