@@ -13,6 +13,7 @@
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
 #include "runtime/Store.h"
+#include "shell/ShuangJi.h"
 #include "shell/Time.h"
 #include "sl/SL.h"
 
@@ -80,6 +81,7 @@ struct Ctx {
   MainFields main;
   LineFields line;
   PlotFields plot;
+  ShuangJiFields shuangJi;
 
   void log(const std::string& s) const {
     if (platform.log) platform.log(s);
