@@ -2,14 +2,16 @@
 """Writes assets/clips/screens.json: the game's first screens as vector clips.
 
 Start screen, start-up notice, title monologue, front menu, name screen,
-exit dialog, guide, placeholder panel, the waiting cover and the
-placeholder screens, all in
-the look of docs/LOOK.md (palette, frame and plates live in tools/art/).
+exit dialog, guide, placeholder panel, the waiting cover, the options
+dialog with its tick boxes, the two small notices and the placeholder
+screens, all in the look of docs/LOOK.md (palette, frame and plates live
+in tools/art/).
 
 Usage: python3 tools/make_screens.py [--out FILE]
        python3 tools/make_screens.py --sample --out DIR/clips/screens.json
 The second form is a preview copy with the texts the code fills in and
-Sample_* symbols (each dialog over the menu picture); never commit it.
+Sample_* symbols (each dialog over the menu picture or the play screen);
+never commit it.
 Deterministic: every random detail is seeded.
 """
 
@@ -283,6 +285,86 @@ def build_exit():
            "center", frames=2, mouse=False)
     L.button(s, "t_exit", "确定", 385, 370, 116, 40, primary=True)
     L.button(s, "t_back", "取消", 515, 370, 116, 40)
+
+
+CHECK = 22  # the tick box's side
+
+
+def build_check_box():
+    # frame 1 off, frame 2 on; the code stops it on one of them
+    box = symbol("CheckBox", 2)
+    box.shapes(L.check_box(CHECK), frames=1)
+    box.shapes(L.check_box(CHECK, ticked=True), frames=2)
+
+# The options, top to bottom: (field, label, box). A row with a box is a
+# switch; the others act when clicked and sit on a row plate.
+OPTION_ROWS = (("t_back", "·返回游戏", None), ("t_save", "·保存游戏", None), ("t_load", "·读取游戏", None),
+               ("t_music", "·背景音乐", "b_music"), ("t_sound", "·游戏音效", "b_sound"),
+               ("t_path", "·传送过程", "b_path"), ("t_tips", "·新手提示", "b_tips"),
+               ("t_exit", "·退出游戏", None))
+OPTION_PANEL = (240, 80, 420, 440)  # x, y, w, h
+OPTION_ROW0, OPTION_STEP = 186, 42    # first row's centre, rows apart
+OPTION_FIELD = (348, 218, 34)         # label field x, w, h
+OPTION_PAD = 12                       # the row plate reaches this far left of its field
+
+
+def build_option():
+    s = symbol("Option")
+    px, py, pw, ph = OPTION_PANEL
+    s.shapes(L.backdrop() + L.panel(px, py, pw, ph, heading_y=py + 72, heading_half=150))
+    s.text("t_option", "选项", 300, L.text_top(py + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center")
+    fx, fw, fh = OPTION_FIELD
+    right = fx + fw
+    # one column: the plates' chevrons and the tick boxes line up at its right end
+    box_x = right - 14 - CHECK / 2
+    art = []
+    for i, (name, label, box) in enumerate(OPTION_ROWS):
+        cy = OPTION_ROW0 + i * OPTION_STEP
+        if box:
+            # a switch is plain: a hairline leads from its label to its box
+            art.append(grad(fx + 104, cy + 0.5, box_x - 8 - fx - 104, 1, L.BRASS_LO, L.BRASS_LO, 0, 0.5,
+                            horizontal=True, hit=False))
+        else:
+            art += L.row_plate(fx - OPTION_PAD, cy - fh / 2, fw + OPTION_PAD, fh)
+        # the groups (going on, the switches, leaving) are set apart by a hairline
+        if i in (2, 6):
+            art += L.ornament_rule(px + pw / 2, cy + OPTION_STEP / 2, 150, L.BRASS, 0.3, gap=0)[:2]
+    s.shapes(art)
+    for i, (name, label, box) in enumerate(OPTION_ROWS):
+        cy = OPTION_ROW0 + i * OPTION_STEP
+        s.text(name, label, fx, L.text_top(cy, 20), fw, fh, 20, L.TEXT if box else L.TEXT_HI)
+        if box:
+            # above its row's field, so a click on the box is the box's
+            s.clip(box, "CheckBox", x=box_x, y=cy - CHECK / 2)
+
+
+def build_tips_un_auto_move():
+    s = symbol("TipsUnAutoMove")
+    x, y, w, h = 220, 196, 460, 208
+    mx, my = 450, y + 44
+    s.shapes(L.panel(x, y, w, h) + I.medallion(mx, my, 20) + I.at(I.footprints(), mx, my, 0.72) +
+             L.ornament_rule(450, my + 34, 170, L.BRASS, 0.5, gap=30))
+    s.text("t", "此时还不能使用自动寻路，\n先靠自己的双腿走走看吧。", x + 40, my + 50, w - 80, 64, L.DIALOGUE, L.TEXT,
+           "center", multiline=True, leading=10)
+    s.shapes(L.ornament_rule(450, y + h - 30, 120, L.BRASS, 0.3, gap=64))
+    s.text(None, "点击任意处关闭", 350, L.text_top(y + h - 30, L.SMALL), 200, 20, L.SMALL, L.TEXT_DIM, "center",
+           mouse=False)
+
+
+def build_tips_hou_ri_tan():
+    s = symbol("TipsForHouRiTan")
+    x, y, w, h = 220, 178, 460, 244
+    ry = y + 76
+    s.shapes(L.backdrop() + L.panel(x, y, w, h) + L.ornament_rule(450, ry, 170, L.BRASS, 0.8, gap=22) +
+             G(450, ry, 26, 26, L.LAMP, 0.12) + I.at(I.padlock(), 450, ry - 1, 0.6))
+    s.text(None, "后日谈", 300, L.text_top(y + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
+    s.text("note", "通关三个主线结局后可开启“后日谈”。", x + 30, y + 104, w - 60, 64, 20, L.TEXT, "center",
+           multiline=True, leading=10)
+    s.clip("back", "BackButton", x=450, y=y + h - 52)
+
+    back = symbol("BackButton")
+    back.shapes(L.plate(0, 0, 120, 40))
+    back.text(None, "返回", -60, L.text_top(0, L.BUTTON), 120, 40, L.BUTTON, L.TEXT_HI, "center", mouse=False)
 
 
 GUIDE = [
@@ -601,7 +683,8 @@ def build_score():
 
 BUILDERS = (build_loops, build_root, build_start, build_notice, build_monologue, build_menu, build_name_screen,
             build_exit, build_guide, build_placeholder_panel, build_waiting, build_play_screen, build_endings,
-            build_credits, build_score)
+            build_credits, build_score, build_check_box, build_option, build_tips_un_auto_move,
+            build_tips_hou_ri_tan)
 
 
 # What the code writes into the empty fields, for --sample previews only.
@@ -641,6 +724,20 @@ def fill_samples():
     c.clip(None, "MenuArt")
     c.clip(None, "NightRim")
     c.layers += copy.deepcopy(SYMBOLS["Waiting"].layers)
+    # the dialogs of the play screen, over it
+    for over in ("Option", "TipsUnAutoMove"):
+        c = symbol("Sample_" + over)
+        c.clip(None, "PlayScreen")
+        c.clip(None, over)
+    c = symbol("Sample_TipsForHouRiTan")
+    c.clip(None, "MenuArt")
+    c.clip(None, "NightRim")
+    c.clip(None, "TipsForHouRiTan")
+    # the options with two switches on (the code turns the boxes to frame 2)
+    symbol("Sample_CheckBoxOn").shapes(L.check_box(CHECK, ticked=True))
+    for e in SYMBOLS["Option"].layers:
+        if e.get("name") in ("b_music", "b_tips"):
+            e["symbol"] = "Sample_CheckBoxOn"
     c = symbol("Sample_Notice")
     c.clip(None, "NoticeScreen")
     c.clip(None, "NoticeTips")

@@ -57,6 +57,11 @@ TEST_F(AssetLibrary, HoldsEveryNameTheScreensLookUp) {
       {"EndingsScreen", 1, {"t_menu", "t_load"}},
       {"CreditsScreen", 1, {"t_skip"}},
       {"ScoreScreen", 1, {"back"}},
+      {"Option", 1, {"t_option", "t_back", "t_save", "t_load", "t_sound", "t_music", "t_path", "t_tips", "t_exit",
+                     "b_music", "b_sound", "b_path", "b_tips"}},
+      {"CheckBox", 2, {}},
+      {"TipsUnAutoMove", 1, {"t"}},
+      {"TipsForHouRiTan", 1, {"note", "back"}},
   };
   Stage stage(&lib);
   for (auto& n : needs) {

@@ -13,22 +13,28 @@ from art.shapes import arc_points, diamond, ellipse, glow, grad, line, poly, rad
 GLASS = "#15181f"  # the medallion's dark face
 
 
-def at(cmds, cx, cy):
-    """Moves a picture drawn around (0, 0) to (cx, cy)."""
+def at(cmds, cx, cy, k=1):
+    """Moves a picture drawn around (0, 0) to (cx, cy), scaled by k."""
     out = []
     for c in cmds:
         c = dict(c)
         for key in ("rect", "ellipse", "radial", "grad"):
             if key in c:
                 v = list(c[key])
-                v[0], v[1] = _r(v[0] + cx), _r(v[1] + cy)
+                v[0], v[1] = _r(v[0] * k + cx), _r(v[1] * k + cy)
+                v[2], v[3] = _r(v[2] * k), _r(v[3] * k)
                 c[key] = v
         for key in ("poly", "line"):
             if key in c:
                 v = list(c[key])
                 for i in range(0, len(v), 2):
-                    v[i], v[i + 1] = _r(v[i] + cx), _r(v[i + 1] + cy)
+                    v[i], v[i + 1] = _r(v[i] * k + cx), _r(v[i + 1] * k + cy)
                 c[key] = v
+        if k != 1:
+            if "line" in c:
+                c["width"] = _r(c.get("width", 1) * k)
+            if "radius" in c:
+                c["radius"] = _r(c["radius"] * k)
         out.append(c)
     return out
 
@@ -189,3 +195,52 @@ def door_ajar():
     out += [rect(-15, 18, 30, 2, BRASS_LO),
             poly([(-11, 20), (-3, 20), (3, 25), (-19, 25)], LAMP, 0.4, hit=False)]
     return out
+
+
+def _sole(cx, cy, deg, scale=1.0):
+    """One footprint's outline pieces (ball and heel), turned by deg."""
+    a = math.radians(deg)
+    ca, sa = math.cos(a), math.sin(a)
+
+    def turn(pts):
+        return [(cx + (x * ca - y * sa) * scale, cy + (x * sa + y * ca) * scale) for x, y in pts]
+
+    # the ball of a shoe, wider at the toe, and the heel under it
+    ball = [(math.cos(t) * (5.4 if math.sin(t) < 0 else 5.4 - 1.6 * math.sin(t)), -3.5 + math.sin(t) * 8.5)
+            for t in (math.radians(a) for a in range(0, 360, 18))]
+    heel = arc_points(0, 9.2, 4.1, 3.8, 0, 360, 14)[:-1]
+    ball, heel = turn(ball), turn(heel)
+    return ball, heel
+
+
+def footprints():
+    """Walking on foot: two prints, one stepping ahead, dust behind the heel."""
+    out = []
+    for cx, cy, deg, col, lit in ((-7, 5, -14, BRASS, BRASS_HI), (7, -7, 12, BRASS_HI, LAMP_CORE)):
+        ball, heel = _sole(cx, cy, deg)
+        out += [poly([(x + 1, y + 1.5) for x, y in ball], "#000000", 0.4),
+                poly([(x + 1, y + 1.5) for x, y in heel], "#000000", 0.4),
+                poly(ball, col), poly(heel, col)]
+        # the lit upper-left of the ball
+        lb, _ = _sole(cx - 1.2, cy - 1.4, deg, 0.62)
+        out.append(poly(lb, lit, 0.55))
+    for x, y, r in ((-13, 18, 1.1), (-8.5, 20, 0.8), (-16, 14.5, 0.7)):
+        out.append(ellipse(x, y, r, r, BRASS_LO, 0.8))
+    return out
+
+
+def padlock():
+    """Locked for now: a brass padlock, its shackle shut."""
+    shackle = [(-8, -2)] + arc_points(0, -6, 8, 9, 180, 360, 14) + [(8, -2)]
+    return [
+        rect(-12, -1, 25, 21, "#000000", 0.4, radius=3),
+        line(shackle, BRASS_DK, 4.5),
+        line(shackle, BRASS_LO, 3),
+        line(arc_points(0, -6, 8, 9, 200, 280, 6), BRASS_HI, 1, 0.7),
+        rect(-13, -3, 26, 21, BRASS_LO, radius=3),
+        rect(-13, -3, 26, 8, BRASS, radius=3),
+        rect(-11, -2, 22, 2, BRASS_HI, 0.8, radius=1),
+        rect(-13, 15, 26, 3, BRASS_DK, 0.8, radius=1.5),
+        ellipse(0, 6, 2.8, 2.8, GLASS),
+        poly([(-1.3, 7), (1.3, 7), (2, 12.5), (-2, 12.5)], GLASS),
+    ]

@@ -5,7 +5,7 @@ screen builds its frames and buttons from here, so a change of style is
 made once.
 """
 
-from art.shapes import diamond, glow, grad, line, mix, rect, round_rect_points, stops
+from art.shapes import diamond, glow, grad, line, mix, poly, radial, rect, round_rect_points, stops
 
 W, H = 900, 600  # stage units
 
@@ -200,4 +200,70 @@ def screen_ground(top=INK3, bottom=INK0):
     """The plain full-screen ground of menus and pages (it takes the clicks)."""
     out = stops(0, 0, W, H, [(0, mix(top, INK0, 0.3), 1), (0.5, top, 1), (1, bottom, 1)])
     out += glow(450, 250, 520, 320, FOG_DK, 0.35)
+    return out
+
+
+def row_plate(x, y, w, h):
+    """The quiet band under a list entry that acts (the options' 返回, 保存...).
+
+    Lighter than a button: a see-through body, a stroked edge and a small
+    chevron at the right end, all inside the entry's field box.
+    """
+    out = [rect(x, y, w, h, "#0b0d12", 0.6, radius=4),
+           grad(x + 2, y + 2, w - 4, h * 0.5, "#323846", "#323846", 0.38, 0),
+           grad(x + 2, y + h * 0.55, w - 4, h * 0.45 - 2, "#000000", "#000000", 0, 0.3),
+           line(round_rect_points(x + 0.5, y + 0.5, w - 1, h - 1, 4), BRASS_LO, 1, 0.6, closed=True),
+           line([(x + 8, y + 1.5), (x + w - 8, y + 1.5)], BRASS_HI, 1, 0.16)]
+    cx, cy = x + w - 14, y + h / 2
+    out.append(poly([(cx - 3, cy - 5), (cx - 1, cy - 5), (cx + 3.5, cy), (cx - 1, cy + 5), (cx - 3, cy + 5),
+                     (cx + 1.5, cy)], BRASS, 0.75))
+    return out
+
+
+def stroke_points(points, width):
+    """A polyline as one filled outline of the given width (mitred joins)."""
+    hw = width / 2
+
+    def normal(a, b):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        k = (dx * dx + dy * dy) ** 0.5
+        return -dy / k, dx / k
+
+    left, right = [], []
+    for i, p in enumerate(points):
+        ns = []
+        if i > 0:
+            ns.append(normal(points[i - 1], p))
+        if i < len(points) - 1:
+            ns.append(normal(p, points[i + 1]))
+        nx, ny = sum(q[0] for q in ns), sum(q[1] for q in ns)
+        k = (nx * nx + ny * ny) ** 0.5
+        nx, ny = nx / k, ny / k
+        # stretch the offset at a join so both edges keep their width
+        m = hw / max(0.3, nx * ns[0][0] + ny * ns[0][1])
+        left.append((p[0] + nx * m, p[1] + ny * m))
+        right.append((p[0] - nx * m, p[1] - ny * m))
+    return left + right[::-1]
+
+
+def check_box(s=22, ticked=False):
+    """A tick box with its top left at (0, 0), s units square.
+
+    The first shape covers the whole box, so a click anywhere on it counts.
+    Unticked: a sunk dark well in a brass edge. Ticked: the well warms and
+    a brass tick sits in it.
+    """
+    out = [rect(0, 0, s, s, BRASS_LO, radius=3),
+           rect(1, 1, s - 2, s - 2, "#1a1712" if ticked else "#0a0c11", radius=2.5),
+           # sunk: shade under the top edge, a faint light on the bottom one
+           grad(1.5, 1.5, s - 3, s * 0.35, "#000000", "#000000", 0.55, 0),
+           line([(3, s - 1.5), (s - 3, s - 1.5)], BRASS, 1, 0.3),
+           line([(3.5, 3.5), (s - 3.5, 3.5), (s - 3.5, s - 3.5), (3.5, s - 3.5)], BRASS, 1, 0.22, closed=True)]
+    if ticked:
+        k = s / 22
+        pts = [(5.5 * k, 11.5 * k), (9.5 * k, 15.5 * k), (17 * k, 6 * k)]
+        out += [radial(s / 2, s / 2 + 1, s * 0.42, s * 0.42, "#4a3a24", ia=0.7, hit=True),
+                poly(stroke_points([(x, y + 1) for x, y in pts], 3.4 * k), "#000000", 0.55),
+                poly(stroke_points(pts, 3.2 * k), BRASS),
+                poly(stroke_points([(x, y - 0.4) for x, y in pts], 1.4 * k), BRASS_HI, 0.95)]
     return out
