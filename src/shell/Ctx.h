@@ -16,6 +16,7 @@
 #include "shell/ShuangJi.h"
 #include "shell/Time.h"
 #include "sl/SL.h"
+#include "world/RoomFields.h"
 
 namespace qm {
 
@@ -82,6 +83,7 @@ struct Ctx {
   LineFields line;
   PlotFields plot;
   ShuangJiFields shuangJi;
+  RoomFields room;
 
   void log(const std::string& s) const {
     if (platform.log) platform.log(s);

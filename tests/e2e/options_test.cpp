@@ -1,0 +1,118 @@
+// The options dialog during a play.
+#include "shell/ExitGame.h"
+#include "shell/Option.h"
+#include "tests/e2e/Harness.h"
+
+namespace qm::test {
+namespace {
+
+struct InPlay : Harness {
+  InPlay() {
+    toMenu();
+    click("t_newGame");
+    click("/mc/ID/ok");
+    until([&] { return ctx().main.begin; }, 100);
+  }
+  Option& open(Option::Hooks hooks = {}) {
+    option = std::make_unique<Option>(ctx(), std::move(hooks));
+    return *option;
+  }
+  bool ticked(const char* box) { return screen()->find(std::string("Option/") + box)->asClip()->currentFrame() == 2; }
+  std::unique_ptr<Option> option;
+  std::unique_ptr<ExitGame> exit;
+};
+
+TEST(Options, OpeningStopsTheClockBlocksThePlayAndShowsTheSettings) {
+  InPlay p;
+  ASSERT_TRUE(p.ctx().main.begin);
+  EXPECT_TRUE(p.ctx().time.running());
+  p.ctx().sl.s0().set("showPath", true);
+  p.ctx().sl.s0().set("showTipsBox", false);
+  p.ctx().sounds.setBgsVol(0);
+  p.open();
+  EXPECT_FALSE(p.ctx().time.running());
+  EXPECT_EQ(p.ctx().main.zt, 0);
+  EXPECT_EQ(p.screen()->find("Option/t_option")->asText()->text(), "选项");
+  EXPECT_EQ(p.screen()->find("Option/t_exit")->asText()->text(), "·退出游戏");
+  EXPECT_TRUE(p.ticked("b_music"));
+  EXPECT_FALSE(p.ticked("b_sound"));
+  EXPECT_TRUE(p.ticked("b_path"));
+  EXPECT_FALSE(p.ticked("b_tips"));
+}
+
+TEST(Options, MusicSwitchStopsAtOnceAndRestartsTheRoomTrackFromItsStart) {
+  InPlay p;
+  p.open();
+  p.click("Option/b_music");
+  EXPECT_EQ(p.ctx().sounds.getBgmVol(), 0);
+  EXPECT_EQ(p.ctx().sounds.lastMusicKey(), "clear");
+  EXPECT_EQ(p.ctx().sl.s0().get("muisc")->get<double>(), 0);
+  EXPECT_FALSE(p.ticked("b_music"));
+  size_t before = p.host.recorder->requests.size();
+  p.click("Option/b_music");
+  EXPECT_EQ(p.ctx().sounds.getBgmVol(), 0.5);
+  EXPECT_EQ(p.ctx().sounds.lastMusicKey(), "m_bgm");
+  ASSERT_GT(p.host.recorder->requests.size(), before);
+  EXPECT_EQ(p.host.recorder->requests.back().asset, "S_bgm");
+  EXPECT_EQ(p.host.recorder->requests.back().startMs, 0);
+  EXPECT_EQ(p.ctx().sl.s0().get("muisc")->get<double>(), 0.5);
+  EXPECT_TRUE(p.ticked("b_music"));
+}
+
+TEST(Options, SwitchesForSoundWalkingAndTipsWriteTheProfile) {
+  InPlay p;
+  p.open();
+  p.click("Option/b_sound");
+  EXPECT_EQ(p.ctx().sounds.getBgsVol(), 0);
+  EXPECT_EQ(p.ctx().sl.s0().get("sound")->get<double>(), 0);
+  bool path = p.ctx().sl.s0().getOr("showPath", false).get<bool>();
+  p.click("Option/b_path");
+  EXPECT_EQ(p.ctx().sl.s0().get("showPath")->get<bool>(), !path);
+  bool tips = p.ctx().sl.s0().getOr("showTipsBox", true).get<bool>();
+  p.click("Option/b_tips");
+  EXPECT_EQ(p.ctx().sl.s0().get("showTipsBox")->get<bool>(), !tips);
+  EXPECT_EQ(p.ticked("b_tips"), !tips);
+}
+
+TEST(Options, BackResumesThroughState09) {
+  InPlay p;
+  p.open();
+  p.click("Option/t_back");
+  EXPECT_EQ(p.ctx().main.zt, 0.9);
+  EXPECT_TRUE(p.ctx().time.running());
+  EXPECT_EQ(p.screen()->child("Option"), nullptr);
+  p.host.frame();
+  EXPECT_EQ(p.ctx().main.zt, 1);
+}
+
+TEST(Options, SavingIsRefusedAtTheCardTableAndTheDialogStillCloses) {
+  for (bool atTable : {true, false}) {
+    InPlay p;
+    if (!p.screen()->text("tt")) {  // the message line of the play screen
+      auto tt = p.host.stage.createText(TextDef{});
+      tt->name = "tt";
+      p.screen()->addChild(tt);
+    }
+    p.open({[&] { return atTable; }, nullptr, nullptr});
+    p.click("Option/t_save");
+    EXPECT_EQ(p.screen()->child("Option"), nullptr);
+    EXPECT_EQ(p.ctx().main.zt, 0.9);
+    EXPECT_EQ(p.screen()->text("tt")->text(), atTable ? "赌局中不支持存档功能。" : "");
+  }
+}
+
+TEST(Options, LeavingThePlayGoesThroughTheExitDialogToTheMenu) {
+  InPlay p;
+  p.open({nullptr, nullptr, [&] { p.exit = std::make_unique<ExitGame>(p.ctx(), 1); }});
+  p.click("Option/t_exit");
+  ASSERT_TRUE(p.exit && p.exit->shown());
+  EXPECT_EQ(p.exit->clip()->currentFrame(), 1);
+  p.click("/ExitGame/t_exit");
+  EXPECT_FALSE(p.ctx().main.begin);
+  p.host.frame();
+  EXPECT_EQ(p.ctx().game.zt, 0);
+  EXPECT_TRUE(p.until([&] { return p.ctx().sounds.lastMusicKey() == "m_menu"; }, 100));
+}
+
+}  // namespace
+}  // namespace qm::test
