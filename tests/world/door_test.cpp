@@ -225,7 +225,8 @@ TEST(DoorTable, TellingRowsAndPlainRows) {
   for (int n = 1; n < Door::kSides; ++n) {
     const DoorRow& row = doors.d[n];
     if (row.empty() || seen.count(n)) continue;
-    EXPECT_EQ(row.state, 1) << n;
+    // 201 and 209 have nothing behind them: sealed (locked, no key).
+    EXPECT_EQ(row.state, n == 201 || n == 209 ? 0 : 1) << n;
     EXPECT_EQ(row.key, -1) << n;
     EXPECT_EQ(row.kind, "1") << n;
     EXPECT_EQ(row.flash, 0) << n;
@@ -299,9 +300,10 @@ TEST_F(DoorTest, StartsWithTheMessagesAndNothingPassed) {
 TEST_F(DoorTest, RoomListHoldsTheSidesLyingInEachRoom) {
   // Room 35: 5 (5/6: 35-32), 8 (7/8: 34-35), 12 (11/12: 36-35),
   // 15 (15/16: 35-48) and 255 (255/256: 35-135).
-  EXPECT_EQ(doors.r[35], (std::vector<DoorAt>{{5, 1}, {8, 1}, {12, 1}, {15, 1}, {255, 1}}));
+  // The views are where the layout of the rooms draws each side.
+  EXPECT_EQ(doors.r[35], (std::vector<DoorAt>{{5, 1}, {8, 1}, {12, 2}, {15, 2}, {255, 1}}));
   // Room 16 has a stair door with both sides in it.
-  EXPECT_EQ(doors.r[16], (std::vector<DoorAt>{{45, 1}, {49, 1}, {54, 1}, {53, 1}}));
+  EXPECT_EQ(doors.r[16], (std::vector<DoorAt>{{45, 1}, {49, 2}, {54, 2}, {53, 1}}));
 
   // Every side with a partner row is listed once, in the room its partner leads to.
   std::map<int, int> roomOf;
@@ -321,7 +323,7 @@ TEST_F(DoorTest, RoomListFollowsTheArrivalViewsWhenRebuilt) {
   doors.d[6].view = 3;    // arriving in 35 through side 6 shows view 3, where side 5 is
   doors.d[256].room = 0;  // 255/256 no longer a door on this side
   doors.f_room();
-  EXPECT_EQ(doors.r[35], (std::vector<DoorAt>{{5, 3}, {8, 1}, {12, 1}, {15, 1}}));
+  EXPECT_EQ(doors.r[35], (std::vector<DoorAt>{{5, 3}, {8, 1}, {12, 2}, {15, 2}}));
   doors.f_room();
   EXPECT_EQ(doors.r[35].size(), 4u);
 }
