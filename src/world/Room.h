@@ -1,0 +1,59 @@
+// The current room and camera view on screen: turning by arrows and
+// hotspots, and redrawing the view with everything in it (`turn`).
+//
+// The screen clip holds the view clip `mc` (one frame per room, with the
+// room title `t_room`, the pain overlay `red` and the camera layer `r`, one
+// frame per view) and the arrow overlay `fx` (arrows f1..f4: frame 1 shown,
+// frame 2 not).
+#pragma once
+#include <memory>
+
+#include "runtime/Clip.h"
+#include "world/RoomTables.h"
+
+namespace qm {
+
+struct Ctx;
+
+// What a redraw asks of the rest of the play; each hook may do nothing.
+class RoomHost {
+ public:
+  virtual ~RoomHost() = default;
+  virtual void refreshPuzzles() {}             // every puzzle's showMiti, in list order
+  virtual bool loading() const { return false; }  // a snapshot is being read
+  virtual void roomChangeStamina() {}          // the party pays for entering another room
+  virtual void showChange() {}                 // pain overlay and ranks bar
+  virtual void markVisited(int room) {}        // the map marks the room and redraws the small map
+  virtual void showItems() {}                  // every item's showItem and special
+  virtual void showLetters() {}                // the door letters of the view
+};
+
+class Room {
+ public:
+  static constexpr int kViewW = 600, kViewH = 400;  // the view area in view-clip units
+  static constexpr int kHolders = 50;               // item holders mc1..mc50
+
+  Room(Ctx& ctx, const RoomTables& tables, RoomHost& host);
+
+  // Arrows of the current view and the room title.
+  void camShow();
+  // Turns by the arrow or hotspot that is the release's target; true when it turned.
+  bool camTurn(const Event& release);
+  // Redraws the current view. With a preview clip, draws room/view into it
+  // and leaves the current place and screen clip untouched.
+  void turn(bool sound = false, Clip* preview = nullptr, int previewRoom = -1, int previewView = -1,
+            bool markVisited = true, bool refreshPuzzles = true);
+  // The current room's music.
+  void bgm();
+
+  Clip* viewClip() const;
+  Clip* cameraLayer() const;
+  Clip* arrows() const;
+
+ private:
+  Ctx& ctx_;
+  const RoomTables& t_;
+  RoomHost& host_;
+};
+
+}  // namespace qm
