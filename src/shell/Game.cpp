@@ -37,6 +37,13 @@ void Game::registerFrameScripts(Ctx& ctx) {
   st.addFrameScript("StartScreen", 1, stop);
   st.addFrameScript("StartScreen", 2, stop);
   st.addFrameScript("TopClip", 1, stop);
+  // The play screen and its story panel wait where the logic puts them.
+  st.addFrameScript("PlayScreen", 1, stop);
+  st.addFrameScript("StoryPanel", 1, stop);
+  st.addFrameScript("StoryPanel", 2, [&ctx](Clip&) {
+    Clip* view = ctx.main.MC ? ctx.main.MC->clip("mc") : nullptr;
+    if (DisplayObject* title = view ? view->child("t_room") : nullptr) title->alpha = 0;
+  });
   // The first-run notice waits at 134 for "ok" and ends at 203.
   st.addFrameScript("NoticeAnim", 2, [&ctx](Clip& c) {
     if (ctx.game.zt == 0) c.gotoAndStop(1);
