@@ -3,9 +3,10 @@
 
 Start screen, start-up notice, title monologue, front menu, name screen,
 exit dialog, guide, placeholder panel, the waiting cover, the options
-dialog with its tick boxes, the two small notices and the placeholder
-screens, all in the look of docs/LOOK.md (palette, frame and plates live
-in tools/art/).
+dialog with its tick boxes, the two small notices, the play screen with
+its view, arrows, item bar, item view, story panel and maps, and the
+placeholder pages, all in the look of docs/LOOK.md (palette, frame and
+plates live in tools/art/).
 
 Usage: python3 tools/make_screens.py [--out FILE]
        python3 tools/make_screens.py --sample --out DIR/clips/screens.json
@@ -25,6 +26,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art import icons as I  # noqa: E402
 from art import look as L  # noqa: E402
+from art import play as P  # noqa: E402
 from art import scenery as S  # noqa: E402
 from art.shapes import (Symbol, arc_points, diamond, ellipse, grad, line, mix, poly, radial, rect,  # noqa: E402
                         round_rect_points, stops)
@@ -562,64 +564,385 @@ def build_waiting():
                   frames=f, html=True, mouse=False)
 
 
-# ---------------------------------------------------------------- placeholder screens
+# ---------------------------------------------------------------- play screen
+
+# Regions of the play screen (stage units), see docs/LOOK.md.
+VIEW = (0, 50, 600, 400)          # the view clip mc sits at its top left
+COLUMN_X = 600                    # the right column: the item bar, then the small map
+BAND_Y = 450                      # the text band
+CELL = 60                         # item bar cells, 5 x 2
+BAR_COLS, BAR_ROWS, PAGES = 5, 2, 5
+SMALL_MAP = (610, 200, 280, 244)  # x, y, w, h
+TT = (24, 457, 860, 36)           # message line: x, y, w, h
+TD = (24, 487, 650, 90)           # story line; it stops short of the buttons
+CHOICE = (40, 511, 600, 22, 22)   # choice lines: x, first y, w, h, step
+TEXT_RIGHT = 680                  # the text's side of the band ends here, the buttons' begins
+RANK_X, RANK_STEP, RANK_Y = 46, 50, 5  # portrait slots in the title bar
+PLAY_BUTTONS = (("b_showPic", "相册", "album"), ("b_takePic", "拍照", "camera"),
+                ("b_ckgl", "指南", "guide"), ("b_option", "选项", "gear"))
+PLAY_BUTTON = (88, 38)            # the plates of those four, in a 2 x 2 block
+# The item view's buttons: (instance, label), left to right; closing is last.
+ITEM_VIEW_BUTTONS = (("sy", "使用"), ("fj", "拆分"), ("dq", "丢弃"), ("back", "返回"))
+ARROWS = (("f1", "ArrowBack", "back", 300, 362), ("f2", "ArrowLeft", "left", 30, 196),
+          ("f3", "ArrowTurnLeft", "turn_left", 40, 356), ("f4", "ArrowTurnRight", "turn_right", 560, 356))
+FADE_FRAMES = 20
+
+
+def label_clip(name, label, w, h, size=L.DIALOGUE, primary=False, frames=1):
+    """A button clip: a plate centred on (0, 0) with its label; the label takes no pointer input,
+    so a click anywhere on the plate has the clip itself as its target."""
+    b = symbol(name, frames)
+    b.shapes(L.plate(0, 0, w, h, primary))
+    b.text(None, label, -w / 2, L.text_top(0, size), w, h, size, L.TEXT_HI, "center", mouse=False)
+    return b
+
+
+def play_frame():
+    """The frame around the view: title bar, right column and text band.
+
+    The three panels tile everything outside the view, so the view can
+    zoom past its edges (door passages) and stay framed.
+    """
+    vx, vy, vw, vh = VIEW
+    out = stops(0, 0, L.W, vy, [(0, "#1e2330", 1), (1, "#0f1219", 1)])
+    out += G(450, 0, 420, 46, L.BRASS, 0.06)
+    out += [rect(0, vy - 2, L.W, 2, L.BRASS_LO), grad(0, vy - 3, L.W, 1, L.BRASS_HI, L.BRASS_HI, 0.25, 0.25, hit=False),
+            diamond(22, 25, 7, L.BRASS_DK), diamond(22, 25, 5, L.BRASS), diamond(22, 25, 2, L.BRASS_HI)]
+    # right column
+    out += stops(COLUMN_X, vy, L.W - COLUMN_X, vh, [(0, "#161a23", 1), (1, "#0b0d13", 1)])
+    out += [rect(COLUMN_X, vy, 2, vh, L.BRASS_LO), grad(COLUMN_X + 2, vy, 1, vh, L.BRASS_HI, L.BRASS_HI, 0.2, 0.05,
+                                                          hit=False)]
+    # text band, with the hairline between the text and the buttons
+    out += stops(0, BAND_Y, L.W, L.H - BAND_Y, [(0, "#161a23", 1), (1, "#07080c", 1)])
+    out += [rect(0, BAND_Y, L.W, 2, L.BRASS_LO), grad(0, BAND_Y + 2, L.W, 1, L.BRASS_HI, L.BRASS_HI, 0.25, 0.25,
+                                                      hit=False),
+            grad(0, BAND_Y + 3, L.W, 16, "#000000", "#000000", 0.45, 0, hit=False),
+            line(round_rect_points(6, BAND_Y + 8, L.W - 12, L.H - BAND_Y - 14, 3), L.BRASS, 1, 0.22, closed=True)]
+    out += [grad(TEXT_RIGHT, 500, 1, 45, L.BRASS_LO, L.BRASS_LO, 0, 0.7, hit=False),
+            grad(TEXT_RIGHT, 545, 1, 45, L.BRASS_LO, L.BRASS_LO, 0.7, 0, hit=False),
+            diamond(TEXT_RIGHT + 0.5, 545, 3, L.BRASS_LO, hit=False)]
+    for cx, cy, sx, sy in ((9, BAND_Y + 11, 1, 1), (L.W - 9, BAND_Y + 11, -1, 1), (9, L.H - 9, 1, -1),
+                           (L.W - 9, L.H - 9, -1, -1)):
+        out += L.corner(cx, cy, sx, sy, 12)
+    return out
+
+
+def view_rim():
+    """Over the view's edge: an inner shadow, a hairline and the corner brackets (no hits)."""
+    vx, vy, vw, vh = VIEW
+    out = [grad(vx, vy, vw, 12, "#000000", "#000000", 0.55, 0, hit=False),
+           grad(vx, vy + vh - 12, vw, 12, "#000000", "#000000", 0, 0.55, hit=False),
+           grad(vx, vy, 12, vh, "#000000", "#000000", 0.55, 0, horizontal=True, hit=False),
+           grad(vx + vw - 12, vy, 12, vh, "#000000", "#000000", 0, 0.55, horizontal=True, hit=False),
+           line([(vx + 5, vy + 5), (vx + vw - 5, vy + 5), (vx + vw - 5, vy + vh - 5), (vx + 5, vy + vh - 5)],
+                L.BRASS_LO, 1, 0.45, closed=True, hit=False)]
+    for cx, cy, sx, sy in ((vx + 8, vy + 8, 1, 1), (vx + vw - 8, vy + 8, -1, 1), (vx + 8, vy + vh - 8, 1, -1),
+                           (vx + vw - 8, vy + vh - 8, -1, -1)):
+        out += [dict(c, hit=False) for c in L.corner(cx, cy, sx, sy, 14)]
+    return out
+
+
+def build_view_clip():
+    """mc: the room view, 600 x 400. One placeholder frame; the rooms add theirs."""
+    v = symbol("ViewClip")
+    v.shapes(P.placeholder_room())
+    v.clip("r", "CameraLayer")
+    v.clip("red", "PainOverlay", visible=False, mouse=False)
+    v.shapes(P.title_band())
+    v.text("t_room", "", 28, L.text_top(17, L.BODY), 300, 24, L.BODY, L.TEXT_HI, mouse=False)
+    # the camera layer holds the doors, hotspots and items of a view: nothing yet, and
+    # nothing of its own that could take a click meant for them
+    symbol("CameraLayer")
+    # the pain overlay: frame 1 the vignette whose alpha follows the headache,
+    # frame 2 the heavy one; the pulse runs on both frames, so it is never dropped
+    red = symbol("PainOverlay", 2)
+    red.clip("mc", "PainPulse", mouse=False)
+    red.shapes(P.pain_edges("#5a0000", 0.55, 150) + P.pain_veins(), frames=2, mouse=False)
+    n = 10
+    pulse = symbol("PainPulse", n)
+    pulse.shapes(P.pain_edges("#b00000", 0.6, 130), mouse=False,
+                 keys=[{"f": 1, "alpha": 1}, {"f": 4, "alpha": 0.55}, {"f": n, "alpha": 0.95}])
+    # the door passage's flash: a flat cover the code tints and fades (alpha 0 at rest)
+    symbol("PassageFlash").shapes([rect(0, 0, VIEW[2], VIEW[3], "#000000")], mouse=False)
+
+
+def build_arrows():
+    fx = symbol("ArrowOverlay")
+    for name, sym, kind, x, y in ARROWS:
+        a = symbol(sym, 2)
+        a.shapes(P.arrow_plate(P.arrow_glyph(kind)), frames=1)  # frame 2: inactive, nothing at all
+        fx.clip(name, sym, x=x, y=y)
+
+
+def build_inventory_bar():
+    bar = symbol("InventoryBar")
+    # the ground under the cells takes the clicks between them, so a release
+    # anywhere on the bar counts for it
+    bar.shapes([rect(0, 0, BAR_COLS * CELL, BAR_ROWS * CELL + 30, "#000000", 0.18)])
+    for k in range(BAR_COLS * BAR_ROWS):
+        bar.clip("k%d" % (k + 1), "InventoryCell", x=(k % BAR_COLS) * CELL, y=(k // BAR_COLS) * CELL)
+    for k in range(BAR_COLS * BAR_ROWS):
+        bar.clip("mc%d" % k, "ItemSlot", x=(k % BAR_COLS) * CELL, y=(k // BAR_COLS) * CELL)
+    bar.clip("xz", "SelectionFrame", mouse=False)
+    py = BAR_ROWS * CELL + 14
+    bar.shapes([grad(10, py, 280, 1, L.BRASS_LO, L.BRASS_LO, 0, 0.5, horizontal=True, hit=False)])
+    for p in range(1, PAGES + 1):
+        bar.clip("p%d" % p, "PageButton%d" % p, x=(p - 1) * CELL + CELL / 2, y=py)
+
+    cell = symbol("InventoryCell")
+    cell.shapes([rect(3, 3, 54, 54, "#000000", 0.55, radius=3),
+                 rect(4, 4, 52, 52, "#161a22", radius=3),
+                 grad(5, 5, 50, 26, "#2a303d", "#2a303d", 0.75, 0),
+                 grad(5, 36, 50, 19, "#000000", "#000000", 0, 0.35),
+                 line(round_rect_points(4.5, 4.5, 51, 51, 3), L.BRASS_LO, 1, 0.55, closed=True),
+                 line([(9, 56), (51, 56)], L.BRASS, 1, 0.35)])
+    # a slot: the item's picture goes on it; gezi is its cell for hit tests, t the count
+    slot = symbol("ItemSlot")
+    slot.clip("gezi", "SlotArea")
+    slot.text("t", "", 4, 38, 52, 18, L.SMALL, L.TEXT_HI, "right", mouse=False)
+    symbol("SlotArea").shapes([rect(0, 0, CELL, CELL, "#000000", 0)])
+
+    n = BAR_COLS * BAR_ROWS + 1
+    xz = symbol("SelectionFrame", n)  # frame 1 none, frame k + 2 around slot k
+    for k in range(BAR_COLS * BAR_ROWS):
+        x, y = (k % BAR_COLS) * CELL, (k // BAR_COLS) * CELL
+        xz.shapes(G(x + 30, y + 30, 40, 40, L.LAMP, 0.22, rings=4) +
+                  [line(round_rect_points(x + 2.5, y + 2.5, 55, 55, 4), L.LAMP, 2, 0.95, closed=True, hit=False),
+                   line(round_rect_points(x + 5.5, y + 5.5, 49, 49, 3), L.LAMP_CORE, 1, 0.35, closed=True, hit=False)] +
+                  [diamond(x + dx, y + dy, 3, L.LAMP_CORE, hit=False) for dx, dy in ((3, 3), (57, 3), (3, 57), (57, 57))],
+                  frames=k + 2)
+
+    w, h = 40, 20
+    for p in range(1, PAGES + 1):
+        b = symbol("PageButton%d" % p, 2)  # frame 1 normal, frame 2 the page on show
+        b.shapes(L.plate(0, 0, w, h), frames=1)
+        b.text(None, str(p), -w / 2, L.text_top(0, L.SMALL), w, h, L.SMALL, L.TEXT_DIM, "center", frames=1,
+               mouse=False)
+        b.shapes(G(0, 0, 30, 16, L.LAMP, 0.25, rings=3) + L.plate(0, 0, w, h, primary=True), frames=2)
+        b.text(None, str(p), -w / 2, L.text_top(0, L.SMALL), w, h, L.SMALL, L.LAMP, "center", frames=2,
+               bold=True, mouse=False)
+
+
+def build_small_map():
+    x, y, w, h = SMALL_MAP
+    m = symbol("SmallMap")
+    out = [rect(-3, -3, w + 6, h + 6, "#000000", 0.5, radius=4), rect(-1, -1, w + 2, h + 2, L.BRASS_LO, radius=3),
+           rect(0, 0, w, h, "#0a0d13", radius=2)]
+    out += G(w / 2, h / 2, w * 0.6, h * 0.6, L.FOG_DK, 0.35)
+    for gx in range(20, w, 20):
+        out.append(line([(gx, 2), (gx, h - 2)], L.FOG, 1, 0.1 if gx % 100 else 0.2, hit=False))
+    for gy in range(20, h, 20):
+        out.append(line([(2, gy), (w - 2, gy)], L.FOG, 1, 0.1 if gy % 100 else 0.2, hit=False))
+    out += [line(round_rect_points(4.5, 4.5, w - 9, h - 9, 2), L.BRASS, 1, 0.3, closed=True, hit=False)]
+    out += L.corner(3, 3, 1, 1, 12) + L.corner(w - 3, h - 3, -1, -1, 12) + L.corner(w - 3, 3, -1, 1, 12) + \
+        L.corner(3, h - 3, 1, -1, 12)
+    out += P.compass(w - 28, h - 30, 11)
+    # the caption on a small tab
+    out += [rect(14, -1, 58, 22, "#0a0d13", radius=2),
+            line([(14, 21), (72, 21)], L.BRASS_LO, 1, 0.6, hit=False)]
+    m.shapes(out)
+    m.text(None, "地图", 14, L.text_top(10, L.SMALL), 58, 20, L.SMALL, L.BRASS_HI, "center", mouse=False)
+    # the visible area the code fits the floor plan into
+    m.clip("window", "SmallMapWindow", x=6, y=24, mouse=False)
+    symbol("SmallMapWindow").shapes([rect(0, 0, w - 12, h - 30, "#000000", 0, hit=False)])
+
+
+def build_ranks():
+    rb = symbol("RanksBar")
+    s = P.PORTRAIT
+    wells = []
+    for i in range(6):
+        x = i * RANK_STEP
+        wells += [rect(x - 3, RANK_Y - 2, s + 6, s + 6, "#000000", 0.55, radius=3),
+                  rect(x - 2, RANK_Y - 2, s + 4, s + 4, L.BRASS_LO, radius=3),
+                  rect(x - 1, RANK_Y - 1, s + 2, s + 2, "#0a0c11", radius=2),
+                  grad(x, RANK_Y, s, s * 0.45, "#000000", "#000000", 0.5, 0),
+                  line([(x + 6, RANK_Y + s * 0.62), (x + s - 6, RANK_Y + s * 0.62)], L.BRASS_DK, 1, 0.6, hit=False),
+                  diamond(x + s / 2, RANK_Y + s * 0.62, 2.5, L.BRASS_DK, hit=False)]
+    rb.shapes(wells)
+    for i in range(6):
+        x = i * RANK_STEP
+        rb.clip("mc%d" % i, "Portrait", x=x, y=RANK_Y)
+        rb.clip("r%d" % i, "PortraitTint", x=x, y=RANK_Y, alpha=0, mouse=False)
+        rb.text("t%d" % i, "", x + s - 17, RANK_Y + s - 17, 17, 17, L.SMALL, L.TEXT_HI, "center", mouse=False)
+    # frame 1 an empty slot (the well shows), frame c + 1 character c
+    p = symbol("Portrait", 1 + len(P.BUST_COLORS))
+    for c in range(len(P.BUST_COLORS)):
+        p.shapes(P.bust(c) + [line(round_rect_points(0.5, 0.5, s - 1, s - 1, 2), L.BRASS, 1, 0.45, closed=True)],
+                 frames=c + 2)
+    symbol("PortraitTint").shapes([rect(0, 0, s, s, "#ff0000", 0.55, hit=False)], mouse=False)
+
+
+def build_clock():
+    t = symbol("ClockDisplay")
+    t.shapes(P.clock_icon())
+    y = L.text_top(0, L.SMALL)
+    t.text("h", "00", 12, y, 30, 20, L.SMALL, L.TEXT, "right", mouse=False)
+    t.text(None, ":", 42, y, 8, 20, L.SMALL, L.TEXT_DIM, "center", mouse=False)
+    t.text("m", "00", 50, y, 20, 20, L.SMALL, L.TEXT, "center", mouse=False)
+    t.text(None, ":", 70, y, 8, 20, L.SMALL, L.TEXT_DIM, "center", mouse=False)
+    t.text("s", "00", 78, y, 20, 20, L.SMALL, L.TEXT, "center", mouse=False)
+
+
+def build_play_buttons():
+    w, h = PLAY_BUTTON
+    icons = {"album": P.album_icon(), "camera": P.camera_icon(I), "guide": P.guide_icon(), "gear": P.gear_icon()}
+    for name, label, icon in PLAY_BUTTONS:
+        b = symbol("PlayButton_" + name)
+        b.shapes(L.plate(0, 0, w, h) + I.at(icons[icon], -22, 0, 0.62 if icon == "camera" else 0.78))
+        b.text(None, label, -8, L.text_top(0, L.DIALOGUE), 46, h, L.DIALOGUE, L.TEXT_HI, "center", mouse=False)
+    label_clip("DebugRunButton", "执行", 52, 26, size=L.SMALL)
+
+
+def build_text_marks():
+    n = 20
+    nt = symbol("NextLineMark", n)  # blinks while the story waits for a click
+    nt.shapes(G(0, 0, 14, 12, L.LAMP, 0.3, rings=3) +
+              [poly([(-6, -3), (6, -3), (0, 4)], L.LAMP), poly([(-6, 2), (6, 2), (0, 9)], L.LAMP, 0.5)],
+              keys=[{"f": 1, "alpha": 1, "y": 0}, {"f": 10, "alpha": 0.25, "y": 3}, {"f": n, "alpha": 0.95, "y": 0}],
+              mouse=False)
+    symbol("TextEndMark").shapes(L.ornament_rule(0, 0, 22, L.BRASS, 0.9), mouse=False)
+    # the fade: transparent, black by the middle, transparent again on the last frame
+    f = symbol("FadeClip", FADE_FRAMES)
+    f.shapes([rect(0, 0, L.W, L.H, "#000000", hit=False)], mouse=False,
+             keys=[{"f": 1, "alpha": 0}, {"f": 9, "alpha": 1}, {"f": 12, "alpha": 1}, {"f": FADE_FRAMES, "alpha": 0}])
+
+
+def build_item_view():
+    ck = symbol("ItemView", 2)  # frame 1 closed: nothing; frame 2 open
+    vx, vy, vw, vh = VIEW
+    px, py, pw, ph = 30, 62, 540, 376
+    # the dimmed view under the panel takes the clicks while the view is open
+    ck.shapes([rect(vx, vy, vw, vh, "#020306", 0.6)] + P.soft_edges(vw, vh, "#000000", 0.4, 90, x=vx, y=vy) +
+              L.panel(px, py, pw, ph, heading_y=py + 62, heading_half=200), frames=2)
+    ck.text(None, "查看物品", 150, L.text_top(py + 34, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", frames=2,
+            mouse=False)
+    # the display well: the item's picture lies on it, lit from above
+    wx, wy, ww, wh = 58, 140, 220, 220
+    ck.shapes([rect(wx - 3, wy - 3, ww + 6, wh + 6, "#000000", 0.5, radius=4),
+               rect(wx - 1, wy - 1, ww + 2, wh + 2, L.BRASS_LO, radius=3),
+               rect(wx, wy, ww, wh, "#07080c", radius=2)] +
+              G(wx + ww / 2, wy + wh * 0.42, ww * 0.55, wh * 0.5, L.FOG_DK, 0.7) +
+              G(wx + ww / 2, wy + 18, ww * 0.4, 40, L.LAMP, 0.06) +
+              [grad(wx, wy + wh - 36, ww, 36, "#000000", "#000000", 0, 0.5, hit=False)] +
+              L.corner(wx + 4, wy + 4, 1, 1, 12) + L.corner(wx + ww - 4, wy + 4, -1, 1, 12) +
+              L.corner(wx + 4, wy + wh - 4, 1, -1, 12) + L.corner(wx + ww - 4, wy + wh - 4, -1, -1, 12), frames=2)
+    ck.clip("mc", "ItemPicture", frames=2, x=wx + ww / 2, y=wy + wh / 2)
+    ix = wx + ww + 24
+    ck.shapes([grad(ix, wy + 2, pw + px - 30 - ix, 1, L.BRASS_LO, L.BRASS_LO, 0.6, 0, horizontal=True, hit=False)],
+              frames=2)
+    ck.text("info", "", ix, wy + 12, px + pw - 30 - ix, wh - 12, L.BODY, L.TEXT, frames=2, multiline=True, leading=8,
+            mouse=False)
+    bw, bh, step = 100, 38, 116
+    by = py + ph - 40
+    x0 = px + pw / 2 - step * (len(ITEM_VIEW_BUTTONS) - 1) / 2
+    for i, (name, label) in enumerate(ITEM_VIEW_BUTTONS):
+        label_clip("ItemViewButton_" + name, label, bw, bh, primary=(name == "sy"))
+        ck.clip(name, "ItemViewButton_" + name, frames=2, x=x0 + i * step, y=by)
+    symbol("ItemPicture")  # the item's own picture clip replaces this
+
+
+def build_story_panel():
+    jq = symbol("StoryPanel", 2)  # frame 1 nothing; frame 2 the panel over the whole stage
+    vx, vy, vw, vh = VIEW
+    out = [rect(0, 0, L.W, L.H, "#040508", 0.97)]
+    out += G(450, 250, 480, 300, L.FOG_DK, 0.45) + G(450, 60, 400, 60, L.BRASS, 0.05)
+    out += [rect(vx + 16, vy + 6, L.W - 32, vh - 12, "#000000", 0.6, radius=3),
+            line(round_rect_points(vx + 16.5, vy + 6.5, L.W - 33, vh - 13, 3), L.BRASS_LO, 1.2, 0.8, closed=True),
+            line(round_rect_points(vx + 22.5, vy + 12.5, L.W - 45, vh - 25, 2), L.BRASS, 1, 0.25, closed=True)]
+    for cx, cy, sx, sy in ((vx + 19, vy + 9, 1, 1), (L.W - 19, vy + 9, -1, 1), (vx + 19, vy + vh - 9, 1, -1),
+                           (L.W - 19, vy + vh - 9, -1, -1)):
+        out += L.corner(cx, cy, sx, sy, 16)
+    out += L.ornament_rule(450, vy - 22, 260, L.BRASS, 0.55, gap=12)
+    # the text band darker still, so the story line reads
+    out += [grad(0, BAND_Y - 6, L.W, 6, "#000000", "#000000", 0, 0.6, hit=False),
+            rect(0, BAND_Y, L.W, L.H - BAND_Y, "#000000", 0.6),
+            grad(80, BAND_Y, 740, 1, L.BRASS_LO, L.BRASS_LO, 0.7, 0.7, hit=False)]
+    out += L.ornament_rule(450, BAND_Y, 380, L.BRASS, 0.7)
+    jq.shapes(out + P.soft_edges(L.W, L.H, "#000000", 0.5, 140), frames=2)
+    for name in ("pic", "rw", "wrw", "hk", "rec"):
+        jq.clip(name, "StoryLayer")
+    jq.clip("black", "StoryCover", alpha=0, mouse=False)
+    symbol("StoryLayer")  # pictures and portraits of the story come in here
+    symbol("StoryCover").shapes([rect(0, 0, L.W, L.H, "#000000", hit=False)], mouse=False)
+
+
+def build_big_map():
+    m = symbol("BigMap", 2)  # frame 1 closed, frame 2 open
+    x, y, w, h = 25, 50, 850, 500
+    out = L.backdrop() + L.panel(x, y, w, h, heading_y=y + 64, heading_half=220)
+    wx, wy, ww, wh = x + 26, y + 84, w - 52, h - 110
+    out += [rect(wx - 1, wy - 1, ww + 2, wh + 2, L.BRASS_LO, radius=3), rect(wx, wy, ww, wh, "#090c11", radius=2)]
+    out += G(wx + ww / 2, wy + wh / 2, ww * 0.55, wh * 0.6, L.FOG_DK, 0.4)
+    for gx in range(25, ww, 25):
+        out.append(line([(wx + gx, wy + 2), (wx + gx, wy + wh - 2)], L.FOG, 1, 0.09 if gx % 100 else 0.18, hit=False))
+    for gy in range(25, wh, 25):
+        out.append(line([(wx + 2, wy + gy), (wx + ww - 2, wy + gy)], L.FOG, 1, 0.09 if gy % 100 else 0.18, hit=False))
+    out += P.compass(wx + ww - 40, wy + wh - 40, 18)
+    m.shapes(out, frames=2)
+    m.text(None, "地图", 300, L.text_top(y + 34, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", frames=2,
+           mouse=False)
+    m.clip("window", "BigMapWindow", frames=2, x=wx, y=wy, mouse=False)
+    symbol("BigMapWindow").shapes([rect(0, 0, ww, wh, "#000000", 0, hit=False)])
+
 
 def build_play_screen():
-    s = symbol("PlayScreen")
-    out = [rect(0, 0, L.W, L.H, L.INK0)]
-    # title bar
-    out += stops(0, 0, L.W, 50, [(0, "#1c212c", 1), (1, "#10131a", 1)])
-    out += [rect(0, 48, L.W, 2, L.BRASS_LO), grad(0, 47, L.W, 1, L.BRASS_HI, L.BRASS_HI, 0.25, 0.25, hit=False),
-            diamond(22, 25, 6, L.BRASS_DK), diamond(22, 25, 4, L.BRASS), diamond(22, 25, 1.6, L.BRASS_HI)]
-    # stamina gauge in the bar: red to green
-    gx, gy = 680, 19
-    out += [rect(gx - 2, gy - 2, 184, 14, "#000000", 0.6, radius=3),
-            rect(gx - 1, gy - 1, 182, 12, L.BRASS_LO, radius=3),
-            rect(gx, gy, 180, 10, "#07080b", radius=2)]
-    out += stops(gx + 1, gy + 1, 134, 8, [(0, "#ff0000", 0.85), (0.5, "#ffcc00", 0.85), (1, "#00ff00", 0.85)],
-                 horizontal=True)
-    # the view: a dark window with an inner frame and faint turn arrows
-    vx, vy, vw, vh = 0, 50, 600, 400
-    out += stops(vx, vy, vw, vh, [(0, "#0d1119", 1), (0.6, "#0a0d13", 1), (1, "#07080c", 1)])
-    out += [radial(300, 230, 300, 190, "#1f2736", ia=0.5),
-            line([(6, 56), (594, 56), (594, 444), (6, 444)], L.BRASS_LO, 1, 0.55, closed=True),
-            line([(10, 60), (590, 60), (590, 440), (10, 440)], "#000000", 1, 0.6, closed=True)]
-    for cx, cy, sx, sy in ((9, 59, 1, 1), (591, 59, -1, 1), (9, 441, 1, -1), (591, 441, -1, -1)):
-        out += L.corner(cx, cy, sx, sy, 14)
-    for (ax, ay, dx, dy) in ((24, 250, -1, 0), (576, 250, 1, 0), (300, 426, 0, 1)):
-        if dx:
-            pts = [(ax + dx * 8, ay), (ax - dx * 6, ay - 14), (ax - dx * 6, ay + 14)]
-        else:
-            pts = [(ax, ay + dy * 8), (ax - 14, ay - dy * 6), (ax + 14, ay - dy * 6)]
-        out.append(poly(pts, L.TEXT_HI, 0.18))
-    # right column: item bar, 5 x 2 cells of 60, then the small map
-    out += stops(600, 50, 300, 400, [(0, "#151922", 1), (1, "#0c0e14", 1)])
-    out.append(rect(600, 50, 2, 400, L.BRASS_LO))
-    for i in range(5):
-        for j in range(2):
-            x, y = 600 + i * 60, 50 + j * 60
-            out += [rect(x + 3, y + 3, 54, 54, "#000000", 0.5, radius=3),
-                    rect(x + 4, y + 4, 52, 52, "#1c212b", radius=3),
-                    grad(x + 5, y + 5, 50, 24, "#2c3240", "#2c3240", 0.8, 0),
-                    line([(x + 4, y + 56), (x + 56, y + 56)], L.BRASS_LO, 1, 0.6)]
-    mx, my, mw, mh = 612, 184, 276, 254
-    out += [rect(mx - 2, my - 2, mw + 4, mh + 4, L.BRASS_LO, radius=3), rect(mx, my, mw, mh, "#0b0e14", radius=2)]
-    for gx_ in range(mx + 23, mx + mw, 23):
-        out.append(line([(gx_, my + 2), (gx_, my + mh - 2)], L.FOG, 1, 0.14))
-    for gy_ in range(my + 23, my + mh, 23):
-        out.append(line([(mx + 2, gy_), (mx + mw - 2, gy_)], L.FOG, 1, 0.14))
-    out += L.corner(mx + 2, my + 2, 1, 1, 12) + L.corner(mx + mw - 2, my + mh - 2, -1, -1, 12)
-    # bottom band for text
-    out += stops(0, 450, L.W, 150, [(0, "#151922", 1), (1, "#08090d", 1)])
-    out += [rect(0, 450, L.W, 2, L.BRASS_LO), grad(0, 452, L.W, 20, "#000000", "#000000", 0.5, 0, hit=False),
-            line([(14, 466), (886, 466), (886, 586), (14, 586)], L.BRASS, 1, 0.25, closed=True)]
-    s.shapes(out)
-    s.text(None, "雾馆迷踪", 44, L.text_top(25, L.DIALOGUE), 200, 28, L.DIALOGUE, L.TEXT_DIM, mouse=False)
-    s.text(None, "体力", 636, L.text_top(24, L.SMALL), 40, 20, L.SMALL, L.TEXT_DIM, mouse=False)
-    s.text(None, "地图", mx + 20, my + 8, 60, 20, L.SMALL, L.TEXT_DIM, mouse=False)
-    s.text("note", "", 40, 214, 520, 80, 22, L.TEXT, "center", multiline=True, leading=10)
-    L.button(s, "t_back", "返回菜单", 810, 558, 140, 38, size=L.DIALOGUE)
+    build_view_clip()
+    build_arrows()
+    build_inventory_bar()
+    build_small_map()
+    build_ranks()
+    build_clock()
+    build_play_buttons()
+    build_text_marks()
+    build_item_view()
+    build_story_panel()
+    build_big_map()
 
+    s = symbol("PlayScreen")
+    vx, vy, vw, vh = VIEW
+    s.shapes([rect(0, 0, L.W, L.H, L.INK0)])
+    s.clip("mc", "ViewClip", x=vx, y=vy)
+    s.clip("bg", "PassageFlash", x=vx, y=vy, alpha=0, mouse=False)
+    s.shapes(play_frame())
+    s.shapes(view_rim())
+    s.clip("fx", "ArrowOverlay", x=vx, y=vy)
+    s.text("note", "", 40, 214, 520, 80, L.BUTTON, L.TEXT, "center", multiline=True, leading=10, mouse=False)
+    # right column
+    s.clip("wpl", "InventoryBar", x=COLUMN_X, y=vy)
+    s.clip("s_map", "SmallMap", x=SMALL_MAP[0], y=SMALL_MAP[1])
+    # title bar: the party, the clock and the console (both for the debug build), the way back
+    s.clip("ranks_mc", "RanksBar", x=RANK_X)
+    s.clip("time_mc", "ClockDisplay", x=356, y=25)
+    gx, gy = 468, 14
+    s.shapes([rect(gx - 2, gy - 2, 104, 26, L.BRASS_LO, radius=3)])
+    s.text("t_gt", "", gx, gy, 100, 22, L.SMALL, L.TEXT, input=True, bg=True, bgColor="#0b0d12")
+    s.clip("gt_btn", "DebugRunButton", x=gx + 100 + 36, y=25)
+    s.text(None, "雾馆迷踪", 640, L.text_top(25, L.DIALOGUE), 140, 28, L.DIALOGUE, L.TEXT_DIM, mouse=False)
+    # the four buttons, bottom right
+    w, h = PLAY_BUTTON
+    for i, (name, label, icon) in enumerate(PLAY_BUTTONS):
+        cx = 738 + (i % 2) * (w + 6)
+        cy = 518 + (i // 2) * (h + 6)
+        s.clip(name, "PlayButton_" + name, x=cx, y=cy)
+    # overlays: the item view over the view, the story panel over everything but its text
+    s.clip("ck", "ItemView")
+    s.clip("jq", "StoryPanel")
+    x, y, w, h = TT
+    s.text("tt", "", x, y, w, h, L.SMALL, L.TEXT, html=True, multiline=True, bg=False)
+    x, y, w, h = TD
+    s.text("td", "", x, y, w, h, L.DIALOGUE, L.TEXT_HI, html=True, multiline=True, leading=4)
+    x, y, w, h, step = CHOICE
+    for i in range(4):
+        s.text("s%d" % (i + 1), "", x, y + i * step, w, h, L.DIALOGUE, L.IDLE)
+    s.clip("next_tt", "NextLineMark", x=TEXT_RIGHT - 18, y=582, visible=False, mouse=False)
+    s.clip("textEnd", "TextEndMark", x=TEXT_RIGHT - 48, y=586, alpha=0, mouse=False)
+    s.clip("map", "BigMap", visible=False)
+    L.button(s, "t_back", "返回菜单", 846, 25, 88, 32, size=L.DIALOGUE)
+    s.clip("black", "FadeClip", mouse=False)
+
+
+# ---------------------------------------------------------------- pages
 
 def screen_frame(s, heading, heading_cy=64):
     """A full-screen page in the panel frame, with its heading (endings, score, credits)."""
@@ -702,7 +1025,76 @@ SAMPLE = {
     ("PlaceholderPanel", "title"): "读取进度",
     ("PlaceholderPanel", "note"): "存档与读档界面正在整理中，\n敬请期待。",
     ("PlayScreen", "note"): "序章正在整理中……\n点击“返回菜单”回到主菜单。",
+    ("ViewClip", "t_room"): "旧馆●走廊",
+    ("ItemView", "info"): "一把生了锈的铜钥匙，齿纹磨得很浅。\n柄上刻着一个模糊的数字。",
 }
+
+
+def sample_play():
+    """The play screen as it looks mid-play: a party of six, texts, a chosen slot, page 2."""
+    for c in range(len(P.BUST_COLORS)):
+        b = symbol("Sample_Bust%d" % c)
+        b.layers = [dict(e) for e in copy.deepcopy(SYMBOLS["Portrait"].layers) if e.get("frames") == c + 2]
+        for e in b.layers:
+            e.pop("frames")
+    ranks = symbol("Sample_RanksBar")
+    ranks.layers = copy.deepcopy(SYMBOLS["RanksBar"].layers)
+    letters = iter(("<font color='#00ff00'>A</font>", "<font color='#ffcc00'>C</font>",
+                    "<font color='#ff0000'>E</font>", "<font color='#ffff00'>B</font>",
+                    "<font color='#ff99ff'>D</font>", "<font color='#00ff00'>A</font>"))
+    for e in ranks.layers:
+        name = e.get("name", "")
+        if name.startswith("mc"):
+            e["symbol"] = "Sample_Bust" + name[2:]
+        elif name.startswith("t"):
+            e["text"].update(text=next(letters), html=True, bg=True, bgColor="#333333")
+        elif name == "r2":
+            e["alpha"] = 0.45
+    bar = symbol("Sample_InventoryBar")
+    bar.layers = copy.deepcopy(SYMBOLS["InventoryBar"].layers)
+    chosen = symbol("Sample_SelectionAt2")
+    chosen.layers = [dict(e) for e in copy.deepcopy(SYMBOLS["SelectionFrame"].layers) if e.get("frames") == 4]
+    for e in chosen.layers:
+        e.pop("frames")
+    current = symbol("Sample_PageCurrent")
+    current.layers = [dict(e) for e in copy.deepcopy(SYMBOLS["PageButton2"].layers) if e.get("frames") == 2]
+    for e in current.layers:
+        e.pop("frames")
+    for e in bar.layers:
+        if e.get("name") == "xz":
+            e["symbol"] = "Sample_SelectionAt2"
+        elif e.get("name") == "p2":
+            e["symbol"] = "Sample_PageCurrent"
+    play = symbol("Sample_PlayScreen")
+    play.layers = copy.deepcopy(SYMBOLS["PlayScreen"].layers)
+    texts = {"tt": "获得了“<font color='#00ff00'>铜钥匙</font>”。",
+             "td": "<font color='%s'>【???】</font>门的另一边好像有人……要过去看看吗？" % L.BRASS_HI,
+             "s1": "·推门进去", "s2": "·先在走廊里等一等", "s3": "·回头离开"}
+    for e in play.layers:
+        name = e.get("name")
+        if name == "ranks_mc":
+            e["symbol"] = "Sample_RanksBar"
+        elif name == "wpl":
+            e["symbol"] = "Sample_InventoryBar"
+        elif name in ("next_tt",):
+            e.pop("visible", None)
+        elif name == "textEnd":
+            e.pop("alpha", None)
+        elif name in texts:
+            e["text"]["text"] = texts[name]
+        elif name == "note":
+            e["text"]["text"] = ""
+    # the choice under the pointer, as the code shows it
+    for e in play.layers:
+        if e.get("name") == "s1":
+            e["text"].update(color="#000000", bg=True, bgColor=L.HOVER)
+    # the item view and the story panel over it, opened
+    for over in ("ItemView", "StoryPanel", "BigMap"):
+        c = symbol("Sample_Play" + over)
+        c.clip(None, "PlayScreen")
+        c.layers += [dict(e) for e in copy.deepcopy(SYMBOLS[over].layers) if e.get("frames", 2) in (2, [1, 2])]
+        for e in c.layers[1:]:
+            e.pop("frames", None)
 
 
 def fill_samples():
@@ -738,6 +1130,7 @@ def fill_samples():
     for e in SYMBOLS["Option"].layers:
         if e.get("name") in ("b_music", "b_tips"):
             e["symbol"] = "Sample_CheckBoxOn"
+    sample_play()
     c = symbol("Sample_Notice")
     c.clip(None, "NoticeScreen")
     c.clip(None, "NoticeTips")

@@ -40,6 +40,11 @@ void Game::registerFrameScripts(Ctx& ctx) {
   // The play screen and its story panel wait where the logic puts them.
   st.addFrameScript("PlayScreen", 1, stop);
   st.addFrameScript("StoryPanel", 1, stop);
+  // Play screen parts with several frames wait on frame 1 until the logic moves them.
+  for (const char* sym : {"ItemView", "BigMap", "FadeClip", "PainOverlay", "SelectionFrame", "Portrait", "ArrowBack",
+                          "ArrowLeft", "ArrowTurnLeft", "ArrowTurnRight", "PageButton1", "PageButton2", "PageButton3",
+                          "PageButton4", "PageButton5", "CheckBox"})
+    st.addFrameScript(sym, 1, stop);
   st.addFrameScript("StoryPanel", 2, [&ctx](Clip&) {
     Clip* view = ctx.main.MC ? ctx.main.MC->clip("mc") : nullptr;
     if (DisplayObject* title = view ? view->child("t_room") : nullptr) title->alpha = 0;

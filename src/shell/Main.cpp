@@ -15,6 +15,14 @@ Main::Main(Ctx& ctx) : ctx_(ctx) {
     if (TextField* note = mc->text("note")) note->setText("序章正在整理中……\n点击“返回菜单”回到主菜单。");
     releaseId_ = mc->on(EventType::Release, [this](Event& e) { onRelease(e); });
   }
+  if (Clip* mc = ctx.main.MC) {
+    // The clock and the console belong to the debug build.
+    for (const char* name : {"gt_btn", "t_gt", "time_mc"})
+      if (DisplayObject* o = mc->child(name)) o->visible = ctx.main.debug_mode;
+    // The text lines let releases through to what lies beneath.
+    for (const char* name : {"tt", "td", "s1", "s2", "s3", "s4"})
+      if (DisplayObject* o = mc->child(name)) o->mouseEnabled = false;
+  }
   ctx.time.attach(ctx.main.MC ? ctx.main.MC->clip("time_mc") : nullptr);
   ctx.time.s = 0;
   ctx.time.startTime();
