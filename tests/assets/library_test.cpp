@@ -53,7 +53,12 @@ TEST_F(AssetLibrary, HoldsEveryNameTheScreensLookUp) {
       {"ExitGame", 2, {"t_back", "t_exit"}},
       {"Ckgl", 1, {"t_back", "t_option"}},
       {"PlaceholderPanel", 1, {"title", "note", "t_back"}},
-      {"PlayScreen", 1, {"t_back", "note"}},
+      {"PlayScreen", 1, {"t_back", "note", "mc", "fx", "tt", "td", "s1", "s2", "s3", "s4", "next_tt", "black", "jq",
+                         "ck", "wpl", "ranks_mc", "map", "s_map", "time_mc", "bg", "textEnd", "b_showPic",
+                         "b_takePic", "b_ckgl", "b_option", "gt_btn", "t_gt"}},
+      {"ViewClip", 1, {"t_room", "red", "r"}},
+      {"ArrowOverlay", 1, {"f1", "f2", "f3", "f4"}},
+      {"StoryPanel", 1, {"black", "hk", "pic", "rec", "rw", "wrw"}},
       {"EndingsScreen", 1, {"t_menu", "t_load"}},
       {"CreditsScreen", 1, {"t_skip"}},
       {"ScoreScreen", 1, {"back"}},
@@ -84,6 +89,13 @@ TEST_F(AssetLibrary, HoldsEveryNameTheScreensLookUp) {
   auto waiting = stage.instantiate("Waiting");
   ASSERT_TRUE(waiting->clip("mc"));
   EXPECT_EQ(waiting->clip("mc")->totalFrames(), 7);
+  // Arrows: frame 1 shown, frame 2 not; the clock shows h, m and s.
+  auto fx = stage.instantiate("ArrowOverlay");
+  for (const char* a : {"f1", "f2", "f3", "f4"}) EXPECT_EQ(fx->clip(a)->totalFrames(), 2) << a;
+  auto play = stage.instantiate("PlayScreen");
+  for (const char* f : {"h", "m", "s"}) EXPECT_TRUE(play->clip("time_mc")->text(f)) << f;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(play->clip("ranks_mc")->clip("mc" + std::to_string(i))->totalFrames(), 9) << i;
   // The menu entries appear after the monologue's frame.
   auto menu = stage.instantiate("MenuScreen");
   EXPECT_FALSE(menu->child("t_newGame"));
