@@ -115,14 +115,11 @@ void collectParts(const Clip& c, const Matrix& m, std::vector<std::pair<const Gr
 
 }  // namespace
 
-const Renderer::Cached* Renderer::rasterise(const std::vector<std::pair<const Graphic*, Matrix>>& parts,
-                                            const Rect& bounds) {
-  static Cached result;
-  result = Cached{};
+Renderer::Cached Renderer::rasterise(const std::vector<std::pair<const Graphic*, Matrix>>& parts, const Rect& bounds) {
   int x0 = int(std::floor(bounds.x)), y0 = int(std::floor(bounds.y));
   int x1 = int(std::ceil(bounds.x + bounds.w)), y1 = int(std::ceil(bounds.y + bounds.h));
   int w = x1 - x0, h = y1 - y0;
-  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return {};
   RasterBuffer buf(w, h);
   for (auto& [g, m] : parts) {
     buf.fill(g->noHit, m, x0, y0);
@@ -184,8 +181,7 @@ const Renderer::Cached* Renderer::rasterise(const std::vector<std::pair<const Gr
     SDL_FreeSurface(surf);
   }
   if (target_) c.premul = std::move(buf.pixels());
-  result = std::move(c);
-  return result.tex ? &result : nullptr;
+  return c;
 }
 
 const Renderer::Cached* Renderer::cached(const Graphic& g) {
@@ -195,7 +191,7 @@ const Renderer::Cached* Renderer::cached(const Graphic& g) {
   // Sparse art (thin lines over a wide area) is cheaper drawn directly.
   // Cached even when sparse: long thin triangles are the slowest thing to draw directly.
   if (g.images.empty())
-    if (const Cached* r = rasterise({{&g, Matrix{}}}, g.bounds)) c = *r;
+    c = rasterise({{&g, Matrix{}}}, g.bounds);
   auto& slot = cache_[&g];
   slot = c;
   return slot.tex ? &slot : nullptr;
@@ -213,7 +209,7 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
   collectParts(clip, Matrix{}, parts, b);
   Cached c;
   if (parts.size() >= 2)
-    if (const Cached* r = rasterise(parts, b)) c = *r;
+    c = rasterise(parts, b);
   auto& slot = clipCache_[key];
   slot = c;
   return slot.tex ? &slot : nullptr;

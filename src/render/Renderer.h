@@ -82,7 +82,8 @@ class Renderer : public TextMeasurer {
   // A one-frame clip holding only timeline graphics (and such clips) is
   // rasterised whole, keyed by its symbol and the placement of its parts.
   const Cached* cachedClip(const Clip& c);
-  const Cached* rasterise(const std::vector<std::pair<const Graphic*, Matrix>>& parts, const Rect& bounds);
+  // tex is null when the art could not be rasterised.
+  Cached rasterise(const std::vector<std::pair<const Graphic*, Matrix>>& parts, const Rect& bounds);
   bool blit(const Cached& c, const Matrix& m, const ColorTransform& ct, double alpha);
   bool drawCached(const Graphic& g, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
