@@ -914,8 +914,7 @@ def build_play_screen():
     # title bar: the party, the clock and the console (both for the debug build), the way back
     s.clip("ranks_mc", "RanksBar", x=RANK_X)
     s.clip("time_mc", "ClockDisplay", x=356, y=25)
-    gx, gy = 468, 14
-    s.shapes([rect(gx - 2, gy - 2, 104, 26, L.BRASS_LO, radius=3)])
+    gx, gy = 468, 14  # no frame art of its own: it hides with the console outside the debug build
     s.text("t_gt", "", gx, gy, 100, 22, L.SMALL, L.TEXT, input=True, bg=True, bgColor="#0b0d12")
     s.clip("gt_btn", "DebugRunButton", x=gx + 100 + 36, y=25)
     s.text(None, "雾馆迷踪", 640, L.text_top(25, L.DIALOGUE), 140, 28, L.DIALOGUE, L.TEXT_DIM, mouse=False)

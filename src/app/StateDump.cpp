@@ -46,6 +46,7 @@ json stateDump(GameHost& h) {
   d["game"] = {{"zt", c.game.zt}, {"gameMode", c.game.gameMode}};
   d["main"] = {{"zt", c.main.zt}, {"begin", c.main.begin}, {"ending", c.main.ending}, {"t_t", c.main.t_t}};
   d["time"] = {{"s", c.time.s}};
+  d["room"] = {{"room", c.room.room}, {"floor", c.room.floor}, {"cam", c.room.cam}, {"s_cam", c.room.s_cam}};
   d["line"] = {{"index", c.line.line_index}, {"now_ending", c.line.now_ending}};
   d["sound"] = {{"music", c.sounds.lastMusicKey()},
                 {"ambience", c.sounds.lastAmbienceKey()},

@@ -71,8 +71,9 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   ctx.game.zt = -3;
   ctx.game.MC = root_->clip("mc");
   ctx.showWaiting = [this] {
-    // Rooms bring their own music once the world exists; until then a play is silent.
-    waiting_ = std::make_unique<Waiting>(ctx_, nullptr);
+    waiting_ = std::make_unique<Waiting>(ctx_, [this] {
+      if (main_) main_->bgm();
+    });
   };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });

@@ -112,6 +112,20 @@ TEST(NameScreen, OkStartsThePlayOnTheNextFrame) {
   EXPECT_EQ(h.ctx().main.zt, 1);
   EXPECT_FALSE(h.ctx().main.waiting);
   EXPECT_EQ(h.ctx().sl.s0().get("verson")->get<double>(), 0.14);  // the per-play profile check ran
+  // A new play starts in room 1, floor -2, view 3, with the room's music.
+  EXPECT_EQ(h.ctx().room.room, 1);
+  EXPECT_EQ(h.ctx().room.floor, -2);
+  EXPECT_EQ(h.ctx().room.cam, 3);
+  EXPECT_EQ(h.ctx().sounds.lastMusicKey(), "m_bgm");
+  EXPECT_EQ(h.screen()->clip("mc")->text("t_room")->text(), "项目部●会议室");
+  // View 3's one arrow leads to view 1, which has none.
+  h.host.frame();
+  ASSERT_TRUE(h.screen()->clip("fx")->visible);
+  EXPECT_EQ(h.screen()->clip("fx")->clip("f1")->currentFrame(), 1);
+  h.click("fx/f1");
+  EXPECT_EQ(h.ctx().room.cam, 1);
+  EXPECT_EQ(h.ctx().room.s_cam, 3);
+  EXPECT_EQ(h.screen()->clip("fx")->clip("f1")->currentFrame(), 2);
 
   // Leaving the play goes back to the menu through a waiting screen.
   h.click("t_back");
