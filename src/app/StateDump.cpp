@@ -1,6 +1,10 @@
 #include "app/StateDump.h"
 
 #include "app/GameHost.h"
+#include "item/Wpl.h"
+#include "shell/Main.h"
+#include "world/Door.h"
+#include "world/Map.h"
 
 namespace qm {
 
@@ -46,6 +50,50 @@ json stateDump(GameHost& h) {
   d["game"] = {{"zt", c.game.zt}, {"gameMode", c.game.gameMode}};
   d["main"] = {{"zt", c.main.zt}, {"begin", c.main.begin}, {"ending", c.main.ending}, {"t_t", c.main.t_t}};
   d["time"] = {{"s", c.time.s}};
+  {
+    const PlotFields& p = c.plot;
+    d["plot"] = {{"now_plot", p.now_plot}, {"zt", p.zt},         {"auto", p.autoPlay}, {"showSelect", p.showSelect},
+                 {"ranks", p.ranks},       {"now_ranks", p.now_ranks}, {"power", p.power}, {"pain", p.pain},
+                 {"knowName", p.knowName}, {"now_js", p.now_js}, {"rest", p.rest},     {"dj", p.dj}};
+  }
+  if (Clip* mc = c.main.MC) {
+    json text = json::object();
+    for (const char* name : {"tt", "td", "s1", "s2", "s3", "s4"})
+      if (TextField* t = mc->text(name)) text[name] = t->text();
+    d["text"] = text;
+  }
+  if (Main* play = c.play) {
+    Wpl& w = play->wpl();
+    json get = json::array();
+    for (int it : w.get()) get.push_back(it < 0 ? json(nullptr) : json(it));
+    d["wpl"] = {{"page", w.page},       {"get", get},         {"now_item", w.now_item},
+                {"ck_item", w.ck_item}, {"total", w.total}};
+    json items = json::array();
+    for (auto& it : play->items())
+      items.push_back({{"index", it->index}, {"get", it->get}, {"zt", it->zt}, {"chance", it->chance}, {"re", it->re}});
+    d["items"] = items;
+    json miti = json::array();
+    for (auto& m : play->miti())
+      miti.push_back({{"index", m->index}, {"zt", m->zt}, {"re", m->re}, {"re_arr", m->re_arr}});
+    d["miti"] = miti;
+    json scenes = json::array();
+    for (auto& p : play->plots()) scenes.push_back({{"index", p->index}, {"done", p->done}, {"re", p->re}});
+    d["scenes"] = scenes;
+    Door& door = play->door();
+    json doors = json::array();
+    for (int n = 1; n < Door::kSides; ++n)
+      if (!door.d[size_t(n)].empty())
+        doors.push_back({{"n", n}, {"state", door.d[size_t(n)].state}, {"key", door.d[size_t(n)].key},
+                         {"zt", door.zt[size_t(n)]}});
+    d["doors"] = doors;
+    d["door"] = door.door;
+    Map& map = play->map();
+    json visited = json::array(), blocked = json::array();
+    for (int r = 1; r <= Map::kRooms; ++r)
+      if (map.visited(r)) visited.push_back(r);
+    for (int r : map.plot) blocked.push_back(r);
+    d["map"] = {{"visited", visited}, {"plot", blocked}, {"autoMove", map.autoMove}};
+  }
   d["room"] = {{"room", c.room.room}, {"floor", c.room.floor}, {"cam", c.room.cam}, {"s_cam", c.room.s_cam}};
   d["line"] = {{"index", c.line.line_index}, {"now_ending", c.line.now_ending}};
   d["sound"] = {{"music", c.sounds.lastMusicKey()},

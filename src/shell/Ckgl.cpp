@@ -1,17 +1,25 @@
 #include "shell/Ckgl.h"
 
 #include "shell/Ctx.h"
+#include "shell/Main.h"
+#include "world/Door.h"
 
 namespace qm {
 
 Ckgl::Ckgl(Ctx& ctx) : Overlay(ctx, "Ckgl") {
-  // the play clock stops here once a play has one
+  ctx.time.stopTime();
   open(ctx.main.MC, clip_.get());
-  if (ctx.game.zt == 1) ctx.main.zt = 0;
+  if (ctx.game.zt == 1) {
+    ctx.main.zt = 0;
+    if (Clip* mc = ctx.main.MC)
+      if (TextField* tt = mc->text("tt")) tt->setText("");
+    if (ctx.play) ctx.play->door().door = -1;
+  }
 }
 
 void Ckgl::onRelease(Event&) {
   if (!hit("t_back", false)) return;
+  ctx_.time.startTime();
   if (ctx_.game.zt == 1)
     ctx_.main.zt = 0.9;
   else

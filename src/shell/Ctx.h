@@ -43,12 +43,16 @@ struct GameFields {
 struct MainFields {
   double zt = 0;               // play state
   bool begin = false;          // a play is running
-  int ending = -1;             // the ending reached, -1 none
+  std::string ending;          // "游戏结束" once the script ends the play with an ending
   int t_t = 0;                 // keep the message line through the next release
   Clip* MC = nullptr;          // the screen clip (child mc of the top clip's frame)
   Clip* ROOT = nullptr;        // the root object
   bool debug_mode = false;
   bool waiting = false;        // a waiting screen is shown
+  bool mouse_down = false;     // the pointer is pressed
+  bool kj = false;             // fast-forward switch of the debug console
+  int loadTime = 0;            // loads of this play from a slot
+  std::string world = "一般";  // the world shown; items of another world stay hidden
 };
 
 struct LineFields {
@@ -56,8 +60,45 @@ struct LineFields {
   int line_index = 0;          // the current route, 0 none, 1..6
 };
 
+// Class-wide fields of the story player and the party.
 struct PlotFields {
   std::vector<std::string> name = std::vector<std::string>(9, "???");  // speaker names, 0 the player
+  int now_plot = -1;            // the current scene, -1 none
+  double zt = 0;                // story player state: 1 waits for the next line, 3 a scripted door crossing
+  bool autoPlay = false;        // `auto`: fast-forward
+  bool showSelect = false;      // a scene shows a choice
+  std::vector<int> ranks;       // party membership by character, entry 0 unused
+  std::vector<int> now_ranks;   // the party in order of joining
+  std::vector<double> power;    // stamina by character
+  std::vector<double> pain;     // headache by character
+  std::vector<int> dress;       // outfits
+  std::vector<int> knowName;    // 1 for each character whose name is known; entry 0 absent (-1)
+  int now_js = 0;               // the character on show
+  int rest = 0;                 // rests taken
+  int dj = 0;
+};
+
+struct MitiFields {
+  int now_miti = -1;  // the puzzle the current release concerns
+};
+
+struct ItemFields {
+  bool showSelect = false;  // the deletion question is on screen
+};
+
+// Pieces of later subsystems the play controller's dispatch tests.
+struct NewMissionFields {
+  int zt = 0;          // 1 while the new-objective notice is up
+  Clip* mc = nullptr;  // its clip
+};
+struct MoveAiFields {
+  int zt = 0;  // an automatic walk is under way when not 0
+};
+struct GdFields {
+  int zt = 0;  // door passage: 0 idle, 1 zooming in, 2 zooming out
+};
+struct TakePicFields {
+  int zt = 0;  // 1 while a photo is taken
 };
 
 struct Ctx {
@@ -76,6 +117,8 @@ struct Ctx {
   Platform platform;
   Time time;                          // the play clock
   std::function<void()> showWaiting;  // covers the top clip with a waiting screen (set by Game)
+  std::function<void(int)> openExit;  // the exit dialog on face 1 (leave the play) or 2 (quit), set by Game
+  std::function<int(int)> endingClass;  // class (1..5) of an ending from the endings table; 0 unknown
   std::shared_ptr<void> monologue;    // the title monologue while it runs
 
   GameFields game;
@@ -84,6 +127,13 @@ struct Ctx {
   PlotFields plot;
   ShuangJiFields shuangJi;
   RoomFields room;
+  MitiFields miti;
+  ItemFields item;
+  NewMissionFields newMission;
+  MoveAiFields moveAi;
+  GdFields gd;
+  TakePicFields takePic;
+  Main* play = nullptr;  // the play controller while a play runs: its object lists and world objects
 
   void log(const std::string& s) const {
     if (platform.log) platform.log(s);

@@ -18,7 +18,7 @@ ExitGame::ExitGame(Ctx& ctx, int face) : Overlay(ctx, "ExitGame"), face_(face ==
 void ExitGame::f_back() {
   if (face_ == 1) {
     ctx_.main.zt = 0.9;
-    // the play clock restarts here once the play controller has one
+    ctx_.time.startTime();
   } else if (blocked_) {
     ctx_.game.zt = savedZt_;
   }

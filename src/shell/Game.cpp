@@ -59,6 +59,9 @@ void Game::registerFrameScripts(Ctx& ctx) {
     st.addFrameScript("MenuScreen", menu->frames, stop);
   if (const SymbolDef* w = st.library() ? st.library()->symbol("Waiting") : nullptr)
     st.addFrameScript("Waiting", w->frames, stop);
+  // The touch ripple plays once and takes itself away.
+  if (const SymbolDef* r = st.library() ? st.library()->symbol("Click_mc") : nullptr)
+    st.addFrameScript("Click_mc", r->frames, [](Clip& c) { c.removeFromParent(); });
   st.addFrameScript("TitleMonologue", 1, [&ctx](Clip& c) { TitleMonologue::attach(ctx, c); });
 }
 
@@ -75,6 +78,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
       if (main_) main_->bgm();
     });
   };
+  ctx.openExit = [this](int face) { exitGame_ = std::make_unique<ExitGame>(ctx_, face); };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
   // Back key and lifecycle: the touch build's handlers, which the desktop

@@ -1,16 +1,33 @@
-// The play controller. A play's set-up, input dispatch and end live here.
-// So far: the play starts in room 1, floor -2, view 3, the arrows and
-// hotspots turn the view, and "返回菜单" hands back to the menu.
+// The play controller: one play from its start (a new game or a load) to
+// an ending or to leaving it. It owns the three object lists and the world
+// objects, holds the play state (ctx.main.zt) and runs the play screen's
+// pointer and per-frame handlers. Every release goes through one fixed
+// dispatch order (MouseUp).
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "item/NewObject.h"
 #include "runtime/Clip.h"
-#include "world/Room.h"
 #include "world/RoomTables.h"
 
 namespace qm {
 
 struct Ctx;
+class Room;
+class Door;
+class Map;
+class Wpl;
+class Gd;
+class Rock;
+class Party;
+class Camera;
+class GetTips;
+class Option;
+class Ckgl;
+class ShuangJi;
+class PlayDoorHost;
+class PlayRoomHost;
 
 class Main {
  public:
@@ -20,17 +37,57 @@ class Main {
   bool frame();
   // The current room's music.
   void bgm();
-  Room* room() const { return room_.get(); }
+
+  // The play's objects (class-wide references of items, puzzles and scenes).
+  std::vector<std::unique_ptr<Item>>& items() { return lists_.items; }
+  std::vector<std::unique_ptr<Miti>>& miti() { return lists_.miti; }
+  std::vector<std::unique_ptr<Plot>>& plots() { return lists_.plots; }
+  Room& room() { return *room_; }
+  Door& door() { return *door_; }
+  Map& map() { return *map_; }
+  Wpl& wpl() { return *wpl_; }
+  Gd& gd() { return *gd_; }
+  Party& party() { return *party_; }
+  Camera& camera() { return *camera_; }
+  const RoomTables& tables() const { return tables_; }
+  // A jolt of the camera layer (story lines, knocking puzzles).
+  void rock(double intervalMs = 35);
+
+  // The play screen's handlers (public so tests and tools can drive a step).
+  void MouseUp(Event& e);
+  void mouseD(Event& e);
+  void mouseM(Event& e);
+  void EnterFrame();
+  void s_mouseMove();
 
  private:
-  void onRelease(Event& e);
-  void endPlay();
+  void init();
+  void gameOver();
+  void runConsole();
+  void startRipple(double x, double y);
+  bool hits(const char* name, bool shape) const;
+  void clearLines(bool withTt);
+
   Ctx& ctx_;
   std::weak_ptr<Clip> screen_;
-  ListenerId releaseId_ = 0;
+  std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>> listeners_;
   RoomTables tables_;
-  RoomHost roomHost_;  // items, puzzles, party and map join later
+  ObjectLists lists_;
+  std::unique_ptr<PlayDoorHost> doorHost_;
+  std::unique_ptr<PlayRoomHost> roomHost_;
+  std::unique_ptr<Door> door_;
+  std::unique_ptr<Map> map_;
   std::unique_ptr<Room> room_;
+  std::unique_ptr<Wpl> wpl_;
+  std::unique_ptr<Gd> gd_;
+  std::unique_ptr<Rock> rock_;
+  std::unique_ptr<Party> party_;
+  std::unique_ptr<Camera> camera_;
+  std::unique_ptr<GetTips> getTips_;
+  std::unique_ptr<Option> option_;
+  std::unique_ptr<Ckgl> guide_;
+  std::unique_ptr<ShuangJi> shuangJi_;
+  bool ended_ = false;
 };
 
 }  // namespace qm

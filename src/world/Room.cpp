@@ -1,6 +1,7 @@
 #include "world/Room.h"
 
 #include "shell/Ctx.h"
+#include "world/Door.h"
 
 namespace qm {
 
@@ -107,6 +108,26 @@ void Room::turn(bool sound, Clip* preview, int previewRoom, int previewView, boo
     ctx_.main.MC = savedScreen;
     ctx_.room = saved;
   }
+}
+
+void Room::roomTurn(const Event& e) {
+  if (!door_) return;
+  door_->door = -1;
+  Clip* v = viewClip();
+  Clip* layer = cameraLayer();
+  if (!v || !layer || !e.target) return;
+  Point local = v->globalToLocal({e.stageX, e.stageY});
+  if (local.x > kViewW || local.y > kViewH) return;
+  for (int n = 1; n < Door::kSides; ++n) {
+    DisplayObject* d = layer->child("d" + std::to_string(n));
+    if (!d || e.target != d) continue;
+    door_->roomTurnClick(n);
+    return;
+  }
+}
+
+void Room::crossTheDoor(int n) {
+  if (door_) door_->crossTheDoor(n);
 }
 
 void Room::bgm() { ctx_.sounds.f_bgm(roomMusicKey(ctx_.room.room)); }

@@ -14,6 +14,7 @@
 namespace qm {
 
 struct Ctx;
+class Door;
 
 // What a redraw asks of the rest of the play; each hook may do nothing.
 class RoomHost {
@@ -45,6 +46,12 @@ class Room {
             bool markVisited = true, bool refreshPuzzles = true);
   // The current room's music.
   void bgm();
+  // A release on a door side of the view: tries its lock or passes it.
+  void roomTurn(const Event& release);
+  // Passes side n (or the door last clicked when n is -1).
+  void crossTheDoor(int n = -1);
+  // The play's door object (clicks and passages need it).
+  void setDoor(Door* door) { door_ = door; }
 
   Clip* viewClip() const;
   Clip* cameraLayer() const;
@@ -54,6 +61,7 @@ class Room {
   Ctx& ctx_;
   const RoomTables& t_;
   RoomHost& host_;
+  Door* door_ = nullptr;
 };
 
 }  // namespace qm

@@ -107,7 +107,7 @@ TEST(NameScreen, OkStartsThePlayOnTheNextFrame) {
   // The waiting screen covers the start; its end lets the play begin.
   EXPECT_FALSE(h.ctx().main.begin);
   EXPECT_TRUE(h.ctx().main.waiting);
-  h.click("t_back");  // ignored while waiting
+  h.click("b_option");  // ignored while waiting
   ASSERT_TRUE(h.until([&] { return h.ctx().main.begin; }, 60));
   EXPECT_EQ(h.ctx().main.zt, 1);
   EXPECT_FALSE(h.ctx().main.waiting);
@@ -127,8 +127,12 @@ TEST(NameScreen, OkStartsThePlayOnTheNextFrame) {
   EXPECT_EQ(h.ctx().room.s_cam, 3);
   EXPECT_EQ(h.screen()->clip("fx")->clip("f1")->currentFrame(), 2);
 
-  // Leaving the play goes back to the menu through a waiting screen.
-  h.click("t_back");
+  // Leaving the play (options, then the exit dialog) goes back to the menu
+  // through a waiting screen.
+  h.click("b_option");
+  EXPECT_EQ(h.ctx().main.zt, 0);
+  h.click("Option/t_exit");
+  h.click("/ExitGame/t_exit");
   h.host.frame();
   EXPECT_FALSE(h.ctx().main.begin);
   EXPECT_EQ(h.ctx().game.zt, 0);
