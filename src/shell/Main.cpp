@@ -34,9 +34,13 @@ Main::Main(Ctx& ctx) : ctx_(ctx) {
     // The clock and the console belong to the debug build.
     for (const char* name : {"gt_btn", "t_gt", "time_mc"})
       if (DisplayObject* o = mc->child(name)) o->visible = ctx.main.debug_mode;
+    // The console acts on a click, which comes after the release has been dispatched.
     if (ctx.main.debug_mode)
-      if (DisplayObject* btn = mc->child("gt_btn"))
-        listeners_.emplace_back(btn->weak_from_this(), btn->on(EventType::Release, [this](Event&) { runConsole(); }));
+      listeners_.emplace_back(mc->weak_from_this(), mc->on(EventType::Release, [this, mc](Event& e) {
+        DisplayObject* btn = mc->child("gt_btn");
+        Clip* c = btn ? btn->asClip() : nullptr;
+        if (btn && (e.target == btn || (c && c->contains(e.target)))) runConsole();
+      }));
     // The text lines let releases through to what lies beneath.
     for (const char* name : {"tt", "td", "s1", "s2", "s3", "s4"})
       if (DisplayObject* o = mc->child(name)) o->mouseEnabled = false;

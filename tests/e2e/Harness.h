@@ -50,11 +50,32 @@ struct Harness {
   }
   // ...-> the front menu, with the monologue finished.
   void toMenu() {
-    toNotice();
-    click("mc/ok");
+    if (ctx().main.debug_mode) {  // the debug build skips the notice
+      click("/mc/t_chinese");
+      click("/mc");
+    } else {
+      toNotice();
+      click("mc/ok");
+    }
     ASSERT_TRUE(until([&] { return ctx().game.zt == 0; }));
     ASSERT_TRUE(until([&] { return ctx().sounds.lastMusicKey() == "m_menu"; }));
     ASSERT_TRUE(until([&] { return screen() && screen()->child("t_newGame") && !screen()->isPlaying(); }));
+  }
+  // ...-> a new play, past its waiting screen.
+  void startPlay() {
+    toMenu();
+    click("t_newGame");
+    click("/mc/ID/ok");
+    ASSERT_TRUE(until([&] { return ctx().main.begin; }, 100));
+  }
+  // Types a command into the debug console and runs it (a debug host).
+  void console(const std::string& command) {
+    DisplayObject* field = screen() ? screen()->child("t_gt") : nullptr;
+    ASSERT_TRUE(field && field->asText());
+    host.stage.setFocus(field->asText());
+    field->asText()->setText("");
+    host.stage.textInput(command);
+    click("gt_btn");
   }
 };
 

@@ -1,0 +1,208 @@
+// The play controller's release dispatch and per-frame step, in a real play.
+#include "item/Wpl.h"
+#include "juqing/Plot.h"
+#include "shell/Main.h"
+#include "tests/e2e/Harness.h"
+#include "world/Map.h"
+#include "world/Room.h"
+
+namespace qm::test {
+namespace {
+
+// A scene whose trigger is a flag the test sets: it starts by blocking input.
+class TriggerScene : public Plot {
+ public:
+  TriggerScene(Ctx& ctx, int index) : Plot(ctx, index) {}
+  void f_plot(double, double) override {
+    ++passes;
+    if (fire && ctx_.plot.now_plot == -1) {
+      ctx_.plot.now_plot = index;
+      ctx_.main.zt = 0;
+      fire = false;
+    }
+  }
+  bool fire = false;
+  int passes = 0;
+};
+
+TriggerScene& installScene(Harness& h, int index) {
+  auto scene = std::make_unique<TriggerScene>(h.ctx(), index);
+  TriggerScene& ref = *scene;
+  h.ctx().play->plots()[size_t(index)] = std::move(scene);
+  return ref;
+}
+
+TextField* line(Harness& h, const char* name) { return h.screen()->text(name); }
+
+TEST(PlayDispatch, ANewPlayStartsInTheMeetingRoomWithTheRoomMusicAndTheStartInventories) {
+  Harness h;
+  h.startPlay();
+  Ctx& c = h.ctx();
+  EXPECT_EQ(c.main.zt, 1);
+  EXPECT_EQ(c.room.room, 1);
+  EXPECT_EQ(c.room.floor, -2);
+  EXPECT_EQ(c.room.cam, 3);
+  EXPECT_EQ(c.sounds.lastMusicKey(), "m_bgm");
+  EXPECT_EQ(c.plot.power, (std::vector<double>{-1, 21, 50, 65, 80, 90, 70}));
+  EXPECT_EQ(c.plot.pain, (std::vector<double>{-1, -1, -1, -1, -1, -1, 0}));
+  EXPECT_EQ(c.plot.ranks, (std::vector<int>{-1, 0, 0, 0, 0, 0, 0}));
+  Wpl& w = c.play->wpl();
+  EXPECT_EQ(w.rw_get[0][0], 20);
+  EXPECT_EQ(w.rw_get[1][0], 81);
+  EXPECT_EQ(w.rw_get[1][17], 98);
+  EXPECT_EQ(w.rw_get[1][18], -1);
+  EXPECT_EQ(w.total, 1);  // route 0's list is on show: item 20
+  EXPECT_EQ(c.play->items()[20]->get, 1);
+  EXPECT_EQ(c.play->items().size(), 109u);
+  EXPECT_EQ(c.play->miti().size(), 35u);
+  EXPECT_EQ(c.play->plots().size(), 71u);
+  EXPECT_TRUE(c.play->map().visited(1));
+  EXPECT_TRUE(c.time.running());
+}
+
+TEST(PlayDispatch, TheFirstReleaseKeepsTheMessageLineAndTheNextClearsIt) {
+  Harness h;
+  h.startPlay();
+  EXPECT_EQ(h.ctx().main.t_t, 1);
+  line(h, "tt")->setText("提示");
+  h.click("mc");
+  EXPECT_EQ(line(h, "tt")->text(), "提示");
+  EXPECT_EQ(h.ctx().main.t_t, 0);
+  h.click("mc");
+  EXPECT_EQ(line(h, "tt")->text(), "");
+}
+
+TEST(PlayDispatch, ASceneStartingInTheFirstPassBlocksTurningAndTheSecondPass) {
+  Harness h;
+  h.startPlay();
+  TriggerScene& scene = installScene(h, 12);
+  TriggerScene& later = installScene(h, 30);
+  scene.fire = true;
+  h.host.frame();
+  ASSERT_EQ(h.ctx().room.cam, 3);
+  h.click("fx/f1");  // view 3's arrow would turn to view 1
+  EXPECT_EQ(h.ctx().room.cam, 3);
+  EXPECT_EQ(h.ctx().plot.now_plot, 12);
+  EXPECT_EQ(h.ctx().main.zt, 0);
+  EXPECT_EQ(later.passes, 1);  // first pass only: a scene is current
+}
+
+TEST(PlayDispatch, AReleaseThatTurnsTheViewSkipsThePuzzlesAndTheSecondScenePass) {
+  Harness h;
+  h.startPlay();
+  TriggerScene& scene = installScene(h, 12);
+  h.host.frame();
+  h.click("fx/f1");
+  EXPECT_EQ(h.ctx().room.cam, 1);
+  EXPECT_EQ(scene.passes, 1);
+  h.click("mc");  // nothing turns: both passes run
+  EXPECT_EQ(scene.passes, 3);
+}
+
+TEST(PlayDispatch, TheArrowOverlayHidesForTheFrameOf09) {
+  Harness h;
+  h.startPlay();
+  h.host.frame();
+  EXPECT_TRUE(h.screen()->child("fx")->visible);
+  h.ctx().main.zt = 0.9;
+  h.host.frame();
+  EXPECT_FALSE(h.screen()->child("fx")->visible);
+  EXPECT_EQ(h.ctx().main.zt, 1);
+  h.host.frame();
+  EXPECT_TRUE(h.screen()->child("fx")->visible);
+}
+
+TEST(PlayDispatch, GuideAndOptionsStopTheClockAndResumeThroughState09) {
+  for (const char* button : {"b_ckgl", "b_option"}) {
+    SCOPED_TRACE(button);
+    Harness h;
+    h.startPlay();
+    h.click(button);
+    EXPECT_EQ(h.ctx().main.zt, 0);
+    EXPECT_FALSE(h.ctx().time.running());
+    const int s = h.ctx().time.s;
+    for (int i = 0; i < 90; ++i) h.host.frame();
+    EXPECT_EQ(h.ctx().time.s, s);
+    h.click(std::string(button) == "b_ckgl" ? "Ckgl/t_back" : "Option/t_back");
+    EXPECT_EQ(h.ctx().main.zt, 0.9);
+    EXPECT_TRUE(h.ctx().time.running());
+    h.host.frame();
+    EXPECT_EQ(h.ctx().main.zt, 1);
+  }
+}
+
+TEST(PlayDispatch, OptionsWaitWhileAnItemIsHeldAndOpenOnceTheReleaseHasDroppedIt) {
+  Harness h(memoryHost(false, false, true));
+  h.startPlay();
+  h.console("g07");
+  h.host.stage.runTimersFor(400);  // past the double-click window of the console's click
+  h.click("wpl/mc1/gezi");         // item 20 sits in slot 0, item 7 in slot 1
+  ASSERT_EQ(h.ctx().play->wpl().now_item, 7);
+  // Within the bar's double-click window the item stays held, so the button waits.
+  h.click("b_option");
+  EXPECT_EQ(h.screen()->child("Option"), nullptr);
+  EXPECT_EQ(h.ctx().play->wpl().now_item, 7);
+  // Later, the release drops the item first and then finds no item held.
+  h.host.stage.runTimersFor(400);
+  h.click("b_option");
+  EXPECT_EQ(h.ctx().play->wpl().now_item, -1);
+  EXPECT_NE(h.screen()->child("Option"), nullptr);
+}
+
+TEST(PlayDispatch, ConsoleGivesItemsAndMovesCharactersInAndOutOfTheParty) {
+  Harness h(memoryHost(false, false, true));
+  h.startPlay();
+  ASSERT_TRUE(h.screen()->child("gt_btn")->visible);
+  h.console("g07");
+  EXPECT_EQ(h.ctx().play->items()[7]->get, 1);
+  EXPECT_EQ(h.ctx().play->wpl().placeOf(7), 1);
+  h.console("r04");
+  EXPECT_EQ(h.ctx().plot.ranks[4], 1);
+  EXPECT_EQ(h.ctx().sl.s0().get("knowName")->at(4), 1);
+  h.console("u04");
+  EXPECT_EQ(h.ctx().plot.ranks[4], 0);
+  h.console("kj");
+  EXPECT_TRUE(h.ctx().main.kj);
+  EXPECT_EQ(line(h, "tt")->text(), "进入快进模式");
+  h.console("ukj");
+  EXPECT_FALSE(h.ctx().main.kj);
+  h.console("g200");  // no such item
+  EXPECT_EQ(h.ctx().play->wpl().total, 2);
+}
+
+TEST(PlayDispatch, TheConsoleExistsOnlyInTheDebugBuild) {
+  Harness h;
+  h.startPlay();
+  EXPECT_FALSE(h.screen()->child("gt_btn")->visible);
+  EXPECT_FALSE(h.screen()->child("t_gt")->visible);
+  EXPECT_FALSE(h.screen()->child("time_mc")->visible);
+}
+
+TEST(PlayDispatch, TheFadeClipsLastFrameForcesExplorationAndFrame2BlocksIt) {
+  Harness h;
+  h.startPlay();
+  Clip* black = h.screen()->clip("black");
+  black->gotoAndStop(2);
+  h.host.frame();
+  EXPECT_EQ(h.ctx().main.zt, 0);
+  black->gotoAndStop(black->totalFrames());
+  h.ctx().main.zt = 0;
+  h.host.frame();
+  EXPECT_EQ(h.ctx().main.zt, 1);
+  black->gotoAndStop(1);
+}
+
+TEST(PlayDispatch, TheMessageLineGetsItsDarkBandOnlyWhileItHoldsText) {
+  Harness h;
+  h.startPlay();
+  h.host.frame();
+  EXPECT_FALSE(line(h, "tt")->background);
+  line(h, "tt")->setText("锁住了。");
+  h.host.frame();
+  EXPECT_TRUE(line(h, "tt")->background);
+  EXPECT_DOUBLE_EQ(line(h, "tt")->backgroundAlpha, 0.75);
+  EXPECT_FALSE(line(h, "td")->background);
+}
+
+}  // namespace
+}  // namespace qm::test
