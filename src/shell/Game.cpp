@@ -2,6 +2,7 @@
 
 #include "assets/Library.h"
 #include "shell/Ckgl.h"
+#include "shell/ClipScripts.h"
 #include "shell/ExitGame.h"
 #include "shell/ID.h"
 #include "shell/Main.h"
@@ -63,6 +64,7 @@ void Game::registerFrameScripts(Ctx& ctx) {
   if (const SymbolDef* r = st.library() ? st.library()->symbol("Click_mc") : nullptr)
     st.addFrameScript("Click_mc", r->frames, [](Clip& c) { c.removeFromParent(); });
   st.addFrameScript("TitleMonologue", 1, [&ctx](Clip& c) { TitleMonologue::attach(ctx, c); });
+  registerClipScripts(ctx);
 }
 
 Game::Game(Ctx& ctx) : ctx_(ctx) {
