@@ -886,7 +886,21 @@ def build_big_map():
     symbol("BigMapWindow").shapes([rect(0, 0, ww, wh, "#000000", 0, hit=False)])
 
 
+def build_click_ripple():
+    """Click_mc: the touch ripple, a brass ring that widens and fades, centred on the touch."""
+    n = 12
+    r = symbol("Click_mc", n)
+    for f in range(1, n + 1):
+        t = f / n
+        rad = 8 + 30 * t
+        a = 0.85 * (1 - t) ** 1.4
+        r.shapes([line(arc_points(0, 0, rad, rad, 0, 360, 36), L.BRASS_HI, 2.2 - 1.4 * t, a, closed=True, hit=False),
+                  line(arc_points(0, 0, rad * 0.6, rad * 0.6, 0, 360, 28), L.LAMP, 1, a * 0.6, closed=True,
+                       hit=False)], frames=f, mouse=False)
+
+
 def build_play_screen():
+    build_click_ripple()
     build_view_clip()
     build_arrows()
     build_inventory_bar()
@@ -907,7 +921,6 @@ def build_play_screen():
     s.shapes(play_frame())
     s.shapes(view_rim())
     s.clip("fx", "ArrowOverlay", x=vx, y=vy)
-    s.text("note", "", 40, 214, 520, 80, L.BUTTON, L.TEXT, "center", multiline=True, leading=10, mouse=False)
     # right column
     s.clip("wpl", "InventoryBar", x=COLUMN_X, y=vy)
     s.clip("s_map", "SmallMap", x=SMALL_MAP[0], y=SMALL_MAP[1])
@@ -937,7 +950,6 @@ def build_play_screen():
     s.clip("next_tt", "NextLineMark", x=TEXT_RIGHT - 18, y=582, visible=False, mouse=False)
     s.clip("textEnd", "TextEndMark", x=TEXT_RIGHT - 48, y=586, alpha=0, mouse=False)
     s.clip("map", "BigMap", visible=False)
-    L.button(s, "t_back", "返回菜单", 846, 25, 88, 32, size=L.DIALOGUE)
     s.clip("black", "FadeClip", mouse=False)
 
 

@@ -53,7 +53,7 @@ TEST_F(AssetLibrary, HoldsEveryNameTheScreensLookUp) {
       {"ExitGame", 2, {"t_back", "t_exit"}},
       {"Ckgl", 1, {"t_back", "t_option"}},
       {"PlaceholderPanel", 1, {"title", "note", "t_back"}},
-      {"PlayScreen", 1, {"t_back", "note", "mc", "fx", "tt", "td", "s1", "s2", "s3", "s4", "next_tt", "black", "jq",
+      {"PlayScreen", 1, {"mc", "fx", "tt", "td", "s1", "s2", "s3", "s4", "next_tt", "black", "jq",
                          "ck", "wpl", "ranks_mc", "map", "s_map", "time_mc", "bg", "textEnd", "b_showPic",
                          "b_takePic", "b_ckgl", "b_option", "gt_btn", "t_gt"}},
       {"ViewClip", 1, {"t_room", "red", "r"}},
@@ -67,6 +67,8 @@ TEST_F(AssetLibrary, HoldsEveryNameTheScreensLookUp) {
       {"CheckBox", 2, {}},
       {"TipsUnAutoMove", 1, {"t"}},
       {"TipsForHouRiTan", 1, {"note", "back"}},
+      {"Click_mc", 12, {}},
+      {"FadeClip", 20, {}},
   };
   Stage stage(&lib);
   for (auto& n : needs) {

@@ -206,3 +206,32 @@ TEST(PlayDispatch, TheMessageLineGetsItsDarkBandOnlyWhileItHoldsText) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+int ripples(Harness& h) {
+  int n = 0;
+  for (auto& c : h.ctx().game.MC->children())
+    if (const Clip* clip = c->asClip(); clip && clip->symbolName() == "Click_mc") ++n;
+  return n;
+}
+
+TEST(PlayDispatch, ATouchOnTheViewShowsARippleThatGoesAwayByItself) {
+  Harness h(memoryHost(true));
+  h.startPlay();
+  h.click("mc");
+  EXPECT_EQ(ripples(h), 1);
+  for (int i = 0; i < 15; ++i) h.host.frame();
+  EXPECT_EQ(ripples(h), 0);
+  h.click("wpl");  // off the view: none
+  EXPECT_EQ(ripples(h), 0);
+
+  Harness desktop;
+  desktop.startPlay();
+  desktop.click("mc");
+  EXPECT_EQ(ripples(desktop), 0);
+}
+
+}  // namespace
+}  // namespace qm::test
