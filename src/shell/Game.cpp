@@ -6,6 +6,7 @@
 #include "shell/ExitGame.h"
 #include "shell/ID.h"
 #include "shell/Main.h"
+#include "shell/Notices.h"
 #include "shell/TitleMonologue.h"
 #include "shell/Waiting.h"
 
@@ -189,6 +190,10 @@ void Game::onRelease(Event&) {
       if (endingsZeroToTwoReached()) {
         ctx_.game.zt = 0.9;
         ctx_.game.gameMode = 2;
+      } else {
+        // The locked entry says how it opens; the menu waits meanwhile.
+        ctx_.game.zt = -2;
+        houRiTan_ = std::make_unique<TipsForHouRiTan>(ctx_);
       }
     } else if (hit("showChart")) {
       if (++debug_reset_cnt >= 6) {

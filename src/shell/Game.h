@@ -16,6 +16,7 @@ class Ckgl;
 class PlaceholderPanel;
 class Main;
 class Waiting;
+class TipsForHouRiTan;
 
 class Game {
  public:
@@ -58,6 +59,7 @@ class Game {
   std::unique_ptr<PlaceholderPanel> panel_;
   std::unique_ptr<Main> main_;
   std::unique_ptr<Waiting> waiting_;
+  std::unique_ptr<TipsForHouRiTan> houRiTan_;
   std::string startMessage_;
 };
 

@@ -82,14 +82,21 @@ TEST(MenuFlow, SixReleasesOnTheHiddenChartWipeProgressOnceAndABreakResetsTheCoun
   EXPECT_EQ(h.ctx().game.zt, 0);
 }
 
-TEST(MenuFlow, PostStoryEntryIsGreyAndInertUntilEndingsZeroToTwo) {
+TEST(MenuFlow, PostStoryEntryIsGreyAndOnlySaysHowItOpensUntilEndingsZeroToTwo) {
   Harness h;
   h.toMenu();
   h.host.frame();
   EXPECT_EQ(h.screen()->text("t_hrt")->textColor(), 0x666666u);
   h.click("t_hrt");
   h.host.frame();
+  EXPECT_EQ(h.ctx().game.zt, -2);  // the menu waits under the notice
+  EXPECT_EQ(h.ctx().game.gameMode, -1);
+  EXPECT_EQ(h.host.stage.find("/mc/TipsForHouRiTan/note")->asText()->text(), "通关三个主线结局后可开启“后日谈”。");
+  h.click("t_newGame");  // blocked
+  EXPECT_EQ(h.ctx().game.zt, -2);
+  h.click("/mc/TipsForHouRiTan/back");
   EXPECT_EQ(h.ctx().game.zt, 0);
+  EXPECT_EQ(h.host.stage.find("/mc/TipsForHouRiTan"), nullptr);
 
   std::vector<int> got(36, 0);
   got[0] = got[1] = 1, got[2] = 2;

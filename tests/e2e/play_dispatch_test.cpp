@@ -2,6 +2,7 @@
 #include "item/Wpl.h"
 #include "juqing/Plot.h"
 #include "shell/Main.h"
+#include "shell/Notices.h"
 #include "tests/e2e/Harness.h"
 #include "world/Map.h"
 #include "world/Room.h"
@@ -231,6 +232,26 @@ TEST(PlayDispatch, ATouchOnTheViewShowsARippleThatGoesAwayByItself) {
   desktop.startPlay();
   desktop.click("mc");
   EXPECT_EQ(ripples(desktop), 0);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(Notices, TheAutomaticWalkNoticeClosesOnTheFirstPressAnywhereEvenOnItself) {
+  for (bool onItself : {true, false}) {
+    Harness h;
+    h.startPlay();
+    h.ctx().sounds.takeEffectKeys();
+    TipsUnAutoMove notice(h.ctx());
+    ASSERT_TRUE(notice.shown());
+    EXPECT_EQ(h.ctx().sounds.takeEffectKeys(), std::vector<std::string>{"off"});
+    if (onItself) h.click("/mc/TipsUnAutoMove");
+    else h.click("wpl");
+    EXPECT_FALSE(notice.shown());
+  }
 }
 
 }  // namespace
