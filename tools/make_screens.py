@@ -643,16 +643,7 @@ def view_rim():
 
 
 def build_view_clip():
-    """mc: the room view, 600 x 400. One placeholder frame; the rooms add theirs."""
-    v = symbol("ViewClip")
-    v.shapes(P.placeholder_room())
-    v.clip("r", "CameraLayer")
-    v.clip("red", "PainOverlay", visible=False, mouse=False)
-    v.shapes(P.title_band())
-    v.text("t_room", "", 28, L.text_top(17, L.BODY), 300, 24, L.BODY, L.TEXT_HI, mouse=False)
-    # the camera layer holds the doors, hotspots and items of a view: nothing yet, and
-    # nothing of its own that could take a click meant for them
-    symbol("CameraLayer")
+    """The view's overlays; ViewClip itself and its rooms come from tools/make_rooms.py."""
     # the pain overlay: frame 1 the vignette whose alpha follows the headache,
     # frame 2 the heavy one; the pulse runs on both frames, so it is never dropped
     red = symbol("PainOverlay", 2)
@@ -1036,7 +1027,6 @@ SAMPLE = {
     ("PlaceholderPanel", "title"): "读取进度",
     ("PlaceholderPanel", "note"): "存档与读档界面正在整理中，\n敬请期待。",
     ("PlayScreen", "note"): "序章正在整理中……\n点击“返回菜单”回到主菜单。",
-    ("ViewClip", "t_room"): "旧馆●走廊",
     ("ItemView", "info"): "一把生了锈的铜钥匙，齿纹磨得很浅。\n柄上刻着一个模糊的数字。",
 }
 

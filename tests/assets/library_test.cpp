@@ -56,7 +56,7 @@ TEST_F(AssetLibrary, HoldsEveryNameTheScreensLookUp) {
       {"PlayScreen", 1, {"mc", "fx", "tt", "td", "s1", "s2", "s3", "s4", "next_tt", "black", "jq",
                          "ck", "wpl", "ranks_mc", "map", "s_map", "time_mc", "bg", "textEnd", "b_showPic",
                          "b_takePic", "b_ckgl", "b_option", "gt_btn", "t_gt"}},
-      {"ViewClip", 1, {"t_room", "red", "r"}},
+      {"ViewClip", 166, {"t_room", "red", "r"}},
       {"ArrowOverlay", 1, {"f1", "f2", "f3", "f4"}},
       {"StoryPanel", 1, {"black", "hk", "pic", "rec", "rw", "wrw"}},
       {"EndingsScreen", 1, {"t_menu", "t_load"}},
