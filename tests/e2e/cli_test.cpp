@@ -102,5 +102,91 @@ TEST(Cli, ScriptFromStartToMenuEndsOnTheMenuWithItsMusic) {
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
+
+nlohmann::json readDump(const std::string& file) {
+  std::ifstream f(file);
+  return nlohmann::json::parse(f);
+}
+
+TEST(Cli, ANewGameWaitsFortyFramesThenPlaysInTheMeetingRoom) {
+  TempDir d;
+  std::string s = writeScript(d.path,
+                              "click-on /mc/t_chinese\n"
+                              "click-on /mc\n"
+                              "frames 140\n"
+                              "click-on mc/ok\n"
+                              "wait 20000\n"
+                              "click-on t_newGame\n"
+                              "click-on /mc/ID/t\n"
+                              "text 林默\n"
+                              "click-on /mc/ID/ok\n"
+                              "frames 2\n"
+                              "dump " + d.path + "/waiting.json\n"
+                              "frames 40\n"
+                              "dump " + d.path + "/play.json\n");
+  CliRun r = run("--headless --data-dir " + d.path + " --script " + s);
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto waiting = readDump(d.path + "/waiting.json");
+  EXPECT_EQ(waiting["game"]["zt"], 1);
+  EXPECT_EQ(waiting["main"]["begin"], false);
+  EXPECT_EQ(waiting["main"]["zt"], 0);
+  auto play = readDump(d.path + "/play.json");
+  EXPECT_EQ(play["main"]["begin"], true);
+  EXPECT_EQ(play["main"]["zt"], 1);
+  EXPECT_EQ(play["room"]["room"], 1);
+  EXPECT_EQ(play["room"]["floor"], -2);
+  EXPECT_EQ(play["room"]["cam"], 3);
+  EXPECT_EQ(play["sound"]["music"], "m_bgm");
+  EXPECT_EQ(play["profile"]["ID"], "林默");
+}
+
+TEST(Cli, TheMasterKeyFromTheConsoleOpensTheMeetingRoomDoorAndThePlayerPassesIt) {
+  TempDir d;
+  std::string s = writeScript(d.path,
+                              "click-on /mc/t_chinese\n"
+                              "click-on /mc\n"
+                              "wait 20000\n"
+                              "click-on t_newGame\n"
+                              "click-on /mc/ID/ok\n"
+                              "frames 45\n"
+                              "click-on mc/r/d211\n"
+                              "dump " + d.path + "/locked.json\n"
+                              "click-on t_gt\n"
+                              "text g00\n"
+                              "click-on gt_btn\n"
+                              "wait 400\n"
+                              "click-on wpl/mc1/gezi\n"
+                              "wait 400\n"
+                              "click-on mc/r/d211\n"
+                              "dump " + d.path + "/open.json\n"
+                              "click-on mc/r/d211\n"
+                              "wait 1500\n"
+                              "dump " + d.path + "/passed.json\n");
+  CliRun r = run("--headless --debug --data-dir " + d.path + " --script " + s);
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto side = [](const nlohmann::json& dump, int n) {
+    for (auto& row : dump["doors"])
+      if (row["n"] == n) return row;
+    return nlohmann::json();
+  };
+  auto locked = readDump(d.path + "/locked.json");
+  EXPECT_EQ(locked["text"]["tt"], "锁住了，【0】号锁孔。");
+  EXPECT_EQ(side(locked, 211)["state"], 0);
+  EXPECT_EQ(locked["sound"]["effects"].back(), "lock");
+  auto open = readDump(d.path + "/open.json");
+  EXPECT_EQ(open["text"]["tt"], "门锁解除。");
+  EXPECT_EQ(side(open, 211)["state"], 1);
+  EXPECT_EQ(side(open, 212)["state"], 1);
+  EXPECT_EQ(open["wpl"]["now_item"], -1);
+  auto passed = readDump(d.path + "/passed.json");
+  EXPECT_EQ(passed["room"]["room"], 2);
+  EXPECT_EQ(passed["room"]["floor"], -2);
+  EXPECT_EQ(passed["room"]["s_cam"], 3);
+  EXPECT_EQ(passed["main"]["zt"], 1);
+  EXPECT_EQ(side(passed, 211)["zt"], 1);
+  EXPECT_EQ(side(passed, 212)["zt"], 1);
+  EXPECT_EQ(passed["map"]["visited"], (nlohmann::json{1, 2}));
+}
+
 }  // namespace
 }  // namespace qm::test
