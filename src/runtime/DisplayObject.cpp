@@ -61,6 +61,11 @@ void DisplayObject::dispatchHere(Event& e) {
   listeners_.dispatch(e);
 }
 
+void DisplayObject::dispatchTo(ListenerId id, Event& e) {
+  e.currentTarget = this;
+  listeners_.dispatchOne(id, e);
+}
+
 std::string DisplayObject::path() const {
   if (!parent_) return "";
   std::string p = parent_->path();

@@ -64,6 +64,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool hasListener(EventType t) const { return listeners_.has(t); }
   bool hasListenerId(ListenerId id) const { return listeners_.contains(id); }
   void dispatchHere(Event& e);
+  void dispatchTo(ListenerId id, Event& e);  // one listener of this object
   // Builds the node's slash path from the root ("/mc/mc/ok").
   std::string path() const;
 

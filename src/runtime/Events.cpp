@@ -43,4 +43,11 @@ void ListenerList::dispatch(Event& e) {
   }
 }
 
+void ListenerList::dispatchOne(ListenerId id, Event& e) {
+  auto it = std::find_if(items_.begin(), items_.end(), [id](const Item& i) { return i.id == id; });
+  if (it == items_.end() || it->type != e.type) return;
+  Listener fn = it->fn;
+  fn(e);
+}
+
 }  // namespace qm

@@ -46,6 +46,8 @@ class ListenerList {
   bool has(EventType t) const;
   bool contains(ListenerId id) const;
   void dispatch(Event& e);
+  // Runs only listener `id` (when it still listens for e's type).
+  void dispatchOne(ListenerId id, Event& e);
   void clear() { items_.clear(); }
 
  private:

@@ -125,7 +125,7 @@ void Stage::advanceFrame() {
     if (!o || !o->hasListenerId(id)) continue;
     Event e{EventType::EnterFrame};
     e.target = o.get();
-    o->dispatchHere(e);
+    o->dispatchTo(id, e);  // each entry is one listener: an object with two runs each once
   }
   enterFrame_.erase(std::remove_if(enterFrame_.begin(), enterFrame_.end(),
                                    [](auto& p) {

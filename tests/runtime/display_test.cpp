@@ -202,6 +202,15 @@ TEST_F(DisplayTest, EnterFrameRunsInRegistrationOrderAndStopsWhenRemoved) {
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
 }
 
+TEST_F(DisplayTest, TwoEnterFrameListenersOnOneObjectRunOnceEachPerFrame) {
+  std::vector<int> calls;
+  root->on(EventType::EnterFrame, [&](Event&) { calls.push_back(1); });
+  root->on(EventType::Press, [&](Event&) { calls.push_back(9); });
+  root->on(EventType::EnterFrame, [&](Event&) { calls.push_back(2); });
+  stage.advanceFrame();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+}
+
 TEST(FrameStepTest, APlayingClipInsideAChildDroppedThisFrameIsSafe) {
   Library lib;
   ASSERT_TRUE(lib.loadText(R"({"symbols": {
