@@ -8,6 +8,7 @@
 #include "app/GameHost.h"
 #include "app/Script.h"
 #include "render/Renderer.h"
+#include "juqing/Plot.h"
 #include "shell/Main.h"
 #include "world/Door.h"
 #include "world/Room.h"
@@ -24,6 +25,13 @@ struct PlayGame {
     qm::clickOnPath(host, "t_newGame");
     qm::clickOnPath(host, "/mc/ID/ok");
     for (int i = 0; i < 200 && !host.ctx->main.begin; ++i) host.frame();
+    // Straight to exploration: the opening ends, and no scene takes the frames measured.
+    qm::Ctx& c = *host.ctx;
+    if (c.play && c.plot.now_plot >= 0) c.play->plots()[size_t(c.plot.now_plot)]->end();
+    host.frames(3);
+    if (c.play)
+      for (size_t i = 0; i < c.play->plots().size(); ++i)
+        c.play->plots()[i] = std::make_unique<qm::JuqingGeneric>(c, int(i));
   }
   ~PlayGame() { host.stage.setMeasurer(nullptr); }
   static qm::HostOptions options() {

@@ -7,10 +7,12 @@ furniture words. Each room becomes a symbol Room<n> with one frame per
 view; ViewClip holds one frame per room number (1..166) with Room<n> or the
 dark RoomNone as its camera layer `r`.
 
-Inside a view, bottom first: the background picture (one shape entry: the
-room shell, furniture and lights), hotspot clips h<n>, puzzle and scene
-clips, door clips d<side>, item holders mc<n>, then the hidden close-up
-panels. Nothing drawn after a door overlaps it.
+Inside a view, bottom first: the picture (RoomBg_<room>_<view>, one still
+clip: the area's shared shell RoomShell_<area>_<k> under the view's own
+shapes: decor, lights, shadows and furniture), a clue picture where CLUES
+names one, hotspot clips h<n>, puzzle and scene clips, door clips d<side>,
+item holders mc<n>, then the hidden close-up panels. Nothing drawn after a
+door overlaps it.
 
 Usage: python3 tools/make_rooms.py [--out FILE] [--room N ...]
 --room builds only the rooms named (the others plain dark), for quick previews.
@@ -28,6 +30,8 @@ from art import furniture as F  # noqa: E402
 from art import look as L  # noqa: E402
 from art import play as P  # noqa: E402
 from art import room_doors as DR  # noqa: E402
+from art import room_props as RP  # noqa: E402
+from art import room_walls as RW  # noqa: E402
 from art import rooms as R  # noqa: E402
 from art.shapes import Symbol, diamond, grad, line, mix, rect, round_rect_points  # noqa: E402
 import make_world as W  # noqa: E402
@@ -38,6 +42,10 @@ PLAN = os.path.join(ROOT, "assets", "world", "rooms.json")
 FRAMES = 166  # view clip frames: frame number = room number
 
 SYMBOLS = {}
+# Clue pictures defined with the items (tools/make_items.py), drawn from the view's (0, 0):
+# (room, view) -> symbol. The code box's clue is projected on the meeting room's screen.
+CLUES = {(1, 2): "Clue_CodeBox"}
+DOOR_DRAWINGS = {}  # a door's drawing -> its symbol
 KINDS = {"red": W.RED_SIDES, "lift": W.LIFT_SIDES, "stairs": W.STAIR_SIDES, "hole": W.HOLE_SIDES,
          "sealed": set(W.SINGLE_SIDES)}
 
@@ -295,8 +303,14 @@ def build_items(room, view):
     # chairs gather round the table of the view; the lazy susan turns on the round table
     tables = [it for it in items if it.kind == "floor" and any(k in it.word for k in ("table", "desk"))
               and "coffee" not in it.word]
+    # a dining or meeting table stands among its chairs even where the words name none
+    if tables and not any("chair" in it.word or it.word == "stool" for it in items) and \
+            any(k in tables[0].word for k in ("dining", "round", "conference")):
+        kind, size, elev, fn = F.lookup("chairs")
+        items.append(Item("chairs", kind, size, elev, fn))
     for it in list(items):
-        if tables and it.kind == "floor" and ("chair" in it.word or it.word == "stool") and it.word != "armchair":
+        if tables and it.kind == "floor" and ("chair" in it.word or it.word == "stool") and "armchair" not in it.word \
+                and "wheelchair" not in it.word:
             it.kind, it.host = "chairs", tables[0]
         if "lazy susan" in it.word:
             items.remove(it)
@@ -332,6 +346,12 @@ def build_items(room, view):
         tv = room["views"][target - 1]
         cands = [w for w in tv["furniture"] if not F.is_door_word(w) and F.lookup(w)[0] not in ("ceiling", "rail")]
         word = cands[0] if cands else (tv["furniture"][0] if tv["furniture"] else "shelves")
+        # the mark the target view looks at may already be on this wall as a puzzle clip (the small
+        # star): the hotspot is then the plaque under it, so the player sees one mark, not two
+        twin = next((it for it in items if it.role == "puzzle" and it.fn is not None and it.fn is F.lookup(word)[3]),
+                    None)
+        if twin is not None and twin.kind == "wall":
+            word = "inscription plaque"
         host = None
         for it in items:
             if it.word == word and it.role in ("furniture", "puzzle") and not getattr(it, "hot", None):
@@ -341,8 +361,13 @@ def build_items(room, view):
             kind, size, elev, fn = F.lookup(word)
             if kind in ("ceiling", "rail", "on") or fn is None:
                 kind, size, elev, fn = F.lookup("shelves")
+            if len(view["doors"]) >= 2 and kind in ("stand", "floor"):
+                # a crowded wall: the thing only hints at what the closer view shows, at a smaller size
+                size = tuple(v * 0.6 for v in size)
             host = Item(word, kind, size, elev, fn, "furniture")
             items.append(host)
+        if word == "inscription plaque" and twin is not None:
+            host.under, twin.pair = twin, host
         host.hot = h
     return doors, items
 
@@ -395,17 +420,26 @@ def plan_view(room, view, cam, doors, items, variant):
         near = any(k in it.word for k in ("keypad", "call panel", "card", "lever", "button", "reader"))
         xs = list(range(0, 281, 10))
         cands = [c for x0 in xs for c in ((x0, -x0) if x0 else (0,))]
-        if getattr(it, "hot", None):
+        if getattr(it, "hot", None) or getattr(it, "pair", None):
             # a hotspot keeps off the view's middle, where a click means "nothing here"
             if it.w > 200:
                 it.w, it.h = 200, it.h * 200 / it.w
-            cands = [c for c in cands if abs(c) >= it.w / 2 + 16] + cands
+            ww = max(it.w, it.pair.w) if getattr(it, "pair", None) else it.w
+            cands = [c for c in cands if abs(c) >= ww / 2 + 16] + cands
+        mark = getattr(it, "under", None)
+        if mark is not None and mark.place:
+            it.elev = max(20, mark.elev - it.h - 12)
+            cands = [mark.place[1]] + cands
         if near and back_doors:
             bx = back_doors[0].place[1] + back_doors[0].w / 2 + 20 + it.w / 2
             cands = [bx + k * 10 for k in range(0, 20)] + [back_doors[0].place[1] - back_doors[0].w / 2 - 20 - it.w / 2
                                                            - k * 10 for k in range(20)] + cands
+        pair = getattr(it, "pair", None)
         for X in cands:
             r = (X - it.w / 2, X + it.w / 2, it.elev, it.elev + it.h)
+            if pair is not None:
+                # the mark keeps room under it for its plaque
+                r = (X - max(it.w, pair.w) / 2, X + max(it.w, pair.w) / 2, it.elev - pair.h - 12, it.elev + it.h)
             if r[0] < -290 or r[1] > 290 or r[3] > CEIL_ROOM - 10:
                 continue
             if all(not (r[0] < b[1] + 12 and b[0] < r[1] + 12 and r[2] < b[3] + 12 and b[2] < r[3] + 12) for b in back):
@@ -427,6 +461,9 @@ def plan_view(room, view, cam, doors, items, variant):
             back.append((spot - it.w / 2, spot + it.w / 2, it.elev, it.elev + it.h))
     # side walls: the doors moved off the back, then what did not fit
     side_order = ["left", "right"]
+    side_used = {"left": [], "right": []}
+    back_door_rects = [screen_rect(cam, [(d.place[1] - d.w / 2 - 14, d.elev + d.h + 40, cam.zb),
+                                         (d.place[1] + d.w / 2 + 14, d.elev, cam.zb)]) for d in back_doors]
     for it in on_sides + [i for i in items if i.kind in ("stand_side", "wall_side")]:
         if it.role == "puzzle":
             # puzzle clips stay facing the viewer: put them in front of the back wall instead
@@ -435,15 +472,27 @@ def plan_view(room, view, cam, doors, items, variant):
                 floor.append(it)
             continue
         for s in side_order:
-            z_far = side_cursor[s]
-            z_near = z_far - it.w
             if it.role == "door":
                 # a door on a side wall comes nearer, where it is wide enough to read
-                z_far = min(z_far, R.D * 1.12 + it.w + 40)
-                z_near = z_far - it.w
-            if z_near > zmin:
+                z_far = min(side_cursor[s], R.D * 1.12 + it.w + 40)
+            else:
+                # other things take the first free stretch from the back, clear of the doors' frames
+                z_far = cam.zb - 110
+
+                def clash(zf):
+                    if any(zf + 40 > a and zf - it.w - 40 < b for a, b in side_used[s]):
+                        return True
+                    x = -R.HALF if s == "left" else R.HALF
+                    r = screen_rect(cam, [(x, it.elev + it.h + 12, zf), (x, it.elev, zf - it.w)])
+                    return any(overlap(r, b, 6) for b in back_door_rects)
+                while z_far - it.w > zmin and clash(z_far):
+                    z_far -= 10
+            z_near = z_far - it.w
+            if z_near > zmin and not any(z_far + 40 > a and z_near - 40 < b for a, b in side_used[s]):
                 it.place = (s, z_far)
-                side_cursor[s] = z_near - 40
+                side_used[s].append((z_near, z_far))
+                if it.role == "door":
+                    side_cursor[s] = min(side_cursor[s], z_near - 40)
                 break
         else:
             it.place = ("left", max(zmin + it.w, side_cursor["left"]))
@@ -488,6 +537,13 @@ def plan_view(room, view, cam, doors, items, variant):
     for it in doors:
         if it.kind == "floordoor":
             it.place = ("floor", 0 if not floor else 180, R.D * 1.35)
+            taken.append(floor_rect(cam, it, it.place[1], it.place[2]))
+    # what the walls and the floor hold, for the decor that fills the rest
+    used = {"left": [], "right": []}
+    for it in doors + items:
+        if it.place and it.place[0] in used:
+            used[it.place[0]].append((it.place[1] - it.w, it.place[1]))
+    cam.taken = {"back": back, "sides": used, "floor": taken + door_rects}
     return placed_doors
 
 
@@ -553,7 +609,8 @@ def draw_item(cam, it, pal, rng):
 def draw_door(cam, it, pal, rng):
     pen = pen_for(cam, it, pal)
     cx, cy = pen.pt(it.w / 2, it.h / 2 if it.h else it.d / 2)
-    pen.dim = R.dim_at(cx, cy) * 0.7
+    # dims in steps, so doors alike in look and place come out alike and share one symbol
+    pen.dim = round(R.dim_at(cx, cy) * 0.7 / 0.04) * 0.04
     if it.kind == "floordoor":
         DR.floor_opening(pen, it.w, it.d, pal, it.style)
         cmds = pen.out
@@ -582,6 +639,7 @@ def ceiling_things(cam, pal, words, rng):
                 p.rect(u - 2, 64, 4, 20, "#e8e0c8")
                 p.ellipse(u, 60, 3, 5, L.LAMP_CORE)
             p.glow(0, 70, 220, 140, L.LAMP, 0.35)
+            out += RP.lamp_pool(cam, pal, 0, Z, 220, 0.16, L.LAMP)
         elif "lantern" in lw:
             for X in (-150, 0, 150):
                 p = R.Pen(cam, R.front_plane(X, R.CEIL, Z), out=out)
@@ -590,16 +648,19 @@ def ceiling_things(cam, pal, words, rng):
                 p.rect(-14, 38, 28, 6, L.BRASS)
                 p.rect(-14, 96, 28, 6, L.BRASS)
                 p.glow(0, 70, 90, 90, "#ff6a4a", 0.3)
+                out += RP.lamp_pool(cam, pal, X, Z, 90, 0.12, "#ff4a3a")
         elif "red light" in lw:
             p = R.Pen(cam, R.front_plane(0, R.CEIL, Z), out=out)
             p.ellipse(0, 8, 20, 8, "#ff3a2a")
             p.glow(0, 30, 300, 200, "#ff2a1a", 0.25)
+            out += RP.lamp_pool(cam, pal, 0, Z, 240, 0.14, "#ff2a1a")
         elif "ceiling" in lw or "flickering" in lw:
             for X in (-120, 120):
                 p = R.Pen(cam, R.front_plane(X, R.CEIL, Z), out=out)
                 p.rect(-50, 0, 100, 10, mix(pal.lamp, "#000000", 0.3))
                 p.rect(-46, 8, 92, 4, pal.lamp, 0.85 if "flicker" not in lw else 0.4)
                 p.glow(0, 20, 200, 120, pal.lamp, 0.18)
+                out += RP.lamp_pool(cam, pal, X, Z, 150, 0.1 if "flicker" not in lw else 0.05)
     del pen
     return out
 
@@ -610,17 +671,26 @@ def default_light(cam, pal):
     Z = (cam.zb + R.D) / 2 + 80
     p = R.Pen(cam, R.front_plane(0, R.CEIL, Z), out=out)
     a = pal.area
+    if cam.k >= 0.7:
+        # a close-up: the lamp hangs out of sight, only its light reaches the wall
+        p.glow(0, 60, 260, 160, pal.lamp, 0.14)
+        return out
     if a in ("mansion", "hotel", "apartment", "meeting", "restaurant"):
         p.line([(0, 0), (0, 40)], "#0a0a0a", 2)
         p.poly([(-30, 60), (30, 60), (18, 40), (-18, 40)], mix(pal.lamp, pal.accent, 0.4), 0.9)
         p.ellipse(0, 62, 10, 5, L.LAMP_CORE)
         p.glow(0, 70, 240, 160, pal.lamp, 0.2)
+        out += RP.lamp_pool(cam, pal, 0, Z, 200, 0.14)
     elif a in ("sewer", "site", "chemical", "passage", "subway"):
+        # a bare bulb in a wire cage
         p.line([(0, 0), (0, 50)], "#0a0a0a", 1.5)
         p.ellipse(0, 56, 7, 8, pal.lamp)
+        p.line([(-9, 48), (-9, 62), (0, 68), (9, 62), (9, 48)], "#1a1a1a", 1.2)
         p.glow(0, 56, 220, 150, pal.lamp if a != "passage" else "#ff3a2a", 0.22)
+        out += RP.lamp_pool(cam, pal, 0, Z, 170, 0.13, pal.lamp if a != "passage" else "#ff3a2a")
     else:
         p.glow(0, 10, 260, 140, pal.lamp, 0.12)
+        out += RP.lamp_pool(cam, pal, 0, Z, 220, 0.08)
     return out
 
 
@@ -697,10 +767,17 @@ def build_view(room_no, room, view):
 
 def render_view(cam, pal, rng, room, view, doors, items):
     """The view's background and children; the cost counts things covering a door."""
-    shell = solid(clip_box(R.shell(cam, pal, random.Random(room["_n"])) + R.vignette(cam, 0.5), lo=-1, hi_x=601,
-                           hi_y=401))
+    shell = shell_symbol(pal, cam)
     bg = []
     words = view["furniture"]
+    # the walls' free stretches get the area's decor, the floor its puddles and drains
+    decor, _ = RP.back_decor(cam, pal, rng, cam.taken["back"], None)
+    bg += decor
+    bg += RP.side_decor(cam, pal, rng, cam.taken["sides"])
+    bg += RP.floor_props(cam, pal, rng, list(cam.taken["floor"]))
+    for d in doors:
+        if d.kind == "door" and rng.random() < 0.45:
+            bg += RP.door_spill(cam, pal, d, rng)
     ceil_words = [w for w in words if F.lookup(w)[0] == "ceiling" and not F.is_door_word(w)]
     bg += ceiling_things(cam, pal, ceil_words, rng) if ceil_words else default_light(cam, pal)
     bg += rail_things(cam, pal, [w for w in words if F.lookup(w)[0] == "rail" and not F.is_door_word(w)])
@@ -733,6 +810,9 @@ def render_view(cam, pal, rng, room, view, doors, items):
     chairs_bg = []
     marks = {}
     for it in sorted(drawn, key=depth, reverse=True):
+        # a soft shadow on the floor under everything that stands
+        if it.role in ("furniture", "puzzle"):
+            bg += RP.item_shadow(cam, it)
         marks[id(it)] = len(bg)
         cmds = draw_item(cam, it, pal, rng)
         if it.role == "furniture":
@@ -790,29 +870,54 @@ def render_view(cam, pal, rng, room, view, doors, items):
         for b in door_boxes[i + 1:]:
             if overlap(a, b, 2):
                 cost += 3
+    # a plaque belongs right under its mark
+    for it in items:
+        mark = getattr(it, "under", None)
+        if mark is not None and (not it.place or not mark.place or it.place[0] != "back" or
+                                 abs(it.place[1] - mark.place[1]) > 1):
+            cost += 2
+    # hotspots crowding each other read as one thing
+    hot_boxes = [it.box for it in items if getattr(it, "hot", None) and it.box is not None]
+    for i, a in enumerate(hot_boxes):
+        for b in hot_boxes[i + 1:]:
+            if overlap(a, b, 4):
+                cost += 1
     return (shell, bg, doors, door_cmds, items, cam), cost
 
 
 # ---------------------------------------------------------------- the symbols
+
+def pic_name(room_no, view_no):
+    return "RoomBg_%d_%d" % (room_no, view_no)
+
+
+def shell_symbol(pal, cam):
+    """The name of the shared shell for an area seen from a camera, made on first use."""
+    name = "RoomShell_%s_%d" % (pal.area, round(cam.k * 100))
+    if name not in SYMBOLS:
+        cmds = solid(clip_box(RW.shell(cam, pal, sum(map(ord, pal.area))), lo=-1, hi_x=601, hi_y=401))
+        symbol(name).shapes(cmds)
+    return name
+
 
 def room_symbol(room_no, room):
     views = room["views"]
     sym = symbol("Room%d" % room_no, len(views))
     room["_n"] = room_no
     built = [build_view(room_no, room, view) for view in views]
-    # the shell (walls, floor, ceiling, vignette) is one entry over the views that share it
-    f = 1
-    while f <= len(views):
-        g = f
-        while g < len(views) and built[g][0] == built[f - 1][0]:
-            g += 1
-        sym.layers.append({"frames": f if f == g else [f, g], "shape": built[f - 1][0]})
-        f = g + 1
     for view, b in zip(views, built):
         f = view["view"]
-        _, bg, doors, door_cmds, items, cam = b
+        shell, bg, doors, door_cmds, items, cam = b
+        # the view's picture is one still clip: the area's shared shell under the view's own shapes,
+        # so the renderer keeps it as one raster and a zooming passage blits it once
+        pic = symbol(pic_name(room_no, f))
+        pic.clip(None, shell)
         if bg:
-            sym.layers.append({"frames": f, "shape": bg})
+            pic.shapes(bg)
+        sym.clip(None, pic_name(room_no, f), frames=f)
+        if (room_no, f) in CLUES:
+            # a clue drawn over the view's picture, under every named clip; it takes no clicks
+            sym.clip(None, CLUES[room_no, f], frames=f, mouse=False)
         for it in items:
             h = getattr(it, "hot", None)
             if h and it.box:
@@ -826,9 +931,18 @@ def room_symbol(room_no, room):
                 place_puzzle(sym, f, it, cam, items)
         for it, cmds in door_cmds:
             x0, y0, _, _ = it.box
-            name = "Door_%d_%d" % (room_no, it.side)
-            SYMBOLS[name] = Symbol()
-            SYMBOLS[name].layers.append({"shape": shift(cmds, -x0, -y0)})
+            # one symbol per distinct drawing: doors alike in look and place share it across rooms,
+            # a side seen from two views at two sizes gets two
+            drawing = shift(cmds, -x0, -y0)
+            key = json.dumps(drawing, separators=(",", ":"))
+            name = DOOR_DRAWINGS.get(key)
+            if name is None:
+                name = "Door_%d_%d" % (room_no, it.side)
+                if name in SYMBOLS:
+                    name += "_%d" % f
+                DOOR_DRAWINGS[key] = name
+                SYMBOLS[name] = Symbol()
+                SYMBOLS[name].layers.append({"shape": drawing})
             sym.clip(it.clip, name, frames=f, x=x0, y=y0)
         spots = holder_spots(items, doors, len(view["holders"]), cam)
         for n_, (x, y) in zip(view["holders"], spots):

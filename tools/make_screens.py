@@ -674,6 +674,9 @@ def build_inventory_bar():
         bar.clip("k%d" % (k + 1), "InventoryCell", x=(k % BAR_COLS) * CELL, y=(k // BAR_COLS) * CELL)
     for k in range(BAR_COLS * BAR_ROWS):
         bar.clip("mc%d" % k, "ItemSlot", x=(k % BAR_COLS) * CELL, y=(k // BAR_COLS) * CELL)
+    # the slots, their flashes and the item pictures are tools/make_items.py's
+    for k in range(BAR_COLS * BAR_ROWS):
+        bar.clip("x%d" % k, "SlotFlash", x=(k % BAR_COLS) * CELL, y=(k // BAR_COLS) * CELL, mouse=False)
     bar.clip("xz", "SelectionFrame", mouse=False)
     py = BAR_ROWS * CELL + 14
     bar.shapes([grad(10, py, 280, 1, L.BRASS_LO, L.BRASS_LO, 0, 0.5, horizontal=True, hit=False)])
@@ -687,12 +690,6 @@ def build_inventory_bar():
                  grad(5, 36, 50, 19, "#000000", "#000000", 0, 0.35),
                  line(round_rect_points(4.5, 4.5, 51, 51, 3), L.BRASS_LO, 1, 0.55, closed=True),
                  line([(9, 56), (51, 56)], L.BRASS, 1, 0.35)])
-    # a slot: the item's picture goes on it; gezi is its cell for hit tests, t the count
-    slot = symbol("ItemSlot")
-    slot.clip("gezi", "SlotArea")
-    slot.text("t", "", 4, 38, 52, 18, L.SMALL, L.TEXT_HI, "right", mouse=False)
-    symbol("SlotArea").shapes([rect(0, 0, CELL, CELL, "#000000", 0)])
-
     n = BAR_COLS * BAR_ROWS + 1
     xz = symbol("SelectionFrame", n)  # frame 1 none, frame k + 2 around slot k
     for k in range(BAR_COLS * BAR_ROWS):
@@ -712,30 +709,6 @@ def build_inventory_bar():
         b.shapes(G(0, 0, 30, 16, L.LAMP, 0.25, rings=3) + L.plate(0, 0, w, h, primary=True), frames=2)
         b.text(None, str(p), -w / 2, L.text_top(0, L.SMALL), w, h, L.SMALL, L.LAMP, "center", frames=2,
                bold=True, mouse=False)
-
-
-def build_small_map():
-    x, y, w, h = SMALL_MAP
-    m = symbol("SmallMap")
-    out = [rect(-3, -3, w + 6, h + 6, "#000000", 0.5, radius=4), rect(-1, -1, w + 2, h + 2, L.BRASS_LO, radius=3),
-           rect(0, 0, w, h, "#0a0d13", radius=2)]
-    out += G(w / 2, h / 2, w * 0.6, h * 0.6, L.FOG_DK, 0.35)
-    for gx in range(20, w, 20):
-        out.append(line([(gx, 2), (gx, h - 2)], L.FOG, 1, 0.1 if gx % 100 else 0.2, hit=False))
-    for gy in range(20, h, 20):
-        out.append(line([(2, gy), (w - 2, gy)], L.FOG, 1, 0.1 if gy % 100 else 0.2, hit=False))
-    out += [line(round_rect_points(4.5, 4.5, w - 9, h - 9, 2), L.BRASS, 1, 0.3, closed=True, hit=False)]
-    out += L.corner(3, 3, 1, 1, 12) + L.corner(w - 3, h - 3, -1, -1, 12) + L.corner(w - 3, 3, -1, 1, 12) + \
-        L.corner(3, h - 3, 1, -1, 12)
-    out += P.compass(w - 28, h - 30, 11)
-    # the caption on a small tab
-    out += [rect(14, -1, 58, 22, "#0a0d13", radius=2),
-            line([(14, 21), (72, 21)], L.BRASS_LO, 1, 0.6, hit=False)]
-    m.shapes(out)
-    m.text(None, "地图", 14, L.text_top(10, L.SMALL), 58, 20, L.SMALL, L.BRASS_HI, "center", mouse=False)
-    # the visible area the code fits the floor plan into
-    m.clip("window", "SmallMapWindow", x=6, y=24, mouse=False)
-    symbol("SmallMapWindow").shapes([rect(0, 0, w - 12, h - 30, "#000000", 0, hit=False)])
 
 
 def build_ranks():
@@ -818,7 +791,7 @@ def build_item_view():
               [grad(wx, wy + wh - 36, ww, 36, "#000000", "#000000", 0, 0.5, hit=False)] +
               L.corner(wx + 4, wy + 4, 1, 1, 12) + L.corner(wx + ww - 4, wy + 4, -1, 1, 12) +
               L.corner(wx + 4, wy + wh - 4, 1, -1, 12) + L.corner(wx + ww - 4, wy + wh - 4, -1, -1, 12), frames=2)
-    ck.clip("mc", "ItemPicture", frames=2, x=wx + ww / 2, y=wy + wh / 2)
+    ck.clip("mc", "ItemPictureLarge", frames=2, x=wx + ww / 2, y=wy + wh / 2)
     ix = wx + ww + 24
     ck.shapes([grad(ix, wy + 2, pw + px - 30 - ix, 1, L.BRASS_LO, L.BRASS_LO, 0.6, 0, horizontal=True, hit=False)],
               frames=2)
@@ -830,51 +803,6 @@ def build_item_view():
     for i, (name, label) in enumerate(ITEM_VIEW_BUTTONS):
         label_clip("ItemViewButton_" + name, label, bw, bh, primary=(name == "sy"))
         ck.clip(name, "ItemViewButton_" + name, frames=2, x=x0 + i * step, y=by)
-    symbol("ItemPicture")  # the item's own picture clip replaces this
-
-
-def build_story_panel():
-    jq = symbol("StoryPanel", 2)  # frame 1 nothing; frame 2 the panel over the whole stage
-    vx, vy, vw, vh = VIEW
-    out = [rect(0, 0, L.W, L.H, "#040508", 0.97)]
-    out += G(450, 250, 480, 300, L.FOG_DK, 0.45) + G(450, 60, 400, 60, L.BRASS, 0.05)
-    out += [rect(vx + 16, vy + 6, L.W - 32, vh - 12, "#000000", 0.6, radius=3),
-            line(round_rect_points(vx + 16.5, vy + 6.5, L.W - 33, vh - 13, 3), L.BRASS_LO, 1.2, 0.8, closed=True),
-            line(round_rect_points(vx + 22.5, vy + 12.5, L.W - 45, vh - 25, 2), L.BRASS, 1, 0.25, closed=True)]
-    for cx, cy, sx, sy in ((vx + 19, vy + 9, 1, 1), (L.W - 19, vy + 9, -1, 1), (vx + 19, vy + vh - 9, 1, -1),
-                           (L.W - 19, vy + vh - 9, -1, -1)):
-        out += L.corner(cx, cy, sx, sy, 16)
-    out += L.ornament_rule(450, vy - 22, 260, L.BRASS, 0.55, gap=12)
-    # the text band darker still, so the story line reads
-    out += [grad(0, BAND_Y - 6, L.W, 6, "#000000", "#000000", 0, 0.6, hit=False),
-            rect(0, BAND_Y, L.W, L.H - BAND_Y, "#000000", 0.6),
-            grad(80, BAND_Y, 740, 1, L.BRASS_LO, L.BRASS_LO, 0.7, 0.7, hit=False)]
-    out += L.ornament_rule(450, BAND_Y, 380, L.BRASS, 0.7)
-    jq.shapes(out + P.soft_edges(L.W, L.H, "#000000", 0.5, 140), frames=2)
-    for name in ("pic", "rw", "wrw", "hk", "rec"):
-        jq.clip(name, "StoryLayer")
-    jq.clip("black", "StoryCover", alpha=0, mouse=False)
-    symbol("StoryLayer")  # pictures and portraits of the story come in here
-    symbol("StoryCover").shapes([rect(0, 0, L.W, L.H, "#000000", hit=False)], mouse=False)
-
-
-def build_big_map():
-    m = symbol("BigMap", 2)  # frame 1 closed, frame 2 open
-    x, y, w, h = 25, 50, 850, 500
-    out = L.backdrop() + L.panel(x, y, w, h, heading_y=y + 64, heading_half=220)
-    wx, wy, ww, wh = x + 26, y + 84, w - 52, h - 110
-    out += [rect(wx - 1, wy - 1, ww + 2, wh + 2, L.BRASS_LO, radius=3), rect(wx, wy, ww, wh, "#090c11", radius=2)]
-    out += G(wx + ww / 2, wy + wh / 2, ww * 0.55, wh * 0.6, L.FOG_DK, 0.4)
-    for gx in range(25, ww, 25):
-        out.append(line([(wx + gx, wy + 2), (wx + gx, wy + wh - 2)], L.FOG, 1, 0.09 if gx % 100 else 0.18, hit=False))
-    for gy in range(25, wh, 25):
-        out.append(line([(wx + 2, wy + gy), (wx + ww - 2, wy + gy)], L.FOG, 1, 0.09 if gy % 100 else 0.18, hit=False))
-    out += P.compass(wx + ww - 40, wy + wh - 40, 18)
-    m.shapes(out, frames=2)
-    m.text(None, "地图", 300, L.text_top(y + 34, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", frames=2,
-           mouse=False)
-    m.clip("window", "BigMapWindow", frames=2, x=wx, y=wy, mouse=False)
-    symbol("BigMapWindow").shapes([rect(0, 0, ww, wh, "#000000", 0, hit=False)])
 
 
 def build_click_ripple():
@@ -895,14 +823,11 @@ def build_play_screen():
     build_view_clip()
     build_arrows()
     build_inventory_bar()
-    build_small_map()
     build_ranks()
     build_clock()
     build_play_buttons()
     build_text_marks()
     build_item_view()
-    build_story_panel()
-    build_big_map()
 
     s = symbol("PlayScreen")
     vx, vy, vw, vh = VIEW
@@ -1089,8 +1014,8 @@ def sample_play():
     for e in play.layers:
         if e.get("name") == "s1":
             e["text"].update(color="#000000", bg=True, bgColor=L.HOVER)
-    # the item view and the story panel over it, opened
-    for over in ("ItemView", "StoryPanel", "BigMap"):
+    # the item view over it, opened
+    for over in ("ItemView",):
         c = symbol("Sample_Play" + over)
         c.clip(None, "PlayScreen")
         c.layers += [dict(e) for e in copy.deepcopy(SYMBOLS[over].layers) if e.get("frames", 2) in (2, [1, 2])]

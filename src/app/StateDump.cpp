@@ -91,7 +91,8 @@ json stateDump(GameHost& h) {
     json visited = json::array(), blocked = json::array();
     for (int r = 1; r <= Map::kRooms; ++r)
       if (map.visited(r)) visited.push_back(r);
-    for (int r : map.plot) blocked.push_back(r);
+    for (int r = 1; r <= Map::kRooms; ++r)
+      if (map.blocked(r)) blocked.push_back(r);
     d["map"] = {{"visited", visited}, {"plot", blocked}, {"autoMove", map.autoMove}};
   }
   d["room"] = {{"room", c.room.room}, {"floor", c.room.floor}, {"cam", c.room.cam}, {"s_cam", c.room.s_cam}};

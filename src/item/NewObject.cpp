@@ -1,11 +1,87 @@
 #include "item/NewObject.h"
 
+#include <span>
+#include <utility>
+
+#include "item/catalogue/Box.h"
+#include "item/catalogue/CardKeys.h"
+#include "item/catalogue/Counted.h"
+#include "item/catalogue/KeyParts.h"
+#include "item/catalogue/Keys.h"
+#include "item/catalogue/Things.h"
+#include "item/catalogue/TurnOver.h"
+#include "juqing/_0_Begin.h"
+#include "juqing/_2_DreamHole.h"
+#include "juqing/_3_IdentityDoor.h"
+#include "juqing/_9_BeginTips.h"
+
 namespace qm {
 
+namespace {
+
+template <class Base>
+using Factory = std::unique_ptr<Base> (*)(Ctx&);
+
+template <class Base, class T>
+std::unique_ptr<Base> make(Ctx& ctx) {
+  return std::make_unique<T>(ctx);
+}
+
+template <class T>
+constexpr std::pair<int, Factory<Item>> item(int index) {
+  return {index, &make<Item, T>};
+}
+
+// The items with a class of their own; every other index is an ItemGeneric.
+constexpr std::pair<int, Factory<Item>> kItemClasses[] = {
+    item<_0_Key>(0),          item<_1_Key>(1),          item<_2_Key>(2),          item<_3_Key>(3),
+    item<_4_Key>(4),          item<_5_Key>(5),          item<_6_Key>(6),          item<_7_Key>(7),
+    item<_8_Key>(8),          item<_9_Key>(9),          item<_10_Key>(10),        item<_11_CardKey>(11),
+    item<_12_CardKey>(12),    item<_13_CardKey>(13),    item<_14_CardKey>(14),    item<_15_CardKey>(15),
+    item<_16_CardKey>(16),    item<_17_Paper>(17),      item<_18_Box>(18),        item<_19_Heel>(19),
+    item<_20_BJX>(20),        item<_22_DW>(22),         item<_23_DW>(23),         item<_25_DW>(25),
+    item<_27_DW>(27),         item<_29_DW>(29),         item<_33_DW>(33),         item<_34_DW>(34),
+    item<_49_BDQX>(49),       item<_56_Gun>(56),        item<_57_Ammo>(57),       item<_58_HandWheel>(58),
+    item<_59_Mask>(59),       item<_60_KeyTooth>(60),   item<_65_KeyTooth>(65),   item<_69_KeyTooth>(69),
+    item<_70_KeyTooth>(70),   item<_77_Food>(77),       item<_78_Pill>(78),       item<_79_Brick>(79),
+    item<_80_Brick>(80),      item<_84_Key>(84),        item<_89_Key>(89),        item<_90_Key>(90),
+    item<_91_Key>(91),        item<_99_Duck>(99),       item<_100_Stick>(100),    item<_101_Body>(101),
+    item<_104_Body>(104),     item<_105_Body>(105),     item<_108_Card>(108),
+};
+
+// Puzzle and scene classes join these tables as they are written.
+constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{};
+template <class T>
+constexpr std::pair<int, Factory<Plot>> plot(int index) {
+  return {index, &make<Plot, T>};
+}
+
+constexpr std::pair<int, Factory<Plot>> kPlotClassList[] = {
+    plot<_0_Begin>(0), plot<_2_DreamHole>(2), plot<_3_IdentityDoor>(3), plot<_9_BeginTips>(9)};
+constexpr std::span<const std::pair<int, Factory<Plot>>> kPlotClasses{kPlotClassList};
+
+template <class Base>
+Factory<Base> classAt(std::span<const std::pair<int, Factory<Base>>> table, int index) {
+  for (const auto& [i, f] : table)
+    if (i == index) return f;
+  return nullptr;
+}
+
+}  // namespace
+
 void NewObject(Ctx& ctx, ObjectLists& l) {
-  for (int i = 0; i < ObjectLists::kItems; ++i) l.items.push_back(std::make_unique<ItemGeneric>(ctx, i));
-  for (int i = 0; i < ObjectLists::kMiti; ++i) l.miti.push_back(std::make_unique<MitiGeneric>(ctx, i));
-  for (int i = 0; i < ObjectLists::kPlots; ++i) l.plots.push_back(std::make_unique<JuqingGeneric>(ctx, i));
+  for (int i = 0; i < ObjectLists::kItems; ++i) {
+    auto f = classAt<Item>(kItemClasses, i);
+    l.items.push_back(f ? f(ctx) : std::make_unique<ItemGeneric>(ctx, i));
+  }
+  for (int i = 0; i < ObjectLists::kMiti; ++i) {
+    auto f = classAt<Miti>(kMitiClasses, i);
+    l.miti.push_back(f ? f(ctx) : std::make_unique<MitiGeneric>(ctx, i));
+  }
+  for (int i = 0; i < ObjectLists::kPlots; ++i) {
+    auto f = classAt<Plot>(kPlotClasses, i);
+    l.plots.push_back(f ? f(ctx) : std::make_unique<JuqingGeneric>(ctx, i));
+  }
 }
 
 }  // namespace qm

@@ -1,8 +1,19 @@
-// A story scene: the record every scene shares and the hooks its own class
-// overrides. The scene list holds 71 of them, index = position. The play
-// controller offers every release to every scene (f_plot) twice, and the
-// current scene advances its script with playPlot.
+// A story scene and the script player all scenes share.
+//
+// A scene sits at a fixed index of the scene list and owns numbered
+// modules; a module is a script, a list of lines the scene builds when the
+// module starts (module(m) appends them to `note`). Lines are JSON values:
+// a text (narration, or "jump", "游戏结束", "crossTheDoor", "changeTheDoor"),
+// a whole number (an item given), or a list whose first element is a
+// keyword, a speaker number, a portrait entry or nothing (a clear line).
+//
+// The play controller offers every release to every scene (f_plot), takes a
+// choice's answer first (s_mouseClick) and, in fast-forward, advances the
+// running scene once per frame (playPlot). The player state is ctx.plot.zt:
+// 0 idle or typing, 1 ready, 2 busy (fade-in, choice, shake), 3 fading
+// portraits out or crossing a door.
 #pragma once
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,31 +21,129 @@
 namespace qm {
 
 struct Ctx;
+class Clip;
+class TextField;
 
 class Plot {
  public:
-  Plot(Ctx& ctx, int index);
+  using Script = std::vector<nlohmann::json>;
+  // m_total: the number of modules; done gets entries 1..m_total (entry 0 unused).
+  Plot(Ctx& ctx, int index, int m_total = 1);
   virtual ~Plot() = default;
 
-  // --- hooks (the base does nothing)
-  virtual void f_plot(double x, double y) {}        // test the triggers; may start the scene
-  virtual void playPlot(double x, double y) {}      // the next line of the script
-  virtual void setValue() {}                        // values set when the scene starts
-  virtual void s_mouseClick(double x, double y) {}  // a release while a choice is shown
-  virtual bool lineIsChoice() const { return false; }  // the current line is a choice
+  // --- called by the play controller
+  // Tests the triggers (when the play state allows), then advances when this
+  // scene runs and fast-forward is off or a choice waits.
+  virtual void f_plot(double x, double y);
+  // The common advance: one line, with the scene's jump rule at "jump".
+  virtual void playPlot(double x, double y);
+  // The effect of a ["setValue"] line (the line is still current).
+  virtual void setValue() {}
+  // A release while a choice is shown: takes the answer.
+  virtual void s_mouseClick(double x, double y);
+  // The current line is a "select" line.
+  virtual bool lineIsChoice() const;
 
-  int index;
-  std::vector<int> done;  // how often each module has run
+  // --- the player
+  // Starts module m (music stops unless told not to).
+  void start(int m, bool stopMusic = true);
+  // Shows the line at `num`.
+  void showNote(double x = 0, double y = 0);
+  // Ends the running scene.
+  void end();
+  // The line at position i, or null.
+  const nlohmann::json* lineAt(int i) const;
+
+  int index;       // plot_index: the scene's index in the scene list
+  int m_total;
+  std::vector<int> done;  // starts per module, by module number
+  Script note;
+  int num = -1;
+  int now_module = -1;    // `index` of the design: the module now playing, -1 idle
+  int s_index = -1;
+  int select = 0;
+  std::vector<int> keepMan;
   nlohmann::json re;
 
  protected:
+  // --- what each scene provides
+  // Tests the triggers; runs only in an allowed play state with the player idle.
+  virtual void triggers(double x, double y) {}
+  // The play states in which triggers are tested (most scenes: 1).
+  virtual bool triggerState() const;
+  // Appends the lines of module m ("module_" + m).
+  virtual void module(int m) {}
+  // The jump rule at a "jump" line: the next module, or now_module to keep it.
+  virtual int jumpRule() { return now_module; }
+  // A release that hits no option of a choice (scene 5 cancels there).
+  virtual void choiceMissed() {}
+  // The replay marker is shown for module m when it runs again (scenes 4 and 50).
+  virtual bool marksReplay(int m) const { return false; }
+
+  // --- helpers for scenes
+  bool hits(const std::string& layerClip, double x, double y, bool shape = true) const;  // a clip of the camera layer
+  bool inRoom(int room) const;
+  bool inView(int room, int cam) const;
+  bool played(int m) const { return doneOf(m) > 0; }
+  int doneOf(int m) const { return m >= 0 && size_t(m) < done.size() ? done[size_t(m)] : 0; }
+  void add(nlohmann::json line) { note.push_back(std::move(line)); }
+  int route() const;
+  bool itemGot(int item) const;
+  Clip* screen() const;
+  Clip* panel() const;  // the story panel jq
+  TextField* tt() const;
+  TextField* td() const;
+
   Ctx& ctx_;
+
+ private:
+  void countDone(int module);
+  void bumpDone(int m);
+  bool entranceDone() const;
+  void dispatch(const nlohmann::json& line);
+  void dialogue(const nlohmann::json& line);
+  void keyword(const std::string& key, const nlohmann::json& line);
+  std::string names(const nlohmann::json& line) const;
+
+  // lines that change the world
+  void moveLine(const nlohmann::json& line);
+  void crossTheDoor(int door);
+  void unlockLine(const nlohmann::json& line);
+  void subItemLine(const nlohmann::json& line);
+  void partyLine(const nlohmann::json& line, bool leave, int to);
+  void selectLine(const nlohmann::json& line);
+  void showWindowMan(const nlohmann::json& line);
+  void tipsLine(const nlohmann::json& line);
+  void f_movie();
+
+  // portraits, pictures and fades (PlotPictures.cpp)
+  void showMan(const nlohmann::json& line);
+  void picLine(const std::string& label, const std::string& mode);
+  void clearLine();
+  void f_time();
+  void fadeOutMan();
+  void flashShowMan();
+  void flashHideMan();
+  void showPic();
+  void hidePic();
+  void showBlack();
+  void hideBlack();
+  void resetWindows();
+  void startFade(double ms, void (Plot::*tick)());
+  void stopFade();
+  bool lastLine() const { return num + 1 >= int(note.size()); }
+  Clip* slot(int k) const;
+  bool innerAnimDone() const;
 };
 
 // A scene reserved for later content: one module, a trigger that never holds.
 class JuqingGeneric : public Plot {
  public:
   JuqingGeneric(Ctx& ctx, int index);
+
+ protected:
+  void triggers(double x, double y) override;
+  void module(int m) override;
 };
 
 }  // namespace qm

@@ -150,7 +150,7 @@ DisplayObject* findTarget(const Clip* c, const Matrix& parentInv, double sx, dou
     Point l = inv.apply(sx, sy);
     switch (ch->kind()) {
       case DisplayObject::Kind::Graphic:
-        if (c->mouseEnabled && ch->hitLocal(l.x, l.y, true)) return const_cast<Clip*>(c);
+        if (c->mouseEnabled && ch->mouseEnabled && ch->hitLocal(l.x, l.y, true)) return const_cast<Clip*>(c);
         break;
       case DisplayObject::Kind::Text:
         if (ch->mouseEnabled && ch->hitLocal(l.x, l.y, true)) return ch;

@@ -1,6 +1,7 @@
 #include "shell/Game.h"
 
 #include "assets/Library.h"
+#include "item/ItemClips.h"
 #include "shell/Ckgl.h"
 #include "shell/ClipScripts.h"
 #include "shell/ExitGame.h"
@@ -66,6 +67,7 @@ void Game::registerFrameScripts(Ctx& ctx) {
     st.addFrameScript("Click_mc", r->frames, [](Clip& c) { c.removeFromParent(); });
   st.addFrameScript("TitleMonologue", 1, [&ctx](Clip& c) { TitleMonologue::attach(ctx, c); });
   registerClipScripts(ctx);
+  registerItemFrameScripts(st);
 }
 
 Game::Game(Ctx& ctx) : ctx_(ctx) {

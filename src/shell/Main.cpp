@@ -5,6 +5,9 @@
 #include "item/Wpl.h"
 #include "juqing/GetTips.h"
 #include "juqing/Party.h"
+#include "juqing/Line.h"
+#include "juqing/common/KuaiJin.h"
+#include "juqing/common/Special.h"
 #include "shell/Ckgl.h"
 #include "shell/Ctx.h"
 #include "shell/Gt.h"
@@ -30,6 +33,8 @@ Main::Main(Ctx& ctx) : ctx_(ctx) {
   ctx.time.startTime();
   if (ctx.showWaiting) ctx.showWaiting();
   else ctx.main.begin = true;
+  special_ = std::make_unique<Special>(ctx, true);
+  kuaijin_ = std::make_unique<KuaiJin>(ctx);
   if (Clip* mc = ctx.main.MC) {
     // The clock and the console belong to the debug build.
     for (const char* name : {"gt_btn", "t_gt", "time_mc"})
@@ -60,7 +65,11 @@ void Main::init() {
   ctx_.plot.now_ranks.clear();
   ctx_.plot.now_plot = -1;
   ctx_.plot.zt = 0;
+  ctx_.plot.autoPlay = false;
+  ctx_.plot.showSelect = false;
   ctx_.miti.now_miti = -1;
+  ctx_.line.now_ending = -1;
+  ctx_.endingClass = [](int n) { return Line::endingClass(n); };
 
   std::string error;
   const Library* lib = ctx_.stage.library();
@@ -367,6 +376,7 @@ void Main::EnterFrame() {
     }
     if (DisplayObject* fx = mc->child("fx")) fx->visible = m.zt == 1;
     if (DisplayObject* next = mc->child("next_tt")) next->visible = ctx_.plot.zt == 1 && !ctx_.plot.autoPlay;
+    party_->fields().aim.frame(ctx_);
     if (m.zt == 0.9) m.zt = 1;
     if (m.zt == 3.9) m.zt = 4;
   }

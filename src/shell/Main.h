@@ -28,6 +28,8 @@ class Ckgl;
 class ShuangJi;
 class PlayDoorHost;
 class PlayRoomHost;
+class KuaiJin;
+class Special;
 
 class Main {
  public:
@@ -87,6 +89,8 @@ class Main {
   std::unique_ptr<Option> option_;
   std::unique_ptr<Ckgl> guide_;
   std::unique_ptr<ShuangJi> shuangJi_;
+  std::unique_ptr<Special> special_;
+  std::unique_ptr<KuaiJin> kuaijin_;
   bool ended_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/PlayHosts.h"
 
 #include "item/Wpl.h"
+#include "item/catalogue/CardKeys.h"
 #include "juqing/Party.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
@@ -10,10 +11,6 @@
 
 namespace qm {
 
-std::string cardLetter(int index) {
-  static const char* kLetters[] = {"S", "A", "M", "P", "L", "E"};
-  return index >= 11 && index <= 16 ? kLetters[index - 11] : "";
-}
 
 namespace {
 TextField* messageLine(Ctx& ctx) { return ctx.main.MC ? ctx.main.MC->text("tt") : nullptr; }
@@ -25,7 +22,7 @@ std::string PlayDoorHost::itemName(int index) const {
   auto& items = main_.items();
   return index >= 0 && size_t(index) < items.size() ? items[size_t(index)]->nowName() : "";
 }
-std::string PlayDoorHost::cardKey(int index) const { return cardLetter(index); }
+std::string PlayDoorHost::cardKey(int index) const { return qm::cardKey(ctx_, index); }
 void PlayDoorHost::setMessage(const std::string& richText) {
   if (TextField* tt = messageLine(ctx_)) tt->setHtmlText(richText);
 }
@@ -56,7 +53,7 @@ void PlayRoomHost::roomChangeStamina() {
   const int route = ctx_.line.line_index;
   const auto& dress = ctx_.plot.dress;
   bool heavy = route == 1 || (route == 4 && dress.size() > 4 && dress[4] == 0);
-  main_.party().f_change(route, heavy ? 0.4 : 0.1);
+  main_.party().f_change({}, heavy ? 0.4 : 0.1);
 }
 
 void PlayRoomHost::showChange() { main_.party().show_change(); }

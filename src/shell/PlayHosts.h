@@ -49,7 +49,4 @@ class PlayRoomHost : public RoomHost {
   Main& main_;
 };
 
-// The identity letter a key card carries: items 11..16 are S, A, M, P, L, E.
-std::string cardLetter(int index);
-
 }  // namespace qm

@@ -10,6 +10,8 @@
 
 #include "app/GameHost.h"
 #include "app/Script.h"
+#include "juqing/Plot.h"
+#include "shell/Main.h"
 
 namespace qm::test {
 
@@ -61,12 +63,28 @@ struct Harness {
     ASSERT_TRUE(until([&] { return ctx().sounds.lastMusicKey() == "m_menu"; }));
     ASSERT_TRUE(until([&] { return screen() && screen()->child("t_newGame") && !screen()->isPlaying(); }));
   }
-  // ...-> a new play, past its waiting screen.
-  void startPlay() {
+  // ...-> a new play, past its waiting screen, with its opening scene on.
+  void startNewGame() {
     toMenu();
     click("t_newGame");
     click("/mc/ID/ok");
     ASSERT_TRUE(until([&] { return ctx().main.begin; }, 100));
+  }
+  // ...-> a new play in free exploration with the story kept out of the way:
+  // the opening is ended at once, leaving the player where a new play puts
+  // them (room 1, view 3), and every scene is a placeholder, so no trigger
+  // takes a release meant for the world or the items.
+  void startPlay() {
+    startNewGame();
+    Ctx& c = ctx();
+    if (c.plot.now_plot >= 0) c.play->plots()[size_t(c.plot.now_plot)]->end();
+    ASSERT_TRUE(until([&] { return c.main.zt == 1 && c.plot.now_plot == -1; }, 100));
+    storyOff();
+  }
+  // Every scene of the play becomes a placeholder whose trigger never holds.
+  void storyOff() {
+    auto& plots = ctx().play->plots();
+    for (size_t i = 0; i < plots.size(); ++i) plots[i] = std::make_unique<JuqingGeneric>(ctx(), int(i));
   }
   // Types a command into the debug console and runs it (a debug host).
   void console(const std::string& command) {

@@ -108,7 +108,7 @@ nlohmann::json readDump(const std::string& file) {
   return nlohmann::json::parse(f);
 }
 
-TEST(Cli, ANewGameWaitsFortyFramesThenPlaysInTheMeetingRoom) {
+TEST(Cli, ANewGameWaitsFortyFramesThenOpensWithTheStoryInTheMeetingRoom) {
   TempDir d;
   std::string s = writeScript(d.path,
                               "click-on /mc/t_chinese\n"
@@ -132,60 +132,52 @@ TEST(Cli, ANewGameWaitsFortyFramesThenPlaysInTheMeetingRoom) {
   EXPECT_EQ(waiting["main"]["zt"], 0);
   auto play = readDump(d.path + "/play.json");
   EXPECT_EQ(play["main"]["begin"], true);
-  EXPECT_EQ(play["main"]["zt"], 1);
   EXPECT_EQ(play["room"]["room"], 1);
   EXPECT_EQ(play["room"]["floor"], -2);
   EXPECT_EQ(play["room"]["cam"], 3);
-  EXPECT_EQ(play["sound"]["music"], "m_bgm");
+  // The opening has the story panel: input belongs to the script.
+  EXPECT_EQ(play["plot"]["now_plot"], 0);
+  EXPECT_EQ(play["main"]["zt"], 0);
   EXPECT_EQ(play["profile"]["ID"], "林默");
 }
 
-TEST(Cli, TheMasterKeyFromTheConsoleOpensTheMeetingRoomDoorAndThePlayerPassesIt) {
+TEST(Cli, AScriptPlaysThroughTheOpeningAndTurnsToTheProjectorWhereTheTutorialSpeaks) {
   TempDir d;
-  std::string s = writeScript(d.path,
-                              "click-on /mc/t_chinese\n"
-                              "click-on /mc\n"
-                              "wait 20000\n"
-                              "click-on t_newGame\n"
-                              "click-on /mc/ID/ok\n"
-                              "frames 45\n"
-                              "click-on mc/r/d211\n"
-                              "dump " + d.path + "/locked.json\n"
-                              "click-on t_gt\n"
-                              "text g00\n"
-                              "click-on gt_btn\n"
-                              "wait 400\n"
-                              "click-on wpl/mc1/gezi\n"
-                              "wait 400\n"
-                              "click-on mc/r/d211\n"
-                              "dump " + d.path + "/open.json\n"
-                              "click-on mc/r/d211\n"
-                              "wait 1500\n"
-                              "dump " + d.path + "/passed.json\n");
-  CliRun r = run("--headless --debug --data-dir " + d.path + " --script " + s);
+  std::string text =
+      "click-on /mc/t_chinese\n"
+      "click-on /mc\n"
+      "frames 140\n"
+      "click-on mc/ok\n"
+      "wait 20000\n"
+      "click-on t_newGame\n"
+      "click-on /mc/ID/ok\n"
+      "frames 45\n";
+  // A release on the first choice line answers a choice and otherwise moves the script on.
+  for (int i = 0; i < 60; ++i) text += "click-on s1\nframes 12\n";
+  text += "dump " + d.path + "/opened.json\n"
+          "click-on mc/r/h1\n"
+          "frames 5\n"
+          "dump " + d.path + "/turned.json\n";
+  for (int i = 0; i < 20; ++i) text += "click-on s1\nframes 12\n";
+  text += "dump " + d.path + "/hint.json\n";
+  CliRun r = run("--headless --data-dir " + d.path + " --script " + writeScript(d.path, text));
   ASSERT_EQ(r.code, 0) << r.out;
-  auto side = [](const nlohmann::json& dump, int n) {
-    for (auto& row : dump["doors"])
-      if (row["n"] == n) return row;
-    return nlohmann::json();
-  };
-  auto locked = readDump(d.path + "/locked.json");
-  EXPECT_EQ(locked["text"]["tt"], "锁住了，【0】号锁孔。");
-  EXPECT_EQ(side(locked, 211)["state"], 0);
-  EXPECT_EQ(locked["sound"]["effects"].back(), "lock");
-  auto open = readDump(d.path + "/open.json");
-  EXPECT_EQ(open["text"]["tt"], "门锁解除。");
-  EXPECT_EQ(side(open, 211)["state"], 1);
-  EXPECT_EQ(side(open, 212)["state"], 1);
-  EXPECT_EQ(open["wpl"]["now_item"], -1);
-  auto passed = readDump(d.path + "/passed.json");
-  EXPECT_EQ(passed["room"]["room"], 2);
-  EXPECT_EQ(passed["room"]["floor"], -2);
-  EXPECT_EQ(passed["room"]["s_cam"], 3);
-  EXPECT_EQ(passed["main"]["zt"], 1);
-  EXPECT_EQ(side(passed, 211)["zt"], 1);
-  EXPECT_EQ(side(passed, 212)["zt"], 1);
-  EXPECT_EQ(passed["map"]["visited"], (nlohmann::json{1, 2}));
+  auto scene = [](const nlohmann::json& dump, int n) { return dump["scenes"][size_t(n)]["done"]; };
+  auto opened = readDump(d.path + "/opened.json");
+  EXPECT_EQ(opened["plot"]["now_plot"], -1);
+  EXPECT_EQ(opened["main"]["zt"], 1);
+  EXPECT_EQ(opened["room"]["room"], 1);
+  EXPECT_EQ(opened["room"]["cam"], 1);
+  EXPECT_EQ(scene(opened, 0)[7], 1);  // the opening
+  EXPECT_EQ(scene(opened, 9)[1], 1);  // the first hint: the table
+  EXPECT_EQ(opened["sound"]["music"], "m_bgm");
+  auto turned = readDump(d.path + "/turned.json");
+  EXPECT_EQ(turned["room"]["cam"], 2);
+  EXPECT_EQ(turned["room"]["s_cam"], 1);
+  auto hint = readDump(d.path + "/hint.json");
+  EXPECT_EQ(scene(hint, 9)[3], 1);  // the projector's hint, which points at the code box's clue
+  EXPECT_EQ(hint["plot"]["now_plot"], -1);
+  EXPECT_EQ(hint["main"]["zt"], 1);
 }
 
 }  // namespace

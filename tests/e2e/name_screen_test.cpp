@@ -1,4 +1,5 @@
 #include "shell/ID.h"
+#include "shell/Main.h"
 #include "tests/e2e/Harness.h"
 
 namespace qm::test {
@@ -109,14 +110,21 @@ TEST(NameScreen, OkStartsThePlayOnTheNextFrame) {
   EXPECT_TRUE(h.ctx().main.waiting);
   h.click("b_option");  // ignored while waiting
   ASSERT_TRUE(h.until([&] { return h.ctx().main.begin; }, 60));
-  EXPECT_EQ(h.ctx().main.zt, 1);
   EXPECT_FALSE(h.ctx().main.waiting);
   EXPECT_EQ(h.ctx().sl.s0().get("verson")->get<double>(), 0.14);  // the per-play profile check ran
-  // A new play starts in room 1, floor -2, view 3, with the room's music.
+  // A new play starts in room 1, floor -2, view 3, with the opening on the story panel:
+  // input stays with the story.
   EXPECT_EQ(h.ctx().room.room, 1);
   EXPECT_EQ(h.ctx().room.floor, -2);
   EXPECT_EQ(h.ctx().room.cam, 3);
+  EXPECT_EQ(h.ctx().plot.now_plot, 0);
+  EXPECT_EQ(h.screen()->clip("jq")->currentFrame(), 2);
+  EXPECT_EQ(h.ctx().main.zt, 0);
+  // Once the scene ends the play is handed back with the room's music.
+  h.ctx().play->plots()[0]->end();
+  ASSERT_TRUE(h.until([&] { return h.ctx().main.zt == 1; }, 10));
   EXPECT_EQ(h.ctx().sounds.lastMusicKey(), "m_bgm");
+  h.storyOff();  // the tutorial's hints would take the next releases
   EXPECT_EQ(h.screen()->clip("mc")->text("t_room")->text(), "项目部●会议室");
   // View 3's one arrow leads to view 1, which has none.
   h.host.frame();

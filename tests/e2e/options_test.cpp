@@ -7,12 +7,7 @@ namespace qm::test {
 namespace {
 
 struct InPlay : Harness {
-  InPlay() {
-    toMenu();
-    click("t_newGame");
-    click("/mc/ID/ok");
-    until([&] { return ctx().main.begin; }, 100);
-  }
+  InPlay() { startPlay(); }
   Option& open(Option::Hooks hooks = {}) {
     option = std::make_unique<Option>(ctx(), std::move(hooks));
     return *option;

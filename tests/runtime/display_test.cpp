@@ -202,6 +202,18 @@ TEST_F(DisplayTest, EnterFrameRunsInRegistrationOrderAndStopsWhenRemoved) {
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
 }
 
+TEST(PointerTargetTest, AShapeEntryWithoutPointerInputLetsTheClickThrough) {
+  Library lib;
+  ASSERT_TRUE(lib.loadText(R"({"symbols": {
+    "Under": {"layers": [{"shape": [{"rect": [0, 0, 100, 100], "fill": "#ffffff"}]}]},
+    "Over": {"layers": [{"shape": [{"rect": [0, 0, 100, 100], "fill": "#000000"}], "mouse": false}]},
+    "Host": {"layers": [{"name": "under", "symbol": "Under"}, {"name": "over", "symbol": "Over"}]}}})", "t.json"));
+  Stage stage(&lib);
+  auto host = stage.instantiate("Host");
+  stage.setRoot(host);
+  EXPECT_EQ(stage.hitTarget(50, 50), host->child("under"));
+}
+
 TEST_F(DisplayTest, TwoEnterFrameListenersOnOneObjectRunOnceEachPerFrame) {
   std::vector<int> calls;
   root->on(EventType::EnterFrame, [&](Event&) { calls.push_back(1); });

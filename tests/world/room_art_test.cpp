@@ -204,6 +204,37 @@ TEST_F(RoomArt, PointerFindsDoorsAndHotspots) {
   }
 }
 
+// Clue pictures drawn over a view's picture: unnamed, above the background and
+// below every named clip, taking no clicks (the screen's clicks still reach the view).
+TEST_F(RoomArt, CluesLieBetweenThePictureAndTheNamedClips) {
+  struct Case {
+    int room, view;
+    const char* symbol;
+  };
+  for (const Case& k : {Case{1, 2, "Clue_CodeBox"}}) {
+    ASSERT_TRUE(lib_->has(k.symbol)) << k.symbol;
+    Clip* r = show(k.room, k.view);
+    ASSERT_TRUE(r);
+    const auto& kids = r->children();
+    int clue = -1, firstNamed = -1;
+    for (size_t i = 0; i < kids.size(); ++i) {
+      const Clip* c = kids[i]->asClip();
+      if (c && c->symbolName() == k.symbol) clue = int(i);
+      if (!kids[i]->name.empty() && firstNamed < 0) firstNamed = int(i);
+    }
+    ASSERT_GE(clue, 1) << where(k.room, k.view) << ": " << k.symbol << " missing or under the background";
+    EXPECT_TRUE(kids[size_t(clue)]->name.empty()) << where(k.room, k.view);
+    EXPECT_FALSE(kids[size_t(clue)]->mouseEnabled) << where(k.room, k.view);
+    if (firstNamed >= 0) {
+      EXPECT_LT(clue, firstNamed) << where(k.room, k.view) << ": a named clip lies under " << k.symbol;
+    }
+    // a click in the middle of the clue lands on the view's own picture
+    Rect b = kids[size_t(clue)]->asClip()->getBounds(nullptr);
+    DisplayObject* t = stage->hitTarget(b.x + b.w / 2, b.y + b.h / 2);
+    EXPECT_TRUE(t && r->contains(t) && t != kids[size_t(clue)].get()) << where(k.room, k.view);
+  }
+}
+
 // Passing a door brings the player in at the side's arrival view, which must draw it.
 TEST_F(RoomArt, EveryArrivalSideIsDrawnInItsArrivalView) {
   int sides = 0;

@@ -113,7 +113,30 @@ def table(p, w, h, d, pal, rng, color=None, cloth=None, legs=True, thick=10):
         for u in (8, w - 18):
             for cc in (d - 12, 6):
                 p.box(u, u + 10, thick, h, cc, cc + 10, mix(c, "#000000", 0.35))
+        if w > 150:
+            p.box(18, w - 18, thick, thick + 8, d * 0.5, d * 0.5 + 4, mix(c, "#000000", 0.5))  # the stretcher rail
     p.box(0, w, 0, thick, 0, d, c, top=mix(c, "#ffffff", 0.1))
+    p.rect(0, 0, w, 2, mix(c, "#ffffff", 0.25), 0.7)
+    if w > 150:
+        table_things(p, w, d, pal, rng)
+
+
+def table_things(p, w, d, pal, rng):
+    """What lies on a long table in this area: plates and glasses, papers, a bottle."""
+    a = pal.area
+    n = int(w / 70)
+    for i in range(n):
+        u = w * (i + 0.5) / n + rng.uniform(-8, 8)
+        c = d * rng.uniform(0.3, 0.6)
+        if a in ("restaurant", "hotel", "mansion"):
+            p.rect(u - 12, -3, 24, 3, "#d8d4c8", c=c)  # a plate
+            if i % 2:
+                p.rect(u + 14, -16, 5, 16, "#5a1a14" if a == "restaurant" else "#2a4a2a", c=c)
+                p.rect(u + 15.5, -22, 2, 6, "#1a1a1a", c=c)
+        elif a in ("meeting", "office", "lab", "hospital"):
+            p.rect(u - 14, -2, 28, 2, rng.choice(("#c8c4b8", "#d8d8d0", "#b8bcc4")), c=c)
+            if i % 2 == 0:
+                p.rect(u + 16, -12, 7, 12, "#3a4048", c=c)
 
 
 def round_table(p, w, h, d, pal, rng, cloth="#5a1414", susan=False):
@@ -127,6 +150,13 @@ def round_table(p, w, h, d, pal, rng, cloth="#5a1414", susan=False):
     for i in range(9):
         u = cx - w / 2 + 6 + i * (w - 12) / 8
         p.line([(u, 6), (u, 48)], mix(cloth, "#000000", 0.3), 1, 0.6)
+    if not susan:
+        # place settings round the edge: a plate and a cup each
+        for k in range(6):
+            a = math.pi * (0.1 + 0.8 * k / 5)
+            u, v = cx + math.cos(a) * w * 0.36, -math.sin(a) * 14 + 6
+            p.ellipse(u, v, 10, 3.5, "#e0dccf")
+            p.ellipse(u + 9, v - 3, 3, 2, "#c8c0a8")
     if susan:
         p.ellipse(cx, -2, w * 0.22, 12, "#2a1a12")
         p.ellipse(cx, -4, w * 0.2, 10, "#6a4a2a")
@@ -140,7 +170,9 @@ def chair(p, w, h, d, pal, rng, color=None):
     c = color or mix(pal.wood, "#000000", 0.1)
     seat = h * 0.5
     p.box(2, w - 2, 0, seat, d - 10, d, c)  # back
-    p.box(0, w, seat, seat + 8, 0, d, mix(c, "#ffffff", 0.06))
+    p.rect(2, 0, w - 4, 4, mix(c, "#ffffff", 0.18), c=d - 10)
+    p.rect(8, seat * 0.25, w - 16, seat * 0.55, mix(pal.cloth, c, 0.4), c=d - 10)
+    p.box(0, w, seat, seat + 8, 0, d, mix(c, "#ffffff", 0.06), top=mix(pal.cloth, "#ffffff", 0.08))
     for u in (2, w - 8):
         p.rect(u, seat + 8, 6, h - seat - 8, mix(c, "#000000", 0.4))
 
@@ -153,6 +185,13 @@ def sofa(p, w, h, d, pal, rng, color=None):
     p.box(w - 18, w, h * 0.25, h - 8, 0, d, mix(c, "#000000", 0.15))
     for k in range(1, 3):
         p.rect(18 + (w - 36) * k / 3 - 1, h * 0.45, 2, h * 0.5 - 8, mix(c, "#000000", 0.3))
+    for k in range(3):  # back cushions, a lit top edge on each
+        u = 20 + (w - 40) * k / 3
+        p.rect(u + 2, h * 0.1, (w - 40) / 3 - 4, h * 0.32, mix(c, "#ffffff", 0.07), radius=5, c=d * 0.7)
+        p.rect(u + 6, h * 0.1, (w - 40) / 3 - 12, 3, mix(c, "#ffffff", 0.2), 0.7, c=d * 0.7)
+    for u in (0, w - 18):
+        p.rect(u, h * 0.25, 18, 4, mix(c, "#ffffff", 0.18), 0.8)
+    p.rect(w * 0.62, h * 0.3, 26, 20, mix(pal.accent, c, 0.5), radius=4, c=d * 0.5)  # a thrown cushion
 
 
 def bed(p, w, h, d, pal, rng, color=None, posts=False):
@@ -389,6 +428,10 @@ def desk(p, w, h, d, pal, rng, color=None, monitor=False, lamp=False):
         p.rect(w - w * 0.32 + 6, 18 + k * (h - 24) / 3, w * 0.32 - 16, (h - 24) / 3 - 6, mix(c, "#000000", 0.05))
         knob(p, w - w * 0.16 - 2, 18 + k * (h - 24) / 3 + (h - 24) / 6 - 3, 2.5)
     p.box(4, 12, 10, h, 4, d - 4, mix(c, "#000000", 0.3))
+    p.rect(w * 0.15, -2, w * 0.22, 2, "#c8c4b8", c=d * 0.4)
+    p.rect(w * 0.18, -3, w * 0.18, 1.5, "#d8d4c8", c=d * 0.3)
+    p.rect(w * 0.62, -14, 8, 14, "#3a4048", c=d * 0.5)
+    p.line([(w * 0.62 + 3, -14), (w * 0.62 + 1, -22)], "#8a8a86", 1.2)
     if monitor:
         p.box(w * 0.2, w * 0.55, -70, -12, d * 0.5, d * 0.5 + 6, "#121418")
         p.rect(w * 0.2 + 4, -66, w * 0.35 - 8, 48, "#0a1a2a", c=d * 0.5)
@@ -435,10 +478,21 @@ def slab(p, w, h, d, pal, rng, sheet=True):
 
 def lab_bench(p, w, h, d, pal, rng):
     counter(p, w, h, d, pal, rng, color="#2a3236", top="#1a1e20")
+    glass = "#9ad8e0"
     for i in range(4):
-        u = 20 + i * (w - 40) / 3
-        p.rect(u - 6, -26, 12, 26, "#9ad8e0", 0.35, c=d * 0.4)
-        p.rect(u - 4, -34, 8, 8, "#c8d8dc", 0.4, c=d * 0.4)
+        u = 24 + i * (w - 48) / 3
+        c = d * 0.4
+        if i % 2 == 0:  # a flask: round body, a neck, a little of something in it
+            p.ellipse(u, -12, 11, 11, glass, 0.3)
+            p.ellipse(u, -8, 9, 6, rng.choice((pal.accent, "#d8b23a", "#c83a5a")), 0.45)
+            p.rect(u - 3, -34, 6, 14, glass, 0.35)
+        else:  # a beaker and a rack of test tubes
+            p.rect(u - 8, -22, 16, 22, glass, 0.3)
+            p.rect(u - 8, -9, 16, 9, pal.accent, 0.35)
+            p.rect(u + 14, -6, 30, 6, "#3a4448")
+            for k in range(4):
+                p.rect(u + 16 + k * 7, -24, 4, 20, glass, 0.4)
+    p.glow(w * 0.5, -10, w * 0.4, 30, pal.accent, 0.08)
 
 
 def pumps(p, w, h, d, pal, rng):
@@ -596,8 +650,15 @@ def rail_tracks(p, w, h, d, pal, rng):
 
 
 def pool(p, w, h, d, pal, rng, color="#1a2a16"):
-    p.rect(-8, -8, w + 16, d + 16, mix(pal.trim, "#000000", 0.2))
-    p.rect(0, 0, w, d, color)
+    pts = []
+    for i in range(14):
+        a = 2 * math.pi * i / 14
+        k = rng.uniform(0.82, 1.0)
+        pts.append((w / 2 + w / 2 * k * math.cos(a), d / 2 + d / 2 * k * math.sin(a)))
+    p.poly([(w / 2 + (u - w / 2) * 1.06, d / 2 + (v - d / 2) * 1.1) for u, v in pts], mix(pal.trim, "#000000", 0.5))
+    p.poly(pts, mix(color, "#000000", 0.35))
+    p.poly([(w / 2 + (u - w / 2) * 0.8, d / 2 + (v - d / 2) * 0.7) for u, v in pts], color)
+    p.ellipse(w * 0.5, d * 0.35, w * 0.18, d * 0.08, pal.lamp, 0.06)
     for i in range(6):
         u, v = rng.uniform(0.1, 0.9) * w, rng.uniform(0.1, 0.9) * d
         p.ellipse(u, v, rng.uniform(10, 30), 5, mix(color, "#ffffff", 0.15), 0.5)
@@ -792,6 +853,22 @@ def star(p, w, h, d, pal, rng, lit=False):
         p.ellipse(cx + math.cos(a) * r * 0.98, cy + math.sin(a) * r * 0.98, r * 0.02 + 1, r * 0.02 + 1, color, 0.6)
 
 
+def plaque(p, w, h, d, pal, rng):
+    """A small engraved plate under a mark on the wall: brass frame, screws, lines of strokes."""
+    p.rect(0, 0, w, h, L.BRASS_LO, radius=2)
+    p.rect(3, 3, w - 6, h - 6, "#1a1612", radius=1)
+    p.grad(3, 3, w - 6, (h - 6) * 0.5, L.BRASS, L.BRASS, 0.12, 0)
+    for k in range(2):
+        v = h * (0.36 + 0.3 * k)
+        u = w * 0.14
+        while u < w * 0.84:
+            sw = rng.uniform(5, 10)
+            p.line([(u, v + rng.uniform(-2, 2)), (u + sw, v + rng.uniform(-2, 2))], L.BRASS, 1.4, 0.75)
+            u += sw + rng.uniform(3, 6)
+    for u in (5, w - 5):
+        p.ellipse(u, h / 2, 1.8, 1.8, L.BRASS_HI)
+
+
 def talisman(p, w, h, d, pal, rng):
     p.rect(0, 0, w, h, "#d8b830")
     p.rect(2, 2, w - 4, h - 4, "#e8c848")
@@ -930,6 +1007,7 @@ TABLE = [
     (("hexagram",), "wall", (170, 170, 0), 120, star),
     (("star",), "wall", (46, 46, 0), 190, star),
     (("talisman",), "wall", (30, 70, 0), 170, talisman),
+    (("inscription plaque",), "wall", (64, 30, 0), 140, plaque),
     (("inscription",), "ground", (120, 0, 40), 0, _d(floor_spread, color="#8a2a2a", n=5)),
     (("photo wall",), "wall", (360, 220, 0), 80, photo_wall),
     (("portrait",), "wall", (110, 140, 0), 130, _d(picture, subject="portrait", inner="#2a2418")),
@@ -1071,8 +1149,8 @@ TABLE = [
     (("leather chair", "armchair"), "floor", (90, 110, 80), 0, _d(sofa, color="#3a2418")),
     (("benches",), "floor", (260, 100, 50), 0, bench),
     (("stool",), "floor", (40, 70, 40), 0, _d(table, legs=True, thick=8)),
-    (("chairs", "chair"), "floor", (60, 110, 55), 0, chair),
     (("wheelchair",), "floor", (80, 110, 70), 0, wheelchair),
+    (("chairs", "chair"), "floor", (60, 110, 55), 0, chair),
     (("drip stand",), "floor", (50, 220, 30), 0, drip),
     (("luggage trolley",), "floor", (110, 170, 60), 0, _d(trolley, cases=True)),
     (("luggage rack",), "floor", (130, 60, 60), 0, _d(table)),

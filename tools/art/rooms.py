@@ -1,5 +1,6 @@
 """The room pictures' space: the camera, pens that draw on planes of the
-room, the area palettes and the room shell (walls, floor, ceiling, lights).
+room, the area palettes, and the light and trim every shell shares (the
+shells themselves are in room_walls.py).
 
 Every view is one-point perspective. World units: the room is 600 wide
 (X from -300 to 300), 400 high (Y up from the floor), and the view plane
@@ -12,7 +13,6 @@ screen numbers; docs/LOOK.md ("Rooms") has the rules in words.
 
 import math
 
-from art import look as L
 from art.shapes import ellipse, grad, line, mix, poly, radial, rect
 
 VIEW_W, VIEW_H = 600, 400
@@ -213,46 +213,7 @@ class Pen:
             self.out.append(poly([self.cam.p(*p) for p in pts], self.col(color)))
 
 
-# ---------------------------------------------------------------- the shell
-
-def _wall_quad(cam, side):
-    """Screen corners of a side wall (left: side -1) from the view edge to the back."""
-    x = side * HALF
-    zn = D * 0.98
-    return [cam.p(x, CEIL, zn), cam.p(x, CEIL, cam.zb), cam.p(x, 0, cam.zb), cam.p(x, 0, zn)]
-
-
-def shell(cam, pal, rng, lamp_x=0.0, style=None):
-    """Ceiling, floor, side walls and back wall with their shading and trim.
-
-    The first command covers the whole view (a click anywhere counts for it).
-    lamp_x: where the room's main light hangs (world X), so walls and floor
-    brighten round it.
-    """
-    out = [rect(0, 0, VIEW_W, VIEW_H, mix(pal.wall, "#000000", 0.5))]
-    x0, y0, x1, y1 = cam.back()
-    out.append(poly([(0, 0), (VIEW_W, 0), (x1, y0), (x0, y0)], pal.ceiling))
-    out.append(poly([(0, VIEW_H), (x0, y1), (x1, y1), (VIEW_W, VIEW_H)], pal.floor))
-    for side in (-1, 1):
-        # side walls: darker towards the viewer, in bands of depth
-        zs = [D * 0.98 + (cam.zb - D * 0.98) * t for t in (0, 0.35, 0.65, 1)]
-        x = side * HALF
-        for i in range(3):
-            a, b = zs[i], zs[i + 1]
-            c = mix(pal.wall, "#000000", 0.42 - 0.12 * i + (0.06 if side > 0 else 0))
-            out.append(poly([cam.p(x, CEIL, a), cam.p(x, CEIL, b), cam.p(x, 0, b), cam.p(x, 0, a)], c))
-    out.append(rect(x0, y0, x1 - x0, y1 - y0, pal.wall))
-    out += _wall_light(cam, pal, lamp_x)
-    out += _wainscot(cam, pal)
-    out += floor_pattern(cam, pal, rng)
-    out += _ceiling_details(cam, pal)
-    # corner lines: the room's edges read as edges
-    edge = mix(pal.wall, "#000000", 0.65)
-    for p, q in (((0, 0), (x0, y0)), ((VIEW_W, 0), (x1, y0)), ((0, VIEW_H), (x0, y1)), ((VIEW_W, VIEW_H), (x1, y1))):
-        out.append(line([p, q], edge, 1.2, 0.8))
-    out.append(line([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], edge, 1, 0.7, closed=True))
-    return out
-
+# ---------------------------------------------------------------- light and trim of the shells
 
 def _wall_light(cam, pal, lamp_x):
     x0, y0, x1, y1 = cam.back()
@@ -296,88 +257,6 @@ def _wainscot(cam, pal):
     _, ya = cam.p(0, yr + hr, cam.zb)
     _, yb = cam.p(0, yr, cam.zb)
     out.append(rect(x0, ya, x1 - x0, yb - ya, mix(color, "#000000", 0.2), a))
-    return out
-
-
-def floor_pattern(cam, pal, rng):
-    out = []
-    x0, y0, x1, y1 = cam.back()
-    kind = pal.floor_kind
-    dark = mix(pal.floor, "#000000", 0.5)
-    # light falls on the floor in front of the back wall
-    cx = 300
-    out.append(radial(cx, y1 + 30, (x1 - x0) * 0.8, (VIEW_H - y1) * 0.7, pal.lamp, ia=0.05, hit=True))
-    zs = [cam.zb - (cam.zb - D) * t for t in (0.0, 0.12, 0.27, 0.45, 0.7, 1.0)]
-    if kind in ("boards", "parquet"):
-        n = 12 if kind == "boards" else 16
-        for i in range(n + 1):
-            X = -HALF + 2 * HALF * i / n
-            out.append(line([cam.p(X, 0, cam.zb), cam.p(X, 0, D)], dark, 1, 0.55))
-        if kind == "parquet":
-            for z in zs[1:-1]:
-                out.append(line([cam.p(-HALF, 0, z), cam.p(HALF, 0, z)], dark, 1, 0.4))
-    elif kind in ("tiles", "lino", "granite"):
-        n = 8
-        for i in range(n + 1):
-            X = -HALF + 2 * HALF * i / n
-            out.append(line([cam.p(X, 0, cam.zb), cam.p(X, 0, D)], dark, 1, 0.5))
-        for z in zs[1:-1]:
-            out.append(line([cam.p(-HALF, 0, z), cam.p(HALF, 0, z)], dark, 1, 0.5))
-        if kind == "granite":
-            out.append(poly([cam.p(-HALF, 0, cam.zb), cam.p(HALF, 0, cam.zb), cam.p(HALF * 0.4, 0, D),
-                             cam.p(-HALF * 0.4, 0, D)], "#ffffff", 0.025))
-    elif kind == "carpet":
-        # a border strip and a runner in the accent
-        m = 50
-        out.append(poly([cam.p(-HALF + m, 0, cam.zb - 20), cam.p(HALF - m, 0, cam.zb - 20), cam.p(HALF - m, 0, D),
-                         cam.p(-HALF + m, 0, D)], mix(pal.floor, pal.accent, 0.12)))
-        out.append(line([cam.p(-HALF + m + 14, 0, cam.zb - 34), cam.p(HALF - m - 14, 0, cam.zb - 34),
-                         cam.p(HALF - m - 14, 0, D)], mix(pal.floor, pal.accent, 0.35), 1.5, 0.5))
-        out.append(line([cam.p(-HALF + m + 14, 0, cam.zb - 34), cam.p(-HALF + m + 14, 0, D)],
-                        mix(pal.floor, pal.accent, 0.35), 1.5, 0.5))
-    elif kind == "concrete":
-        for _ in range(5):
-            X, Z = rng.uniform(-220, 220), rng.uniform(D * 1.1, cam.zb * 0.95)
-            x, y = cam.p(X, 0, Z)
-            s = cam.scale(Z)
-            out.append(ellipse(x, y, rng.uniform(40, 90) * s, rng.uniform(8, 18) * s, dark, 0.35))
-        for z in zs[2:-1]:
-            out.append(line([cam.p(-HALF, 0, z), cam.p(HALF, 0, z)], dark, 1, 0.35))
-    elif kind == "water":
-        # a channel of dark water between two walkways
-        w = 150
-        out.append(poly([cam.p(-w, 0, cam.zb), cam.p(w, 0, cam.zb), cam.p(w, 0, D), cam.p(-w, 0, D)], "#0a1a1a"))
-        out.append(poly([cam.p(-w + 20, 0, cam.zb), cam.p(w - 20, 0, cam.zb), cam.p(w * 0.5, 0, D),
-                         cam.p(-w * 0.5, 0, D)], pal.accent, 0.08))
-        for X in (-w, w):
-            out.append(line([cam.p(X, 0, cam.zb), cam.p(X, 0, D)], mix(pal.trim, "#000000", 0.2), 3, 0.9))
-        for i in range(6):
-            Z = D * 1.05 + (cam.zb - D * 1.05) * rng.random()
-            X = rng.uniform(-w * 0.7, w * 0.7)
-            x, y = cam.p(X, 0, Z)
-            s = cam.scale(Z)
-            out.append(line([(x - 30 * s, y), (x + 30 * s, y)], L.FOG_HI, 1, 0.18))
-    return out
-
-
-def _ceiling_details(cam, pal):
-    out = []
-    a = pal.area
-    if a in ("office", "hospital", "lab", "meeting", "subway", "mall"):
-        # light panels in rows
-        for X in (-140, 140) if a != "mall" else (0,):
-            for Z in (cam.zb * 0.78, cam.zb * 0.55):
-                if Z < D * 1.05:
-                    continue
-                pts = [cam.p(X - 40, CEIL, Z + 30), cam.p(X + 40, CEIL, Z + 30), cam.p(X + 40, CEIL, Z - 30),
-                       cam.p(X - 40, CEIL, Z - 30)]
-                out.append(poly(pts, mix(pal.lamp, pal.ceiling, 0.5), 0.55))
-                out.append(poly(pts, pal.lamp, 0.18))
-    elif a in ("chemical", "site", "sewer", "passage"):
-        # a bare pipe along the ceiling
-        for X in (-200, 170):
-            out.append(line([cam.p(X, CEIL - 14, D), cam.p(X, CEIL - 14, cam.zb)], mix(pal.trim, "#000000", 0.2),
-                            4, 0.9))
     return out
 
 

@@ -1,0 +1,38 @@
+// Scene 0: the opening, the photo wall with the route choice, and the
+// openings of the routes. It starts at construction in a new play.
+#pragma once
+#include <array>
+#include <string>
+
+#include "juqing/Plot.h"
+
+namespace qm {
+
+class _0_Begin : public Plot {
+ public:
+  static constexpr int kModules = 15;
+  _0_Begin(Ctx& ctx);
+  // The place label of route k's photo (1..6).
+  static const std::array<std::string, 7> dd;
+
+ protected:
+  void triggers(double x, double y) override;
+  void module(int m) override;
+  int jumpRule() override;
+
+ private:
+  bool skipOpening() const;
+  void module_1();
+  void module_2();
+  void module_3();
+  void module_4();
+  void module_5();
+  void module_6();
+  void module_7();
+  void module_8();
+  void module_9();
+  void module_10();
+  void module_11();
+};
+
+}  // namespace qm

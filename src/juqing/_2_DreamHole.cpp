@@ -1,0 +1,174 @@
+#include "juqing/_2_DreamHole.h"
+
+#include "juqing/Party.h"
+#include "shell/Ctx.h"
+#include "shell/Main.h"
+#include "world/Door.h"
+
+namespace qm {
+
+using json = nlohmann::json;
+
+namespace {
+// What each character says before going in alone, and when it comes back empty-handed.
+const char* kLeading[7] = {"", "我先进去探探路，你们在这儿等着。", "我先过去看看，你们别走开。",
+                           "我先钻进去开路，你们在这儿等着，别乱跑。", "我去前面看看情况，你们原地别动。",
+                           "我……我先过去看看，很快就回来。", "我去去就回，你们等我一下。"};
+const char* kGoing[7] = {"", "交给我吧。", "嗯，我试试。", "这点窄缝算什么，我去。", "行，我去看看值不值得。",
+                         "我会小心的。", "好，我去看看。"};
+}  // namespace
+
+_2_DreamHole::_2_DreamHole(Ctx& ctx) : Plot(ctx, 2, 10) {}
+
+int _2_DreamHole::characterOf(int door) { return door >= 251 && door <= 262 ? (door - 251) / 2 + 1 : 0; }
+
+void _2_DreamHole::triggers(double, double) {
+  auto& miti = ctx_.play->miti();
+  if (miti.size() < 2 || miti[1]->zt != 2) return;
+  Door& door = ctx_.play->door();
+  if (characterOf(door.door) != 0) {
+    d = door.door;
+    door.door = -1;
+    js = characterOf(d);
+    start(7, false);
+    return;
+  }
+  const int r = route();
+  if (doneOf(8) == 1 && r >= 1 && !played(r) && ctx_.play->party().getRanks(1).size() == 1) start(r, false);
+}
+
+int _2_DreamHole::jumpRule() {
+  if (now_module == 7 && select == 1) {
+    ctx_.play->party().f_change(js, 0.9);
+    ctx_.sounds.f_sound("on");
+    return 8;
+  }
+  return now_module;
+}
+
+void _2_DreamHole::setValue() {
+  Party& party = ctx_.play->party();
+  for (int i = 0; i < 10; ++i) party.f_change(std::vector<int>{js}, 0.1);
+  party.show_change();
+}
+
+void _2_DreamHole::module(int m) {
+  switch (m) {
+    case 7: module_7(); break;
+    case 8: module_8(); break;
+    case 3: module_3(); break;
+    case 4: module_4(); break;
+    case 5: module_5(); break;
+    default: break;  // routes 1, 2 and 6: nothing on arrival
+  }
+}
+
+void _2_DreamHole::passage() {
+  const Door& door = ctx_.play->door();
+  const DoorRow* row = d > 0 && d < Door::kSides ? &door.d[size_t(d)] : nullptr;
+  const std::string& name = ctx_.plot.name[size_t(js)];
+  add(json::array({"pic", "空间隧道", "渐变"}));
+  add(json::array({"sound", "window"}));
+  if (row && !row->empty()) add(json::array({"move", row->floor, row->room, row->view, name + "穿过了暗道。"}));
+  add(json::array());
+}
+
+void _2_DreamHole::module_7() {
+  const auto& ranks = ctx_.plot.ranks;
+  const std::string& name = ctx_.plot.name[size_t(js)];
+  add(json::array({"取消快进"}));
+  if (js == route()) {
+    add("墙上的通风口后面，似乎连着一条又窄又深的暗道。要钻进去看看吗？");
+    add(json::array({"select", "钻进去", "还是算了", "", ""}));
+    add("jump");
+  } else if (size_t(js) < ranks.size() && ranks[size_t(js)] == 1) {
+    add("暗道窄得出奇，看样子只有" + name + "能钻得过去。");
+    add("要让" + name + "进去探一探吗？");
+    add(json::array({"select", "让" + name + "进去看看", "还是算了", "", ""}));
+    add("jump");
+  } else {
+    add("暗道又窄又深，以现在的人手，谁也钻不过去。");
+  }
+}
+
+void _2_DreamHole::module_8() {
+  Party& party = ctx_.play->party();
+  const std::string& name = ctx_.plot.name[size_t(js)];
+  add(json::array({"取消快进"}));
+  const std::vector<int> members = party.getRanks(1);
+  if (js == route()) {
+    if (members.size() > 1) {
+      add(json::array({js, kLeading[js]}));
+      add("其他人留在原地等候。");
+      json wait = json::array({"subMan2"});
+      for (int c : party.getRanks(1, js)) wait.push_back(c);
+      add(wait);
+      passage();
+      add(json::array({"sound", "on"}));
+    } else if (!party.getRanks(2).empty()) {
+      passage();
+      add("等在这里的同伴们围了过来。");
+      json back = json::array({"addMan"});
+      for (int c : party.getRanks(2)) back.push_back(c);
+      add(back);
+    } else {
+      passage();
+      add(json::array({"sound", "on"}));
+    }
+    return;
+  }
+  add(json::array({json::array({js, "一般"})}));
+  add(json::array({js, kGoing[js]}));
+  add(json::array());
+  add(name + "弯下腰，钻进了暗道。");
+  add(json::array({"subMan2", js}));
+  add(json::array({"pic", "黑屏", "渐变"}));
+  add("……");
+  add("…………");
+  add("………………");
+  add(json::array({"setValue"}));
+  add(json::array());
+  add(json::array({json::array({js, "一般"})}));
+  add(json::array({js, "里面什么都没有……白白爬了一身灰。"}));
+  add(name + "从暗道里钻了回来。");
+  add(json::array({"addMan", js}));
+  add(json::array());
+}
+
+void _2_DreamHole::module_3() {
+  add(json::array({json::array({3, "惊"})}));
+  add(json::array({3, "咳、咳……这条暗道居然通到这种地方。"}));
+  add(json::array({3, "墙上那颗六芒星……和刚才那边的一模一样。"}));
+  add(json::array());
+  add(json::array({"move", "", "", 2}));
+  add(json::array({3, "先别管了，出口要紧。"}));
+}
+
+void _2_DreamHole::module_4() {
+  add(json::array({json::array({4, "一般"})}));
+  add(json::array({4, "……这味道，我好像闻到过。"}));
+  add(json::array({"bgm", "m_心跳声"}));
+  add(json::array({"pic", "旧办公室", "白屏"}));
+  add(json::array({4, "面试那天，我也是在一间这样的小办公室里，从傍晚等到深夜。"}));
+  add(json::array({"pic", "撕碎的合同", "白屏"}));
+  add(json::array({4, "那份合同……是我自己签下的。当时为什么一点都没有犹豫？"}));
+  add(json::array());
+  add(json::array({"bgm", "bgm"}));
+  add(json::array({"move", "", "", 1}));
+  add(json::array({json::array({4, "怒"})}));
+  add(json::array({4, "够了。想这些有什么用。"}));
+  add(json::array({"move", "", "", 2}));
+  add(json::array({4, "找到出口，离开这栋楼，别的以后再说。"}));
+  add(json::array());
+}
+
+void _2_DreamHole::module_5() {
+  add(json::array({json::array({5, "一般"})}));
+  add(json::array({5, "这里……是宅子的哪一间？我从来没来过。"}));
+  add(json::array({"move", "", "", 1}));
+  add(json::array({5, "墙纸的花纹，和我房间里的一样。"}));
+  add(json::array({5, "……不会有事的。一定能找到路出去。"}));
+  add(json::array());
+}
+
+}  // namespace qm

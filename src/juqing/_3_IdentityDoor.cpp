@@ -1,0 +1,73 @@
+#include "juqing/_3_IdentityDoor.h"
+
+#include "juqing/Cast.h"
+#include "juqing/Party.h"
+#include "shell/Ctx.h"
+#include "shell/Main.h"
+#include "item/catalogue/CardKeys.h"
+#include "world/Door.h"
+
+namespace qm {
+
+using json = nlohmann::json;
+
+_3_IdentityDoor::_3_IdentityDoor(Ctx& ctx) : Plot(ctx, 3, 10) {}
+
+std::string _3_IdentityDoor::doorLetter() const {
+  const Door& door = ctx_.play->door();
+  const int d = door.door;
+  return d > 0 && d < Door::kSides ? cardKey(ctx_, door.d[size_t(d)].key) : "";
+}
+
+void _3_IdentityDoor::triggers(double x, double y) {
+  const Door& door = ctx_.play->door();
+  const int d = door.door;
+  if (d <= 0 || d >= Door::kSides || door.d[size_t(d)].state != 6) return;
+  auto button = story(ctx_).mitiTips.lock();
+  if (button && button->parent() && button->hitTestPoint(x, y, true)) start(1, false);
+}
+
+int _3_IdentityDoor::jumpRule() {
+  if (now_module == 1) {
+    if (select >= 1 && size_t(select) < id_arr.size() && !id_arr[size_t(select)].empty())
+      return id_arr[size_t(select)] == doorLetter() ? 3 : 2;
+  } else if (now_module == 2 && select == 1) {
+    return 1;
+  }
+  return now_module;
+}
+
+void _3_IdentityDoor::module(int m) {
+  if (m == 1) module_1();
+  else if (m == 2) module_2();
+  else if (m == 3) module_3();
+}
+
+void _3_IdentityDoor::module_1() {
+  add("【请选择角色进行身份验证】");
+  json choice = json::array({"select"});
+  id_arr = {""};
+  for (int c : ctx_.play->party().getRanks(1)) {
+    if (choice.size() > 4) break;
+    choice.push_back(cast::fullName(c));
+    id_arr.push_back(cast::routeLetter(c));
+  }
+  while (choice.size() < 5) choice.push_back("");
+  add(choice);
+  add("jump");
+}
+
+void _3_IdentityDoor::module_2() {
+  add(json::array({"sound", "lock"}));
+  add("【验证失败】");
+  add("【是否重新验证？】");
+  add(json::array({"select", "重新验证", "放弃验证", "", ""}));
+  add("jump");
+}
+
+void _3_IdentityDoor::module_3() {
+  add(json::array({"unlock"}));
+  add(json::array({"crossTheDoor"}));
+}
+
+}  // namespace qm

@@ -1,0 +1,29 @@
+// Scene 3: the identity check at a door with a card lock (lock state 6).
+// The hint button starts it; a party member whose route letter matches the
+// door's card opens it and passes through.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "juqing/Plot.h"
+
+namespace qm {
+
+class _3_IdentityDoor : public Plot {
+ public:
+  explicit _3_IdentityDoor(Ctx& ctx);
+  std::vector<std::string> id_arr;  // "" then the letters of the options offered
+
+ protected:
+  void triggers(double x, double y) override;
+  void module(int m) override;
+  int jumpRule() override;
+
+ private:
+  std::string doorLetter() const;
+  void module_1();
+  void module_2();
+  void module_3();
+};
+
+}  // namespace qm

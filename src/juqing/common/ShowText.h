@@ -1,0 +1,34 @@
+// Types a line onto the story line `td`, one character per tick. The story
+// player waits on ctx.plot.zt: 0 while typing, 1 once the line stands (and
+// any animation inside the picture has reached its last frame).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Timer.h"
+
+namespace qm {
+
+struct Ctx;
+
+class ShowText {
+ public:
+  static constexpr double kInterval = 30;
+  // `whole`: the text stands at once (fast-forward) and only the end is waited for.
+  ShowText(Ctx& ctx, std::string text, unsigned color = 0xFFFFFF, double intervalMs = kInterval, int repeat = 0,
+           bool whole = false);
+  ~ShowText();
+  bool running() const { return timer_ && timer_->running(); }
+
+ private:
+  void tick();
+  bool pictureDone() const;
+  void finish();
+  Ctx& ctx_;
+  std::vector<std::string> chars_;  // UTF-8 characters of the text
+  size_t i = 0;                     // characters shown so far
+  std::shared_ptr<Timer> timer_;
+};
+
+}  // namespace qm

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""Writes assets/clips/story.json: the story panel and everything the story
+player drives on it (portraits with their expressions, the speaker marker,
+the window portraits, the pictures by label, the screen cover, the entrance
+animation, the replay mark), the profile card, the tips box, the hint and
+fast-forward buttons and the new-objective badge.
+
+Usage: python3 tools/make_story.py [--out FILE]
+Deterministic. The look follows docs/LOOK.md (tools/art/look.py).
+"""
+
+import argparse
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art import look as L  # noqa: E402
+from art import play as P  # noqa: E402
+from art import story as T  # noqa: E402
+from art.shapes import Symbol, diamond, glow, grad, line, poly, rect, round_rect_points  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "assets", "clips", "story.json")
+SYMBOLS = {}
+
+VIEW_H, BAND_Y = 400, 450
+CHARACTERS = 9     # portraits of characters 0..8: frames 2..10
+ENTRANCE = 12      # frames of the panel's entrance
+
+
+def symbol(name, frames=1, labels=None):
+    s = Symbol(frames, labels)
+    SYMBOLS[name] = s
+    return s
+
+
+def build_story_panel():
+    jq = symbol("StoryPanel", 2)  # frame 1 closed: nothing; frame 2 open over the whole stage
+    out = [rect(0, 0, L.W, L.H, "#040508", 0.97)]
+    out += glow(450, 250, 480, 300, L.FOG_DK, 0.45) + glow(450, 60, 400, 60, L.BRASS, 0.05)
+    out += [rect(16, 56, L.W - 32, VIEW_H - 12, "#000000", 0.6, radius=3),
+            line(round_rect_points(16.5, 56.5, L.W - 33, VIEW_H - 13, 3), L.BRASS_LO, 1.2, 0.8, closed=True),
+            line(round_rect_points(22.5, 62.5, L.W - 45, VIEW_H - 25, 2), L.BRASS, 1, 0.25, closed=True)]
+    for cx, cy, sx, sy in ((19, 59, 1, 1), (L.W - 19, 59, -1, 1), (19, 50 + VIEW_H - 9, 1, -1),
+                           (L.W - 19, 50 + VIEW_H - 9, -1, -1)):
+        out += L.corner(cx, cy, sx, sy, 16)
+    out += L.ornament_rule(450, 28, 260, L.BRASS, 0.55, gap=12)
+    out += [grad(0, BAND_Y - 6, L.W, 6, "#000000", "#000000", 0, 0.6, hit=False),
+            rect(0, BAND_Y, L.W, L.H - BAND_Y, "#000000", 0.6)]
+    out += L.ornament_rule(450, BAND_Y, 380, L.BRASS, 0.7)
+    jq.shapes(out + P.soft_edges(L.W, L.H, "#000000", 0.5, 140), frames=2)
+    # the children stay on both frames; the story player resets them when a scene starts
+    jq.clip("pic", "StoryPic", frames=[1, 2], mouse=False)
+    jq.clip("wrw", "WindowRow", frames=[1, 2], mouse=False)
+    jq.clip("rw", "PortraitRow", frames=[1, 2], mouse=False)
+    jq.clip("black", "StoryCover", frames=[1, 2], alpha=0, mouse=False)
+    jq.clip("rec", "ReplayMark", frames=[1, 2], x=812, y=72, alpha=0, mouse=False)
+    jq.clip("hk", "StoryEntrance", frames=[1, 2], visible=False, mouse=False)
+    symbol("StoryCover").shapes([rect(0, 0, L.W, L.H, "#000000", hit=False)], mouse=False)
+
+
+def build_entrance():
+    """The panel opens from black: a cover lifts and a brass rule draws out from the middle."""
+    e = symbol("StoryEntrance", ENTRANCE)
+    for f in range(1, ENTRANCE + 1):
+        t = (f - 1) / (ENTRANCE - 1)
+        cmds = []
+        if t < 1:
+            cmds.append(rect(0, 0, L.W, L.H, "#000000", (1 - t) ** 1.6, hit=False))
+            half = 420 * min(1, t * 1.4)
+            cmds += [grad(450 - half, BAND_Y, half, 1.5, L.BRASS_HI, L.BRASS_HI, 0, 0.9, horizontal=True, hit=False),
+                     grad(450, BAND_Y, half, 1.5, L.BRASS_HI, L.BRASS_HI, 0.9, 0, horizontal=True, hit=False)]
+        else:
+            cmds.append(rect(0, 0, 1, 1, "#000000", 0, hit=False))
+        e.shapes(cmds, frames=f, mouse=False)
+
+
+def build_portraits():
+    # a row: frame N lays out N slots named rw + N*k, spread over the panel, standing on the band
+    row = symbol("PortraitRow", 6)
+    s = T.BUST
+    for n in range(1, 7):
+        for k in range(1, n + 1):
+            cx = L.W * k / (n + 1)
+            row.clip("rw%d" % (n * k), "StorySlot", frames=n, x=cx - s / 2, y=BAND_Y - s, mouse=False)
+    slot = symbol("StorySlot", CHARACTERS + 1)  # frame 1 empty, frame c + 1 character c
+    for c in range(CHARACTERS):
+        slot.clip("mc", "Face%d" % c, frames=c + 2)
+        slot.clip("jt", "SpeakerMark", frames=c + 2, visible=False)
+    for c in range(CHARACTERS):
+        f = symbol("Face%d" % c, len(T.EXPRESSIONS), {e: i + 1 for i, e in enumerate(T.EXPRESSIONS)})
+        f.shapes(T.bust(c), mouse=False)
+        for i, e in enumerate(T.EXPRESSIONS):
+            marks = T.face(c, e)
+            if marks:
+                f.shapes(marks, frames=i + 1, mouse=False)
+    symbol("SpeakerMark").shapes(T.speaker_mark(), mouse=False)
+    # the window portraits: six small frames along the top of the picture
+    w = symbol("WindowRow")
+    for k in range(1, 7):
+        w.clip("mc%d" % k, "WindowFace", x=40 + (k - 1) * 82, y=72, mouse=False)
+    wf = symbol("WindowFace", CHARACTERS + 1)
+    for c in range(CHARACTERS):
+        wf.shapes([rect(-3, -3, 70, 70, L.BRASS_LO, radius=3), rect(-1, -1, 66, 66, "#0a0c11", radius=2)] +
+                  T.bust(c, 64) + T.face(c, "一般", 64), frames=c + 2, mouse=False)
+
+
+def build_pictures():
+    labels = {"empty": 1}
+    for i, (label, _) in enumerate(T.PICTURES):
+        labels[label] = i + 2
+    p = symbol("StoryPic", len(T.PICTURES) + 1, labels)
+    for i, (_, draw) in enumerate(T.PICTURES):
+        p.shapes(draw(), frames=i + 2, mouse=False)
+    x, y, w, h = T.PIC
+    p.clip("black", "PicCover", alpha=0, mouse=False)
+    symbol("PicCover").shapes([rect(x, y, w, h, "#000000", hit=False)], mouse=False)
+
+
+def build_marks():
+    r = symbol("ReplayMark")
+    r.shapes(L.plate(0, 0, 88, 26, primary=True), mouse=False)
+    r.text(None, "情节回放", -44, L.text_top(0, L.SMALL), 88, 26, L.SMALL, "#ffff00", "center", mouse=False)
+    # the new-objective badge: its plate `mc` is what the play controller tests
+    b = symbol("NewMission")
+    b.clip("mc", "NewMissionPlate")
+    b.text("t", "", 0, L.text_top(16, L.SMALL), 120, 24, L.SMALL, L.GOT, "center", mouse=False)
+    symbol("NewMissionPlate").shapes(glow(60, 16, 60, 16, L.LAMP, 0.2, rings=3) +
+                                     [rect(0, 0, 120, 32, "#0b0d12", 0.92, radius=4),
+                                      line(round_rect_points(0.5, 0.5, 119, 31, 4), L.LAMP, 1.2, 0.9, closed=True)])
+    # the hint button
+    m = symbol("MitiTips")
+    m.shapes(glow(36, 22, 40, 24, L.LAMP, 0.25, rings=3) + [rect(0, 0, 72, 44, "#0b0d12", 0.95, radius=5),
+             line(round_rect_points(0.5, 0.5, 71, 43, 5), L.LAMP, 1.4, 0.95, closed=True)] +
+             [poly([(14, 28), (20, 12), (26, 28)], L.LAMP), rect(18, 30, 4, 3, L.LAMP)])
+    m.text(None, "提示", 28, L.text_top(22, L.DIALOGUE), 40, 26, L.DIALOGUE, L.TEXT_HI, mouse=False)
+    # the fast-forward button: frames 1..21 blink, "end" rests
+    n = 21
+    k = symbol("KuaiJin", n + 1, {"end": n + 1})
+    plate = [rect(0, 0, 80, 34, "#0b0d12", 0.92, radius=4)]
+    arrows = [poly([(12, 9), (24, 17), (12, 25)], L.LAMP), poly([(24, 9), (36, 17), (24, 25)], L.LAMP)]
+    for f in range(1, n + 1):
+        a = 0.35 + 0.65 * abs((f - 1) / (n - 1) * 2 - 1)
+        k.shapes(plate + glow(40, 17, 44, 20, L.LAMP, 0.3 * a, rings=3) +
+                 [line(round_rect_points(0.5, 0.5, 79, 33, 4), L.LAMP, 1.2, a, closed=True)] +
+                 [dict(c, alpha=a) for c in arrows], frames=f)
+    k.shapes(plate + [line(round_rect_points(0.5, 0.5, 79, 33, 4), L.BRASS_LO, 1, 0.5, closed=True)] +
+             [dict(c, fill=L.BRASS_DK) for c in arrows], frames=n + 1, alpha=0.55)
+    k.text(None, "快进", 40, L.text_top(17, L.SMALL), 36, 20, L.SMALL, L.TEXT_HI, mouse=False)
+
+
+# Where each tip points (stage units): the arrow's tip and the side its card lies on.
+TIP_AT = {1: (656, 470), 2: (750, 320), 3: (450, 300), 4: (450, 500), 5: (450, 110), 6: (30, 30), 7: (30, 30),
+          8: (300, 400), 9: (300, 260), 10: (30, 30), 11: (300, 200), 12: (750, 320), 13: (450, 500),
+          14: (782, 518), 15: (694, 518), 16: (60, 400)}
+
+
+def build_tips():
+    t = symbol("TipsBox", 16)
+    for n in range(1, 17):
+        ax, ay = TIP_AT[n]
+        # the card sits beside the pointed place, towards the middle of the stage
+        cx = ax + (160 if ax < 450 else -160)
+        cy = ay + (70 if ay < 300 else -70)
+        cmds = glow(ax, ay, 34, 34, L.LAMP, 0.35, rings=4)
+        cmds += [line([(ax - 16, ay - 16), (ax + 16, ay - 16), (ax + 16, ay + 16), (ax - 16, ay + 16)], L.LAMP, 2, 0.9,
+                      closed=True, hit=False),
+                 line([(cx, cy), (ax, ay)], L.LAMP, 1.5, 0.7, hit=False)]
+        cmds += [rect(cx - 130, cy - 22, 260, 44, "#0b0d12", 0.95, radius=4),
+                 line(round_rect_points(cx - 129.5, cy - 21.5, 259, 43, 4), L.LAMP, 1.2, 0.9, closed=True, hit=False),
+                 diamond(cx - 118, cy, 3.5, L.LAMP, hit=False)]
+        t.shapes(cmds, frames=n, mouse=False)
+        t.text("t", "", cx - 108, L.text_top(cy, 15), 232, 24, 15, L.TEXT_HI, frames=n, mouse=False)
+
+
+def build_profile():
+    c = symbol("RenWuJianJie")
+    x, y, w, h = 150, 70, 600, 460
+    c.shapes(L.backdrop() + L.panel(x, y, w, h, heading_y=y + 64, heading_half=200))
+    c.text(None, "人物简介", 300, L.text_top(y + 34, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
+    c.shapes([rect(x + 28, y + 88, 208, 248, "#000000", 0.5, radius=4),
+              line(round_rect_points(x + 28.5, y + 88.5, 207, 247, 4), L.BRASS_LO, 1, 0.8, closed=True)])
+    c.clip("rw", "ProfileBust", x=x + 38, y=y + 120, mouse=False)
+    c.clip("ss_rw", "ProfileBustTiny", x=x + 48, y=y + 350, mouse=False)
+    c.clip("s_rw", "ProfileBustSmall", x=x + 130, y=y + 346)
+    c.text(None, "换装", x + 190, y + 372, 40, 20, L.SMALL, L.TEXT_DIM, mouse=False)
+    c.text("t_name", "", x + 258, y + 92, 300, 32, L.MENU, L.TEXT_HI, mouse=False)
+    c.shapes([line([(x + 258, y + 130), (x + 560, y + 130)], L.BRASS_LO, 1, 0.7)])
+    c.text("t_info", "", x + 258, y + 142, 316, 290, L.BODY, L.TEXT, html=True, multiline=True, leading=8,
+           mouse=False)
+    c.clip("back", "ProfileBack", x=x + w - 70, y=y + h - 36)
+    b = symbol("ProfileBack")
+    b.shapes(L.plate(0, 0, 96, 32))
+    b.text(None, "关闭", -48, L.text_top(0, L.DIALOGUE), 96, 32, L.DIALOGUE, L.TEXT_HI, "center", mouse=False)
+    # three renderings: frame c + 1 character c; inside, mc/mc shows the outfit (frame = outfit + 1)
+    for name, size in (("ProfileBust", 188), ("ProfileBustSmall", 52), ("ProfileBustTiny", 40)):
+        pb = symbol(name, 13)
+        for ch in range(1, CHARACTERS):
+            pb.clip("mc", "%s_%d" % (name, ch), frames=ch + 1)
+        for ch in range(1, CHARACTERS):
+            f = symbol("%s_%d" % (name, ch))
+            f.clip("mc", "%s_%d_dress" % (name, ch))
+            d = symbol("%s_%d_dress" % (name, ch), 2)
+            d.shapes(T.bust(ch, size) + T.face(ch, "一般", size), frames=1)
+            d.shapes(T.bust(ch, size) + T.face(ch, "笑", size) +
+                     [poly([(size * 0.3, size), (size * 0.5, size * 0.74), (size * 0.7, size)], L.BRASS_LO)], frames=2)
+
+
+BUILDERS = (build_story_panel, build_entrance, build_portraits, build_pictures, build_marks, build_tips,
+            build_profile)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=OUT)
+    args = ap.parse_args()
+    for b in BUILDERS:
+        b()
+    doc = {"symbols": {k: v.json() for k, v in SYMBOLS.items()}}
+    os.makedirs(os.path.dirname(args.out), exist_ok=True)
+    text = json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+    print("%s: %d symbols, %.0f KB" % (os.path.relpath(args.out, ROOT), len(SYMBOLS), len(text.encode()) / 1024))
+
+
+if __name__ == "__main__":
+    main()
