@@ -145,9 +145,9 @@ def build_marks():
         k.shapes(plate + glow(40, 17, 44, 20, L.LAMP, 0.3 * a, rings=3) +
                  [line(round_rect_points(0.5, 0.5, 79, 33, 4), L.LAMP, 1.2, a, closed=True)] +
                  [dict(c, alpha=a) for c in arrows], frames=f)
-    k.shapes(plate + [line(round_rect_points(0.5, 0.5, 79, 33, 4), L.BRASS_LO, 1, 0.5, closed=True)] +
-             [dict(c, fill=L.BRASS_DK) for c in arrows], frames=n + 1, alpha=0.55)
-    k.text(None, "快进", 40, L.text_top(17, L.SMALL), 36, 20, L.SMALL, L.TEXT_HI, mouse=False)
+    # at rest the button is not there at all: it sits over the view, where it would
+    # cover doors and take their clicks while nothing can be skipped
+    k.text(None, "快进", 40, L.text_top(17, L.SMALL), 36, 20, L.SMALL, L.TEXT_HI, frames=[1, n], mouse=False)
 
 
 # Where each tip points (stage units): the arrow's tip and the side its card lies on.

@@ -229,8 +229,8 @@ void Renderer::composite(const Cached& c, int ox, int oy, double alpha) {
   auto* out = static_cast<uint32_t*>(dst->pixels);
   const uint32_t k = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 256));
   for (auto& r : c.runs) {
-    int x0 = std::max(0, ox + r.x), x1 = std::min(W, ox + r.x + r.w);
-    int y0 = std::max(0, oy + r.y), y1 = std::min(H, oy + r.y + r.h);
+    int x0 = std::max({0, clip_.x0, ox + r.x}), x1 = std::min({W, clip_.x1, ox + r.x + r.w});
+    int y0 = std::max({0, clip_.y0, oy + r.y}), y1 = std::min({H, clip_.y1, oy + r.y + r.h});
     if (x0 >= x1 || y0 >= y1) continue;
     ++stats_.blits;
     stats_.blitPixels += double(x1 - x0) * (y1 - y0);
@@ -247,6 +247,35 @@ void Renderer::composite(const Cached& c, int ox, int oy, double alpha) {
   }
 }
 
+void Renderer::compositeScaled(const Cached& c, double x, double y, double sx, double sy, double alpha) {
+  SDL_RenderFlush(r_);
+  SDL_Surface* dst = target_;
+  const int x0 = std::max({0, clip_.x0, int(std::ceil(x - 0.5))});
+  const int x1 = std::min({dst->w, clip_.x1, int(std::ceil(x + c.w * sx - 0.5))});
+  const int y0 = std::max({0, clip_.y0, int(std::ceil(y - 0.5))});
+  const int y1 = std::min({dst->h, clip_.y1, int(std::ceil(y + c.h * sy - 0.5))});
+  if (x0 >= x1 || y0 >= y1) return;
+  const size_t pitch = size_t(dst->pitch / 4);
+  auto* out = static_cast<uint32_t*>(dst->pixels);
+  const uint32_t k = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 256));
+  // Source column of each destination column, sampled at pixel centres.
+  std::vector<int> col(size_t(x1 - x0));
+  for (int dx = x0; dx < x1; ++dx) col[size_t(dx - x0)] = std::clamp(int((dx + 0.5 - x) / sx), 0, c.w - 1);
+  row_.resize(size_t(x1 - x0));
+  int lastRow = -1;
+  for (int dy = y0; dy < y1; ++dy) {
+    const int syi = std::clamp(int((dy + 0.5 - y) / sy), 0, c.h - 1);
+    if (syi != lastRow) {
+      const uint32_t* src = c.premul.data() + size_t(syi) * size_t(c.w);
+      for (size_t i = 0; i < col.size(); ++i) row_[i] = src[col[i]];
+      lastRow = syi;
+    }
+    blendRow(out + size_t(dy) * pitch + size_t(x0), row_.data(), x1 - x0, k);
+  }
+  ++stats_.blits;
+  stats_.blitPixels += double(x1 - x0) * (y1 - y0);
+}
+
 bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, double alpha) {
   // Only axis-aligned placements with multiplier-only colour transforms blit.
   if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
@@ -258,16 +287,23 @@ bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, 
                          Uint8(std::clamp(ct.bMul, 0.0, 1.0) * 255));
   Point p = m.apply(c.x0, c.y0);
   bool unscaled = m.a == 1 && m.d == 1;
+  bool plainColour = ct.rMul == 1 && ct.gMul == 1 && ct.bMul == 1;
+  if (!unscaled && target_ && !c.premul.empty() && plainColour) {
+    compositeScaled(c, p.x, p.y, m.a, m.d, a);
+    return true;
+  }
   if (!unscaled) {
     SDL_FRect dst{float(p.x), float(p.y), float(c.w * m.a), float(c.h * m.d)};
+    double vx0 = std::max<double>(dst.x, clip_.x0), vy0 = std::max<double>(dst.y, clip_.y0);
+    double vx1 = std::min<double>(dst.x + dst.w, clip_.x1), vy1 = std::min<double>(dst.y + dst.h, clip_.y1);
+    if (vx0 >= vx1 || vy0 >= vy1) return true;  // wholly clipped away
     SDL_RenderCopyF(r_, c.tex, nullptr, &dst);
     ++stats_.blits;
-    stats_.blitPixels += double(dst.w) * dst.h;
+    stats_.blitPixels += (vx1 - vx0) * (vy1 - vy0);
     return true;
   }
   // Whole pixels: tiles meet without seams, and off-stage runs are skipped.
   int ox = int(std::lround(p.x)), oy = int(std::lround(p.y));
-  bool plainColour = ct.rMul == 1 && ct.gMul == 1 && ct.bMul == 1;
   if (target_ && !c.premul.empty() && plainColour) {
     composite(c, ox, oy, a);
     return true;
@@ -430,8 +466,32 @@ void Renderer::drawText(const TextField& t, const Matrix& m, const ColorTransfor
   }
 }
 
+void Renderer::setClip(const ClipBox& c) {
+  flush();
+  clip_ = c;
+  const bool whole = c.x0 <= 0 && c.y0 <= 0 && c.x1 >= int(Stage::kWidth) && c.y1 >= int(Stage::kHeight);
+  SDL_Rect r{c.x0, c.y0, std::max(0, c.x1 - c.x0), std::max(0, c.y1 - c.y0)};
+  SDL_RenderSetClipRect(r_, whole ? nullptr : &r);
+}
+
 void Renderer::drawNode(const DisplayObject& o, const Matrix& pm, const ColorTransform& pct, double palpha) {
   if (!o.visible || o.alpha <= 0) return;
+  if (o.drawClip.w > 0 && o.drawClip.h > 0) {
+    // Clip in the parent's space, drawn with the clip narrowed, then put back.
+    Point a = pm.apply(o.drawClip.x, o.drawClip.y), b = pm.apply(o.drawClip.x + o.drawClip.w, o.drawClip.y + o.drawClip.h);
+    ClipBox outer = clip_;
+    ClipBox inner{std::max(outer.x0, int(std::floor(std::min(a.x, b.x)))), std::max(outer.y0, int(std::floor(std::min(a.y, b.y)))),
+                  std::min(outer.x1, int(std::ceil(std::max(a.x, b.x)))), std::min(outer.y1, int(std::ceil(std::max(a.y, b.y))))};
+    if (inner.x0 >= inner.x1 || inner.y0 >= inner.y1) return;
+    setClip(inner);
+    drawContent(o, pm, pct, palpha);
+    setClip(outer);
+    return;
+  }
+  drawContent(o, pm, pct, palpha);
+}
+
+void Renderer::drawContent(const DisplayObject& o, const Matrix& pm, const ColorTransform& pct, double palpha) {
   Matrix m = pm * o.localMatrix();
   ColorTransform ct = o.colorTransform.identity() ? pct : pct * o.colorTransform;
   double alpha = palpha * std::min(1.0, o.alpha);
@@ -474,6 +534,7 @@ void Renderer::draw(const Stage& stage) {
   SDL_RenderClear(r_);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   batchTex_ = nullptr;
+  setClip({0, 0, int(Stage::kWidth), int(Stage::kHeight)});
   if (auto root = stage.root()) drawNode(*root, Matrix{}, ColorTransform{}, 1.0);
   flush();
 }

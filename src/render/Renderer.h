@@ -78,6 +78,9 @@ class Renderer : public TextMeasurer {
     std::vector<uint32_t> premul;  // premultiplied pixels, for drawing straight into a surface
   };
   void composite(const Cached& c, int ox, int oy, double alpha);
+  // The same, scaled (nearest pixel) to a box at (x, y) of c.w * sx by c.h * sy.
+  void compositeScaled(const Cached& c, double x, double y, double sx, double sy, double alpha);
+  std::vector<uint32_t> row_;  // one scaled source row
   const Cached* cached(const Graphic& g);
   // A one-frame clip holding only timeline graphics (and such clips) is
   // rasterised whole, keyed by its symbol and the placement of its parts.
@@ -87,6 +90,7 @@ class Renderer : public TextMeasurer {
   bool blit(const Cached& c, const Matrix& m, const ColorTransform& ct, double alpha);
   bool drawCached(const Graphic& g, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+  void drawContent(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawText(const TextField& t, const Matrix& m, const ColorTransform& ct, double alpha);
   void flush();
   void pushTri(const Vertex& a, const Vertex& b, const Vertex& c, const Matrix& m, const ColorTransform& ct,
@@ -105,6 +109,12 @@ class Renderer : public TextMeasurer {
   uint64_t frame_ = 0;
   Stats stats_;
   SDL_Surface* target_ = nullptr;
+  // The drawing clip in stage pixels (x0, y0, x1, y1), the whole stage when none.
+  struct ClipBox {
+    int x0, y0, x1, y1;
+  };
+  ClipBox clip_{0, 0, int(Stage::kWidth), int(Stage::kHeight)};
+  void setClip(const ClipBox& c);
   const Stage* stage_ = nullptr;
 };
 

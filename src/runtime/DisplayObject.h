@@ -37,6 +37,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool mouseEnabled = true;   // may be a pointer target itself
   bool mouseChildren = true;  // its children may be targets (else it takes their hits)
   ColorTransform colorTransform;
+  // Drawing of this object and its children stays inside this rectangle of
+  // the parent's space (axis-aligned); w <= 0: no clip. Hit tests ignore it.
+  Rect drawClip{0, 0, 0, 0};
   int placedBy = -1;          // timeline entry that placed it; -1: added at run time
 
   Clip* parent() const { return parent_; }

@@ -103,6 +103,8 @@ void Main::init() {
   wpl_->f_load(ctx_.line.line_index);
   ctx_.main.mouse_down = false;
 
+  // The view never draws outside its area, also while a door passage zooms it.
+  if (Clip* v = room_->viewClip()) v->drawClip = Rect{v->x, v->y, double(Room::kViewW), double(Room::kViewH)};
   room_->turn(false, nullptr, -1, -1, true, false);
   if (mc)
     if (Clip* bar = mc->clip("wpl"))
