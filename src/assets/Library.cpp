@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -54,19 +55,47 @@ std::shared_ptr<TextDef> textOf(const json& t) {
 
 }  // namespace
 
-bool Library::loadText(const std::string& text, const std::string& source) {
+namespace {
+// Parses one file's text; an error text instead when it is not JSON.
+struct Parsed {
   json doc;
+  std::string error;
+};
+Parsed parse(const std::string& text) {
+  Parsed p;
   try {
-    doc = json::parse(text);
+    p.doc = json::parse(text);
   } catch (const std::exception& e) {
-    errors_.push_back(source + ": not valid JSON: " + e.what());
+    p.error = e.what();
+  }
+  return p;
+}
+}  // namespace
+
+bool Library::loadText(const std::string& text, const std::string& source) {
+  Parsed p = parse(text);
+  if (!p.error.empty()) {
+    errors_.push_back(source + ": not valid JSON: " + p.error);
     return false;
   }
+  return loadDoc(p.doc, source);
+}
+
+bool Library::loadDoc(const nlohmann::json& doc, const std::string& source) {
   if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object()) {
     errors_.push_back(source + ": needs an object \"symbols\"");
     return false;
   }
   bool ok = true;
+  // Shapes are tessellated after the symbols are read, on several threads:
+  // they are independent, and most of a cold start is spent here.
+  struct ShapeJob {
+    const json* shape;
+    std::shared_ptr<Graphic> graphic;  // kept alive even when its symbol is dropped
+    std::string where;
+    std::string error;
+  };
+  std::vector<ShapeJob> jobs;
   for (auto& [name, sj] : doc["symbols"].items()) {
     if (symbols_.count(name)) {
       errors_.push_back(source + ": symbol " + name + " is also defined in " + symbols_[name]->sourceFile);
@@ -80,7 +109,10 @@ bool Library::loadText(const std::string& text, const std::string& source) {
       def->frames = sj.value("frames", 1);
       if (sj.contains("labels"))
         for (auto& [l, f] : sj["labels"].items()) def->labels[l] = f.get<int>();
-      for (auto& ej : sj.value("layers", json::array())) {
+      static const json kNoLayers = json::array();
+      // By reference: the shape jobs point into the document.
+      const json& layers = sj.contains("layers") ? sj["layers"] : kNoLayers;
+      for (auto& ej : layers) {
         TimelineEntry e;
         e.from = 1, e.to = def->frames;
         if (ej.contains("frames")) {
@@ -98,11 +130,8 @@ bool Library::loadText(const std::string& text, const std::string& source) {
         } else {
           e.kind = TimelineEntry::Kind::Graphic;
           auto g = std::make_shared<Graphic>();
-          for (auto& cmd : ej.value("shape", json::array())) {
-            std::string err = tessellateCommand(cmd, *g);
-            if (!err.empty()) errors_.push_back(source + ": " + name + ": " + err), ok = false;
-          }
-          g->computeBounds();
+          if (auto it = ej.find("shape"); it != ej.end() && it->is_array())
+            jobs.push_back({&*it, g, source + ": " + name + ": ", {}});
           e.graphic = g;
         }
         if (ej.contains("mouse") && !ej["mouse"].get<bool>()) e.mouseEnabled = e.mouseChildren = false;
@@ -129,6 +158,21 @@ bool Library::loadText(const std::string& text, const std::string& source) {
     }
     symbols_[name] = std::move(def);
   }
+  auto run = [&jobs](size_t first, size_t step) {
+    for (size_t i = first; i < jobs.size(); i += step) {
+      ShapeJob& j = jobs[i];
+      for (auto& cmd : *j.shape)
+        if (std::string err = tessellateCommand(cmd, *j.graphic); !err.empty() && j.error.empty()) j.error = err;
+      j.graphic->computeBounds();
+    }
+  };
+  const size_t threads = jobs.size() < 64 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(run, t, threads);
+  run(0, threads);
+  for (auto& th : pool) th.join();
+  for (const ShapeJob& j : jobs)
+    if (!j.error.empty()) errors_.push_back(j.where + j.error), ok = false;
   return ok;
 }
 
@@ -142,12 +186,27 @@ bool Library::loadDir(const std::string& dir) {
   for (auto& p : fs::recursive_directory_iterator(dir, ec))
     if (p.is_regular_file() && p.path().extension() == ".json") files.push_back(p.path());
   std::sort(files.begin(), files.end());
+  // Files are parsed side by side (parsing is most of a cold start), then
+  // read in name order, so problems and duplicates are reported the same way.
+  std::vector<Parsed> parsed(files.size());
+  std::vector<std::thread> readers;
+  for (size_t i = 0; i < files.size(); ++i)
+    readers.emplace_back([&, i] {
+      std::ifstream in(files[i], std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      parsed[i] = parse(ss.str());
+    });
+  for (auto& r : readers) r.join();
   bool ok = true;
-  for (auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    ok = loadText(ss.str(), fs::relative(f, dir).string()) && ok;
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::string source = fs::relative(files[i], dir).string();
+    if (!parsed[i].error.empty()) {
+      errors_.push_back(source + ": not valid JSON: " + parsed[i].error);
+      ok = false;
+      continue;
+    }
+    ok = loadDoc(parsed[i].doc, source) && ok;
   }
   return ok;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "runtime/Symbol.h"
 
 namespace qm {
@@ -26,6 +28,7 @@ class Library {
   std::string assetsRoot;  // folder holding clips/, sounds/, pictures/
 
  private:
+  bool loadDoc(const nlohmann::json& doc, const std::string& sourceName);
   std::map<std::string, std::unique_ptr<SymbolDef>> symbols_;
   std::vector<std::string> errors_;
 };
