@@ -1013,13 +1013,13 @@ def placeholder_puzzles(plan):
                 seen.setdefault(sym, (name, role, word, room["area"]))
     pal_cache = {}
     for sym, (name, role, word, area) in sorted(seen.items()):
+        if role == "scene":
+            continue  # the photo wall and its photos are drawn by tools/make_story.py
         pal = pal_cache.setdefault(area, R.Palette("meeting" if area in ("mall",) else area))
         rng = random.Random(sum(map(ord, sym)))
         s = symbol(sym)
         if role == "panel":
             s.shapes(solid(close_panel(name, plan, pal, rng)))
-        elif role == "scene":
-            s.shapes(solid(scene_art(name)))
         elif role == "fog":
             s.shapes([grad(0, 0, 600, 200, L.FOG, L.FOG, 0.18, 0.05, hit=False),
                       grad(0, 200, 600, 200, L.FOG, L.FOG, 0.05, 0.16, hit=False)], mouse=False)
@@ -1096,19 +1096,6 @@ def close_panel(name, plan, pal, rng):
     x0, y0, x1, y1 = bounds(pen.out)
     out += shift(pen.out, PANEL_W / 2 - (x0 + x1) / 2, PANEL_H / 2 - (y0 + y1) / 2)
     return clip_box(out, lo=0, hi_x=PANEL_W, hi_y=PANEL_H)
-
-
-def scene_art(name):
-    if name == "pic":
-        w, h = 240, 150
-        return [rect(0, 0, w, h, "#241c14"), rect(4, 4, w - 8, h - 8, "#30261a"),
-                grad(4, 4, w - 8, h * 0.4, L.LAMP, L.LAMP, 0.08, 0)]
-    # an empty photo frame with a faint figure in it
-    w, h = 44, 34
-    return [rect(0, 0, w, h, "#d8d0c0"), rect(3, 3, w - 6, h - 6, "#1a1c20"),
-            {"ellipse": [w / 2, h * 0.42, 5, 6], "fill": "#3a3e46", "alpha": 0.6},
-            {"poly": [w / 2 - 11, h - 3, w / 2 - 8, h * 0.66, w / 2 + 8, h * 0.66, w / 2 + 11, h - 3],
-             "fill": "#3a3e46", "alpha": 0.6}]
 
 
 # ---------------------------------------------------------------- the view clip

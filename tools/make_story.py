@@ -3,7 +3,8 @@
 player drives on it (portraits with their expressions, the speaker marker,
 the window portraits, the pictures by label, the screen cover, the entrance
 animation, the replay mark), the profile card, the tips box, the hint and
-fast-forward buttons and the new-objective badge.
+fast-forward buttons, the new-objective badge, and the photo wall of room 2
+(its board and six photos).
 
 Usage: python3 tools/make_story.py [--out FILE]
 Deterministic. The look follows docs/LOOK.md (tools/art/look.py).
@@ -25,7 +26,7 @@ OUT = os.path.join(ROOT, "assets", "clips", "story.json")
 SYMBOLS = {}
 
 VIEW_H, BAND_Y = 400, 450
-CHARACTERS = 9     # portraits of characters 0..8: frames 2..10
+CHARACTERS = 9     # portraits of characters 1..8: frames 2..9 (frame c + 1), frame 1 empty
 ENTRANCE = 12      # frames of the panel's entrance
 
 
@@ -47,7 +48,7 @@ def build_story_panel():
         out += L.corner(cx, cy, sx, sy, 16)
     out += L.ornament_rule(450, 28, 260, L.BRASS, 0.55, gap=12)
     out += [grad(0, BAND_Y - 6, L.W, 6, "#000000", "#000000", 0, 0.6, hit=False),
-            rect(0, BAND_Y, L.W, L.H - BAND_Y, "#000000", 0.6)]
+            rect(0, BAND_Y, L.W, L.H - BAND_Y, "#000000")]  # opaque: the play screen's buttons must not show through
     out += L.ornament_rule(450, BAND_Y, 380, L.BRASS, 0.7)
     jq.shapes(out + P.soft_edges(L.W, L.H, "#000000", 0.5, 140), frames=2)
     # the children stay on both frames; the story player resets them when a scene starts
@@ -85,10 +86,10 @@ def build_portraits():
             cx = L.W * k / (n + 1)
             row.clip("rw%d" % (n * k), "StorySlot", frames=n, x=cx - s / 2, y=BAND_Y - s, mouse=False)
     slot = symbol("StorySlot", CHARACTERS + 1)  # frame 1 empty, frame c + 1 character c
-    for c in range(CHARACTERS):
-        slot.clip("mc", "Face%d" % c, frames=c + 2)
-        slot.clip("jt", "SpeakerMark", frames=c + 2, visible=False)
-    for c in range(CHARACTERS):
+    for c in range(1, CHARACTERS):  # the player (0) never stands on stage
+        slot.clip("mc", "Face%d" % c, frames=c + 1)
+        slot.clip("jt", "SpeakerMark", frames=c + 1, visible=False)
+    for c in range(1, CHARACTERS):
         f = symbol("Face%d" % c, len(T.EXPRESSIONS), {e: i + 1 for i, e in enumerate(T.EXPRESSIONS)})
         f.shapes(T.bust(c), mouse=False)
         for i, e in enumerate(T.EXPRESSIONS):
@@ -100,10 +101,10 @@ def build_portraits():
     w = symbol("WindowRow")
     for k in range(1, 7):
         w.clip("mc%d" % k, "WindowFace", x=40 + (k - 1) * 82, y=72, mouse=False)
-    wf = symbol("WindowFace", CHARACTERS + 1)
-    for c in range(CHARACTERS):
+    wf = symbol("WindowFace", CHARACTERS + 1)  # frame 1 empty, frame c + 1 character c
+    for c in range(1, CHARACTERS):
         wf.shapes([rect(-3, -3, 70, 70, L.BRASS_LO, radius=3), rect(-1, -1, 66, 66, "#0a0c11", radius=2)] +
-                  T.bust(c, 64) + T.face(c, "一般", 64), frames=c + 2, mouse=False)
+                  T.bust(c, 64) + T.face(c, "一般", 64), frames=c + 1, mouse=False)
 
 
 def build_pictures():
@@ -207,8 +208,16 @@ def build_profile():
                      [poly([(size * 0.3, size), (size * 0.5, size * 0.74), (size * 0.7, size)], L.BRASS_LO)], frames=2)
 
 
+def build_photo_wall():
+    """The photo wall of room 2, view 2: the board `pic` and the six photos p1..p6
+    that choose the route (placed by tools/make_rooms.py)."""
+    symbol("Scene_pic").shapes(T.photo_board())
+    for k in range(1, 7):
+        symbol("Scene_p%d" % k).shapes(T.photo(k))
+
+
 BUILDERS = (build_story_panel, build_entrance, build_portraits, build_pictures, build_marks, build_tips,
-            build_profile)
+            build_profile, build_photo_wall)
 
 
 def main():

@@ -91,11 +91,13 @@ void Party::show_change() {
   Clip* red = view ? view->clip("red") : nullptr;
   if (red) {
     const double pain = at(ctx_.plot.pain, ctx_.line.line_index, -1.0);
+    // the overlay waits hidden in the view clip; only a headache brings it out
+    red->visible = pain != -1;
     if (pain > 100) {
       red->gotoAndStop(2);
-    } else {
+    } else if (pain != -1) {
       red->gotoAndStop(1);
-      if (DisplayObject* mc = red->child("mc")) mc->alpha = pain == -1 ? 0 : pain / 100;
+      if (DisplayObject* mc = red->child("mc")) mc->alpha = pain / 100;
     }
   }
   showRanks();

@@ -4,6 +4,7 @@
 // use it. It also opens the profile card from the ranks bar and holds the
 // story player's remaining class-wide fields (StoryFields).
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class Party {
   // Wear: stamina falls by `amount` and the headache grows by 5 for each
   // listed character (the party when the list is empty); then show_change.
   void f_change(const std::vector<int>& who = {}, double amount = 0.1);
+  // A braced list, also an empty one (the party), is a list: without this
+  // overload `f_change({}, 0.4)` would pick the one-character form with 0.
+  void f_change(std::initializer_list<int> who, double amount = 0.1) { f_change(std::vector<int>(who), amount); }
   // The same for one character.
   void f_change(int js, double amount) { f_change(std::vector<int>{js}, amount); }
   // Redraws the headache overlay of the route character and the ranks bar.

@@ -203,7 +203,7 @@ void Plot::showNote(double, double) {
       for (auto& ch : rw->children())
         if (Clip* s = ch->asClip())
           if (DisplayObject* jt = s->child("jt")) jt->visible = false;
-    if (DisplayObject* e = mc ? mc->child("textEnd") : nullptr) e->visible = false;
+    if (DisplayObject* e = mc ? mc->child("textEnd") : nullptr) e->alpha = 0;  // the marker lives on its alpha
   }
   // 3. the instant lines, each kind at most once, then the dialogue
   const json* l = lineAt(num);

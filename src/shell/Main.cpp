@@ -422,11 +422,12 @@ void Main::gameOver() {
       ctx_.game.zt = 4;
     } else {
       ctx_.game.zt = 2;
+      // The list of names starts empty: it grows to hold this ending.
       Value player = s0.getOr("player", Value::array());
-      if (player.is_array() && e < player.size()) {
-        player[e] = s0.getOr("ID", "佚名玩家");
-        s0.set("player", player);
-      }
+      if (!player.is_array()) player = Value::array();
+      while (player.size() <= e) player.push_back(nullptr);
+      player[e] = s0.getOr("ID", "佚名玩家");
+      s0.set("player", player);
     }
   } else {
     ctx_.line.now_ending = -1;

@@ -395,3 +395,35 @@ TEST(Pictures, TheSpeakersPortraitGetsItsMarker) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Frame c + 1 of a portrait slot and of a window portrait is character c's own face.
+TEST(Pictures, EverySlotAndWindowShowsTheFaceOfItsCharacter) {
+  StoryHarness h;
+  h.freePlay();
+  ScriptScene& s = h.install();
+  s.modules[1] = {nlohmann::json::array({nlohmann::json::array({1, "一般"})})};
+  h.begin(s);
+  Clip* slot = h.panel()->clip("rw")->clip("rw1");
+  Clip* window = h.panel()->clip("wrw")->clip("mc1");
+  ASSERT_TRUE(slot && window);
+  slot->gotoAndStop(1);
+  EXPECT_FALSE(slot->clip("mc"));  // frame 1 is empty
+  for (int c = 1; c <= 8; ++c) {
+    slot->gotoAndStop(c + 1);
+    ASSERT_TRUE(slot->clip("mc")) << c;
+    EXPECT_EQ(slot->clip("mc")->symbolName(), "Face" + std::to_string(c));
+    EXPECT_TRUE(slot->child("jt")) << c;
+  }
+  // the window portraits draw the same busts: frames differ from character to character, frame 1 is blank
+  window->gotoAndStop(1);
+  const Rect blank = window->getBounds(nullptr);
+  EXPECT_EQ(blank.w, 0);
+  window->gotoAndStop(2);
+  EXPECT_GT(window->getBounds(nullptr).w, 0);
+}
+
+}  // namespace
+}  // namespace qm::test

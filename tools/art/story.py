@@ -209,3 +209,127 @@ def pic_torn_contract():
 PICTURES = (("黑幕", pic_black), ("白幕", pic_white), ("深色背景", pic_dark), ("空间隧道", pic_tunnel),
             ("残席", pic_banquet), ("楼层灯", pic_floor_lights), ("雾中洋馆", pic_mansion),
             ("旧办公室", pic_old_office), ("撕碎的合同", pic_torn_contract))
+
+
+# ---------------------------------------------------------------- the photo wall (room 2, view 2)
+
+BOARD_W, BOARD_H = 240, 150  # the wall `pic`, drawn from (0, 0)
+PHOTO_W, PHOTO_H = 44, 34    # each photo p1..p6, drawn from (0, 0); the whole card takes the click
+
+
+def photo_board():
+    """A cork board in a dark wooden frame, a lamp's warmth along its top edge."""
+    w, h = BOARD_W, BOARD_H
+    out = [rect(0, 0, w, h, "#1c130c"), rect(3, 3, w - 6, h - 6, "#3a2616"),
+           rect(7, 7, w - 14, h - 14, "#5a3e26")]
+    out.append(grad(7, 7, w - 14, h - 14, "#6e4c2e", "#3e2818", 1, 1))
+    # cork grain: a fixed scatter of darker and lighter specks
+    for i in range(90):
+        x = 9 + (i * 53 % (w - 18))
+        y = 9 + (i * 37 % (h - 18))
+        out.append(ellipse(x, y, 1.1 + (i % 3) * 0.4, 0.8, "#2e1c10" if i % 2 else "#8a6442", 0.35, hit=False))
+    out.append(grad(7, 7, w - 14, 36, L.LAMP, L.LAMP, 0.14, 0, hit=False))
+    out.append(grad(7, h - 30, w - 14, 23, "#000000", "#000000", 0, 0.3, hit=False))
+    out.append(line([(3.5, 3.5), (w - 3.5, 3.5), (w - 3.5, h - 3.5), (3.5, h - 3.5)], "#7a5634", 1, 0.5, closed=True,
+                    hit=False))
+    return out
+
+
+def _sky(x, y, w, h, top, bottom):
+    return [grad(x, y, w, h, top, bottom, 1, 1)]
+
+
+def _windows(x0, y0, cols, rows, dx, dy, ww, wh, lit, dark="#161c26", on=L.LAMP):
+    out = []
+    for r in range(rows):
+        for c in range(cols):
+            hot = (r * cols + c) in lit
+            out.append(rect(x0 + c * dx, y0 + r * dy, ww, wh, on if hot else dark, 0.95 if hot else 1, hit=False))
+    return out
+
+
+def _scene_apartment(x, y, w, h):
+    """公寓: a block of flats, a few windows still lit."""
+    out = _sky(x, y, w, h, "#0a1020", "#1a2436")
+    out += [rect(x + 5, y + 6, 19, h - 6, "#0e1218", hit=False), rect(x + 22, y + 10, 14, h - 10, "#0b0e14", hit=False)]
+    out += _windows(x + 7, y + 8, 4, 5, 4.2, 3.2, 2.4, 1.8, {2, 5, 11, 16})
+    out += _windows(x + 24, y + 12, 3, 4, 3.8, 3.2, 2.2, 1.8, {4, 9})
+    out.append(rect(x + 5, y + 5, 19, 1, "#2a3040", hit=False))
+    return out
+
+
+def _scene_hotel(x, y, w, h):
+    """酒店: a tower with its name sign glowing red at the top, the entrance lit below."""
+    out = _sky(x, y, w, h, "#120a1a", "#241a2a")
+    out += [rect(x + 12, y + 4, 14, h - 4, "#0e0c14", hit=False), rect(x + 26, y + 12, 8, h - 12, "#0a0910", hit=False)]
+    out += [rect(x + 16, y + 5, 6, 3, "#ff3a3a", hit=False)] + glow(x + 19, y + 6.5, 6, 3, "#ff3a3a", 0.35, rings=3)
+    out += _windows(x + 14, y + 10, 3, 4, 3.6, 3, 2, 1.4, {1, 3, 8})
+    out += [rect(x + 14, y + h - 4, 10, 2, "#ffd890", 0.9, hit=False),
+            rect(x + 12, y + h - 5, 14, 1, "#3a3040", hit=False)]
+    return out
+
+
+def _scene_restaurant(x, y, w, h):
+    """餐厅: a low shopfront in red lacquer, two lanterns, warm light behind the glass."""
+    out = _sky(x, y, w, h, "#0c0a12", "#1e1418")
+    out += [rect(x + 3, y + 9, w - 6, h - 9, "#2a0c0a", hit=False), rect(x + 3, y + 8, w - 6, 2.5, "#5a1410", hit=False),
+            rect(x + 7, y + 13, w - 14, 7, "#ffb860", 0.85, hit=False), rect(x + 17, y + 13, 4, h - 13, "#14060a", hit=False)]
+    for cx in (x + 8, x + w - 8):
+        out += [ellipse(cx, y + 12, 2, 2.4, "#ff4a30", hit=False)] + glow(cx, y + 12, 4, 4, "#ff4a30", 0.3, rings=2)
+    return out
+
+
+def _scene_office(x, y, w, h):
+    """写字楼: a glass tower in cold blue, one floor still working late."""
+    out = _sky(x, y, w, h, "#060c18", "#101c30")
+    out += [poly([(x + 10, y + h), (x + 12, y + 3), (x + 28, y + 1), (x + 30, y + h)], "#0c1626", hit=False)]
+    for i in range(7):
+        yy = y + 4 + i * 3
+        out.append(rect(x + 12, yy, 17, 1, "#1e3450", 0.9, hit=False))
+    out += [rect(x + 12, y + 13, 17, 1.6, "#9ad0ff", 0.9, hit=False)] + glow(x + 20, y + 14, 10, 3, "#6ab8ff", 0.2,
+                                                                               rings=2)
+    out.append(rect(x + 31, y + 12, 5, h - 12, "#080e18", hit=False))
+    return out
+
+
+def _scene_mansion(x, y, w, h):
+    """洋馆: a mansion with steep gables in the fog, one window lit."""
+    out = _sky(x, y, w, h, "#08120e", "#16221c")
+    out += [poly([(x + 4, y + h), (x + 4, y + 12), (x + 11, y + 5), (x + 18, y + 12), (x + 21, y + 8),
+                  (x + 28, y + 3), (x + 35, y + 12), (x + 35, y + h)], "#0a100c", hit=False)]
+    out += _windows(x + 7, y + 14, 5, 2, 5.6, 4.2, 2.4, 2.6, {3})
+    out += glow(x + 24, y + 15, 4, 4, L.LAMP, 0.25, rings=2)
+    out += [grad(x, y + h - 9, w, 9, "#9ab0a4", "#9ab0a4", 0, 0.35, hit=False)]
+    return out
+
+
+def _scene_hospital(x, y, w, h):
+    """医院: a pale block, its red cross sign the brightest thing in the night."""
+    out = _sky(x, y, w, h, "#0a0e16", "#182030")
+    out += [rect(x + 4, y + 9, w - 8, h - 9, "#1e242e", hit=False), rect(x + 4, y + 8, w - 8, 1.2, "#3a4250", hit=False)]
+    out += _windows(x + 7, y + 14, 6, 2, 4.6, 4, 2.6, 2, {1, 8}, dark="#10141c", on="#d8f0ff")
+    cx, cy = x + w * 0.74, y + 5  # clear of the pin in the middle of the top border
+    out += glow(cx, cy, 6, 5, "#ff3030", 0.35, rings=3)
+    out += [rect(cx - 3.2, cy - 1, 6.4, 2, "#ff4040", hit=False), rect(cx - 1, cy - 3.2, 2, 6.4, "#ff4040", hit=False)]
+    return out
+
+
+# by photo number 1..6, the places of the routes
+PHOTO_SCENES = (None, _scene_apartment, _scene_hotel, _scene_restaurant, _scene_office, _scene_mansion,
+                _scene_hospital)
+
+
+def photo(k):
+    """Photo k pinned to the board: a print with a white border, its shadow, a pin."""
+    pw, ph = PHOTO_W - 2, PHOTO_H - 2
+    out = [rect(0, 0, PHOTO_W, PHOTO_H, "#000000", 0.35),  # the shadow; the whole card takes the click
+           rect(0, 0, pw, ph, "#e6e0d2"), rect(0.5, 0.5, pw - 1, ph - 1, "#d4ccba", 0.4)]
+    ix, iy, iw, ih = 2.5, 2.5, pw - 5, ph - 7
+    out += PHOTO_SCENES[k](ix, iy, iw, ih)
+    out.append(grad(ix, iy, iw, ih * 0.5, "#ffffff", "#ffffff", 0.08, 0, hit=False))  # the print's sheen
+    out.append(line([(ix, iy), (ix + iw, iy), (ix + iw, iy + ih), (ix, iy + ih)], "#000000", 0.6, 0.5, closed=True,
+                    hit=False))
+    # the pin, pressed into the top border
+    out += [ellipse(pw / 2 + 0.6, 2.6, 2.2, 1.4, "#000000", 0.4, hit=False),
+            ellipse(pw / 2, 2, 2.2, 2.2, "#b02a22", hit=False), ellipse(pw / 2 - 0.7, 1.3, 0.7, 0.7, "#ff9a8a", hit=False)]
+    return out

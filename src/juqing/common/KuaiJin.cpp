@@ -46,7 +46,7 @@ void KuaiJin::mouseUp() {
   if (clip_->currentLabel() == "end") return;  // idle: nothing to skip
   ctx_.plot.autoPlay = true;
   clip_->gotoAndStop("end");
-  if (DisplayObject* e = ctx_.main.MC ? ctx_.main.MC->child("textEnd") : nullptr) e->visible = false;
+  if (DisplayObject* e = ctx_.main.MC ? ctx_.main.MC->child("textEnd") : nullptr) e->alpha = 0;
 }
 
 void KuaiJin::frame() {

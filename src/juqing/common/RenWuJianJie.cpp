@@ -118,6 +118,16 @@ int RenWuJianJie::outfit() const {
   return d.is_array() && size_t(index_) < d.size() && d[size_t(index_)].is_number() ? d[size_t(index_)].get<int>() : 0;
 }
 
+// The name stays hidden, as a speaker's does, until a script has made it known.
+bool RenWuJianJie::nameKnown() const {
+  if (inPlay_) {
+    const auto& k = ctx_.plot.knowName;
+    return index_ >= 0 && size_t(index_) < k.size() && k[size_t(index_)] == 1;
+  }
+  Value k = ctx_.sl.s0().getOr("knowName", Value::array());
+  return k.is_array() && index_ >= 0 && size_t(index_) < k.size() && k[size_t(index_)] == Value(1);
+}
+
 RenWuJianJie::RenWuJianJie(Ctx& ctx, int index) : ctx_(ctx), index_(index), inPlay_(ctx.main.begin) {
   clip_ = ctx.stage.instantiate("RenWuJianJie");
   if (inPlay_) {
@@ -135,7 +145,7 @@ RenWuJianJie::RenWuJianJie(Ctx& ctx, int index) : ctx_(ctx), index_(index), inPl
       if (Clip* inner = p->clip("mc"))
         if (Clip* dress = inner->clip("mc")) dress->gotoAndStop(wear + 1);
     }
-  if (TextField* t = clip_->text("t_name")) t->setText(xm(index).name);
+  if (TextField* t = clip_->text("t_name")) t->setText(nameKnown() ? xm(index).name : "???");
   const double power = index >= 0 && size_t(index) < ctx.plot.power.size() ? ctx.plot.power[size_t(index)] : -1;
   if (TextField* t = clip_->text("t_info")) t->setHtmlText(info(index, ctx.game.zt == 1, power));
   if (ctx.game.MC) ctx.game.MC->addChild(clip_);

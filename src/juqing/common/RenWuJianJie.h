@@ -50,6 +50,7 @@ class RenWuJianJie {
 
  private:
   int outfit() const;
+  bool nameKnown() const;  // "???" on the card until then
   void close();
   Ctx& ctx_;
   int index_;
