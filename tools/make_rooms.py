@@ -38,6 +38,7 @@ import make_world as W  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "clips", "rooms.json")
+PARTS = 8  # files the room symbols are spread over
 PLAN = os.path.join(ROOT, "assets", "world", "rooms.json")
 FRAMES = 166  # view clip frames: frame number = room number
 
@@ -1125,12 +1126,34 @@ def main():
             continue
         room_symbol(int(rn), plan[rn])
     build_view_clip(plan)
-    doc = {"symbols": {k: v.json() for k, v in SYMBOLS.items()}}
     os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    text = json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
-    with open(args.out, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    print("%s: %d symbols, %.0f KB" % (os.path.relpath(args.out, ROOT), len(SYMBOLS), len(text.encode()) / 1024))
+    # The symbols go into PARTS files of about equal size (rooms.json, rooms-2.json, ...):
+    # the game parses asset files side by side, so smaller files start faster.
+    texts = {k: json.dumps(v.json(), ensure_ascii=False, separators=(",", ":")) for k, v in SYMBOLS.items()}
+    names = sorted(texts)
+    total = sum(len(t) for t in texts.values())
+    parts, part, size = [], [], 0
+    for k in names:
+        part.append(k)
+        size += len(texts[k])
+        if size >= total / PARTS * (len(parts) + 1) and len(parts) < PARTS - 1:
+            parts.append(part)
+            part = []
+    parts.append(part)
+    base, ext = os.path.splitext(args.out)
+    out_dir = os.path.dirname(args.out)
+    for old in os.listdir(out_dir):  # stale parts of an earlier split
+        if old.startswith(os.path.basename(base) + "-") and old.endswith(ext):
+            os.remove(os.path.join(out_dir, old))
+    written = 0
+    for i, names_i in enumerate(parts):
+        path = args.out if i == 0 else "%s-%d%s" % (base, i + 1, ext)
+        body = ",".join(json.dumps(k, ensure_ascii=False) + ":" + texts[k] for k in names_i)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('{"symbols":{' + body + "}}\n")
+        written += len(body.encode())
+    print("%s (+%d parts): %d symbols, %.0f KB" % (os.path.relpath(args.out, ROOT), len(parts) - 1, len(SYMBOLS),
+                                                     written / 1024))
 
 
 if __name__ == "__main__":

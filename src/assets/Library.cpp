@@ -208,6 +208,10 @@ bool Library::loadDir(const std::string& dir) {
     }
     ok = loadDoc(parsed[i].doc, source) && ok;
   }
+  // Freeing the parsed documents takes a while too: side by side as well.
+  std::vector<std::thread> freers;
+  for (auto& p : parsed) freers.emplace_back([&p] { p.doc = json(); });
+  for (auto& f : freers) f.join();
   return ok;
 }
 
