@@ -147,7 +147,7 @@ def star_view(what="墙上的六芒星", back=1, extra_p=(), fu=()):
 
 # ---------------------------------------------------------------- floor -2
 room(1, "meeting", "项目部会议室",
-     v("会议桌全景，桌上放着密码盒", h="1>2", mc=[1],
+     v("会议桌全景，桌上放着密码盒，尽头是通往决策室的门", h="1>2", d=[211], mc=[1],
        fu=["long conference table", "office chairs", "code box on the table", "ceiling lamps"]),
      v("投影幕近景", a="1>1", fu=["projector screen", "projector", "wall clock"]),
      v("进门一侧：通往决策室的门（开场视角）", a="1>1", d=[211],

@@ -336,7 +336,9 @@ TEST(WorldLayout, ArrivalViewsShowTheSideArrivedAt) {
     }
     EXPECT_EQ(listed, sidesHere) << "room " << room;
   }
-  EXPECT_EQ(roomOf(1).at("arrive").at("211").get<int>(), 3) << "back from the decision room into view 3";
+  // The opening leaves the player in view 1, and nothing turns to view 3 again:
+  // the door to the decision room must be in view 1 too, and back through it is view 1.
+  EXPECT_EQ(roomOf(1).at("arrive").at("211").get<int>(), 1) << "back from the decision room into view 1";
 }
 
 TEST(WorldLayout, StairsAndLiftsLookTheirPart) {
