@@ -2,7 +2,7 @@
 
 #include "item/Wpl.h"
 #include "juqing/Cast.h"
-#include "juqing/common/Special.h"
+#include "juqing/common/RouteStart.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
 #include "world/Door.h"

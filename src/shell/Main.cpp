@@ -7,7 +7,7 @@
 #include "juqing/Party.h"
 #include "juqing/Line.h"
 #include "juqing/common/KuaiJin.h"
-#include "juqing/common/Special.h"
+#include "juqing/common/RouteStart.h"
 #include "shell/Ckgl.h"
 #include "shell/Ctx.h"
 #include "shell/Gt.h"

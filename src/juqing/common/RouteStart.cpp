@@ -1,4 +1,4 @@
-#include "juqing/common/Special.h"
+#include "juqing/common/RouteStart.h"
 
 #include "shell/Ctx.h"
 #include "shell/Main.h"
