@@ -13,30 +13,12 @@
 
 namespace {
 
-class QuietHost : public qm::DoorHost {
- public:
-  int now_item() const override { return -1; }
-  void sub_now_item() override {}
-  std::string itemName(int) const override { return {}; }
-  std::string cardKey(int) const override { return {}; }
-  void setMessage(const std::string&) override {}
-  void clearMessage() override {}
-  void f_sound(const std::string&) override {}
-  void mapShow() override {}
-  double playState() const override { return 1; }
-  void setPlayState(double) override {}
-  bool isAutoWalk(double) const override { return false; }
-  void startPassage(int, int) override {}
-  void turn() override {}
-  bool hasLetterClip(int) const override { return false; }
-  void showLetterFrame(int, int) override {}
-};
 
 void BM_PathSearchAcrossTheBuilding(benchmark::State& state) {
   qm::HostOptions o;
   o.memoryStore = true;
   qm::GameHost host(std::move(o));
-  QuietHost doorHost;
+  qm::NullDoorHost doorHost;
   qm::Door door(doorHost);
   for (auto& row : door.d)
     if (!row.empty()) row.state = 1;

@@ -4,48 +4,40 @@
 
 namespace qm {
 
-TipsUnAutoMove::TipsUnAutoMove(Ctx& ctx) : ctx_(ctx) {
-  clip_ = ctx.stage.instantiate("TipsUnAutoMove");
-  Clip* top = ctx.game.MC;
-  if (!clip_ || !top) return;
-  clip_->name = "TipsUnAutoMove";
-  top->addChild(clip_);
-  top_ = top->weak_from_this();
-  ctx.sounds.f_sound("off");
-  pressId_ = top->on(EventType::Press, [this](Event&) { close(); });
+TopNotice::TopNotice(Ctx& ctx, const std::string& symbol) : ctx_(ctx) {
+  clip_ = ctx.stage.instantiate(symbol);
+  if (clip_) clip_->name = symbol;
 }
 
-TipsUnAutoMove::~TipsUnAutoMove() { close(); }
+bool TopNotice::listen(EventType type, Listener fn) {
+  Clip* top = ctx_.game.MC;
+  if (!clip_ || !top) return false;
+  top->addChild(clip_);
+  top_ = top->weak_from_this();
+  id_ = top->on(type, std::move(fn));
+  return true;
+}
 
-void TipsUnAutoMove::close() {
-  if (auto t = top_.lock()) t->off(pressId_);
+void TopNotice::close() {
+  if (auto t = top_.lock()) t->off(id_);
   top_.reset();
   if (clip_) clip_->removeFromParent();
 }
 
-TipsForHouRiTan::TipsForHouRiTan(Ctx& ctx) : ctx_(ctx) {
-  clip_ = ctx.stage.instantiate("TipsForHouRiTan");
-  Clip* top = ctx.game.MC;
-  if (!clip_ || !top) return;
-  clip_->name = "TipsForHouRiTan";
-  if (TextField* note = clip_->text("note")) note->setText("通关三个主线结局后可开启“后日谈”。");
-  top->addChild(clip_);
-  top_ = top->weak_from_this();
-  releaseId_ = top->on(EventType::Release, [this](Event&) {
+TipsUnAutoMove::TipsUnAutoMove(Ctx& ctx) : TopNotice(ctx, "TipsUnAutoMove") {
+  if (listen(EventType::Press, [this](Event&) { close(); })) ctx.sounds.f_sound("off");
+}
+
+TipsForHouRiTan::TipsForHouRiTan(Ctx& ctx) : TopNotice(ctx, "TipsForHouRiTan") {
+  if (clip_)
+    if (TextField* note = clip_->text("note")) note->setText("通关三个主线结局后可开启“后日谈”。");
+  listen(EventType::Release, [this](Event&) {
     DisplayObject* back = clip_->child("back");
     if (back && back->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), true)) {
       ctx_.game.zt = 0;
       close();
     }
   });
-}
-
-TipsForHouRiTan::~TipsForHouRiTan() { close(); }
-
-void TipsForHouRiTan::close() {
-  if (auto t = top_.lock()) t->off(releaseId_);
-  top_.reset();
-  if (clip_) clip_->removeFromParent();
 }
 
 }  // namespace qm

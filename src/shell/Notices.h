@@ -3,6 +3,7 @@
 // is unlocked (closes with its back button).
 #pragma once
 #include <memory>
+#include <string>
 
 #include "runtime/Clip.h"
 
@@ -10,32 +11,33 @@ namespace qm {
 
 struct Ctx;
 
-class TipsUnAutoMove {
+// A notice clip added to the top clip, with one listener there until it closes.
+class TopNotice {
  public:
-  explicit TipsUnAutoMove(Ctx& ctx);
-  ~TipsUnAutoMove();
+  virtual ~TopNotice() { close(); }
   bool shown() const { return clip_ && clip_->parent(); }
 
- private:
+ protected:
+  TopNotice(Ctx& ctx, const std::string& symbol);
+  // Listens for `type` on the top clip; false when the notice could not be shown.
+  bool listen(EventType type, Listener fn);
   void close();
   Ctx& ctx_;
   std::shared_ptr<Clip> clip_;
+
+ private:
   std::weak_ptr<DisplayObject> top_;
-  ListenerId pressId_ = 0;
+  ListenerId id_ = 0;
 };
 
-class TipsForHouRiTan {
+class TipsUnAutoMove : public TopNotice {
+ public:
+  explicit TipsUnAutoMove(Ctx& ctx);
+};
+
+class TipsForHouRiTan : public TopNotice {
  public:
   explicit TipsForHouRiTan(Ctx& ctx);
-  ~TipsForHouRiTan();
-  bool shown() const { return clip_ && clip_->parent(); }
-
- private:
-  void close();
-  Ctx& ctx_;
-  std::shared_ptr<Clip> clip_;
-  std::weak_ptr<DisplayObject> top_;
-  ListenerId releaseId_ = 0;
 };
 
 }  // namespace qm

@@ -28,4 +28,26 @@ class DoorHost {
   virtual void showLetterFrame(int k, int frame) = 0;       // show frame (1..3) of that clip; only called when it exists
 };
 
+// A host that answers for no play: nothing held, free exploration, no
+// clips, every request ignored. For a door table on its own (tools, tests,
+// benchmarks).
+class NullDoorHost : public DoorHost {
+ public:
+  int now_item() const override { return -1; }
+  void sub_now_item() override {}
+  std::string itemName(int) const override { return {}; }
+  std::string cardKey(int) const override { return {}; }
+  void setMessage(const std::string&) override {}
+  void clearMessage() override {}
+  void f_sound(const std::string&) override {}
+  void mapShow() override {}
+  double playState() const override { return 1; }
+  void setPlayState(double) override {}
+  bool isAutoWalk(double) const override { return false; }
+  void startPassage(int, int) override {}
+  void turn() override {}
+  bool hasLetterClip(int) const override { return false; }
+  void showLetterFrame(int, int) override {}
+};
+
 }  // namespace qm

@@ -12,6 +12,7 @@
 #include "app/GameHost.h"
 #include "assets/Library.h"
 #include "runtime/Stage.h"
+#include "tests/world/ShippedWorld.h"
 #include "world/Door.h"
 #include "world/Floors.h"
 
@@ -20,15 +21,7 @@ namespace {
 
 using nlohmann::json;
 
-const json& plan() {
-  static const json p = [] {
-    std::ifstream in(QM_SOURCE_DIR "/assets/world/rooms.json");
-    json j;
-    if (in) in >> j;
-    return j;
-  }();
-  return p;
-}
+const json& plan() { return test::shippedPlan(); }
 
 // The room each door side lies in, from the world plan.
 std::map<int, int> sideRooms() {
@@ -40,15 +33,7 @@ std::map<int, int> sideRooms() {
 
 class MapArt : public ::testing::TestWithParam<const char*> {
  protected:
-  static void SetUpTestSuite() {
-    lib_ = new Library;
-    lib_->assetsRoot = findAssetsDir();
-    lib_->loadDir(lib_->assetsRoot + "/clips");
-  }
-  static void TearDownTestSuite() {
-    delete lib_;
-    lib_ = nullptr;
-  }
+  static void SetUpTestSuite() { lib_ = &test::shippedLibrary(); }
   void SetUp() override {
     ASSERT_TRUE(plan().contains("rooms"));
     stage = std::make_unique<Stage>(lib_);

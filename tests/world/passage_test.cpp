@@ -37,23 +37,12 @@ std::string screenJson() {
 }
 
 // Door host that runs passages on the Gd under test.
-class PassageHost : public DoorHost {
+class PassageHost : public NullDoorHost {
  public:
-  int now_item() const override { return -1; }
-  void sub_now_item() override {}
-  std::string itemName(int) const override { return ""; }
-  std::string cardKey(int) const override { return ""; }
-  void setMessage(const std::string&) override {}
-  void clearMessage() override {}
-  void f_sound(const std::string&) override {}
-  void mapShow() override {}
   double playState() const override { return ctx->main.zt; }
   void setPlayState(double zt) override { ctx->main.zt = zt; }
   bool isAutoWalk(double zt) const override { return zt == 3; }
   void startPassage(int from, int to) override { gd->f_gd(from, to); }
-  void turn() override {}
-  bool hasLetterClip(int) const override { return false; }
-  void showLetterFrame(int, int) override {}
   Ctx* ctx = nullptr;
   Gd* gd = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "app/GameHost.h"
 #include "assets/Library.h"
 #include "runtime/Stage.h"
+#include "tests/world/ShippedWorld.h"
 
 namespace qm {
 namespace {
@@ -20,27 +21,11 @@ using nlohmann::json;
 
 constexpr double kViewW = 600, kViewH = 400;
 
-const json& plan() {
-  static const json p = [] {
-    std::ifstream in(QM_SOURCE_DIR "/assets/world/rooms.json");
-    json j;
-    if (in) in >> j;
-    return j;
-  }();
-  return p;
-}
+const json& plan() { return test::shippedPlan(); }
 
 class RoomArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    lib_ = new Library;
-    lib_->assetsRoot = findAssetsDir();
-    lib_->loadDir(lib_->assetsRoot + "/clips");
-  }
-  static void TearDownTestSuite() {
-    delete lib_;
-    lib_ = nullptr;
-  }
+  static void SetUpTestSuite() { lib_ = &test::shippedLibrary(); }
   void SetUp() override {
     ASSERT_TRUE(plan().contains("rooms")) << "assets/world/rooms.json missing";
     stage = std::make_unique<Stage>(lib_);

@@ -10,30 +10,12 @@
 namespace qm {
 namespace {
 
-class NullHost : public DoorHost {
- public:
-  int now_item() const override { return -1; }
-  void sub_now_item() override {}
-  std::string itemName(int) const override { return ""; }
-  std::string cardKey(int) const override { return ""; }
-  void setMessage(const std::string&) override {}
-  void clearMessage() override {}
-  void f_sound(const std::string&) override {}
-  void mapShow() override {}
-  double playState() const override { return 1; }
-  void setPlayState(double) override {}
-  bool isAutoWalk(double) const override { return false; }
-  void startPassage(int, int) override {}
-  void turn() override {}
-  bool hasLetterClip(int) const override { return false; }
-  void showLetterFrame(int, int) override {}
-};
 
 TEST(WorldConsistency, EachSideArrivesInTheViewWhereItsPartnerIsDrawn) {
   std::ifstream f(std::string(QM_SOURCE_DIR) + "/assets/world/rooms.json");
   ASSERT_TRUE(f);
   auto rooms = nlohmann::json::parse(f)["rooms"];
-  NullHost host;
+  NullDoorHost host;
   Door door(host);
   int checked = 0;
   for (int n = 1; n < Door::kSides; ++n) {
