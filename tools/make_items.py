@@ -25,7 +25,6 @@ for qm_preview; never commit it.
 
 import argparse
 import copy
-import json
 import math
 import os
 import sys
@@ -36,6 +35,7 @@ from art import items as IT  # noqa: E402
 from art import look as L  # noqa: E402
 from art.icons import at  # noqa: E402
 from art.shapes import Symbol, diamond, ellipse, glow, grad, line, poly, radial, rect, round_rect_points  # noqa: E402
+from art.shapes import write_symbols  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "clips", "items.json")
@@ -270,12 +270,7 @@ def main():
     build_clue()
     if args.sample:
         build_samples()
-    doc = {"symbols": {k: v.json() for k, v in SYMBOLS.items()}}
-    os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    text = json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
-    with open(args.out, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    print("%s: %d symbols, %.0f KB" % (os.path.relpath(args.out, ROOT), len(SYMBOLS), len(text.encode()) / 1024))
+    write_symbols(args.out, SYMBOLS, ROOT)
 
 
 if __name__ == "__main__":

@@ -34,6 +34,7 @@ from art import map_plan as PL  # noqa: E402
 from art import play as P  # noqa: E402
 from art.shapes import Symbol, diamond, grad, line, mix, poly, rect, round_rect_points, stops  # noqa: E402
 from art.shapes import glow as G  # noqa: E402
+from art.shapes import write_symbols  # noqa: E402
 import make_screens as SCREENS  # noqa: E402
 import make_world as W  # noqa: E402
 
@@ -517,12 +518,7 @@ def main():
         print("plans ok: %d floors, %d rooms, %d door marks" % (
             len(plans), sum(len(p.cells) for p in plans.values()), sum(len(p.marks) for p in plans.values())))
         return
-    doc = {"symbols": {k: v.json() for k, v in SYMBOLS.items()}}
-    os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    text = json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
-    with open(args.out, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    print("%s: %d symbols, %.0f KB" % (os.path.relpath(args.out, ROOT), len(SYMBOLS), len(text.encode()) / 1024))
+    write_symbols(args.out, SYMBOLS, ROOT)
 
 
 if __name__ == "__main__":

@@ -18,7 +18,6 @@ Deterministic: every random detail is seeded.
 
 import argparse
 import copy
-import json
 import math
 import os
 import sys
@@ -31,6 +30,7 @@ from art import scenery as S  # noqa: E402
 from art.shapes import (Symbol, arc_points, diamond, ellipse, grad, line, mix, poly, radial, rect,  # noqa: E402
                         round_rect_points, stops)
 from art.shapes import glow as G  # noqa: E402
+from art.shapes import write_symbols  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "clips", "screens.json")
@@ -1075,12 +1075,7 @@ def main():
         b()
     if args.sample:
         fill_samples()
-    doc = {"symbols": {k: v.json() for k, v in SYMBOLS.items()}}
-    os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    text = json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
-    with open(args.out, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    print("%s: %d symbols, %.0f KB" % (os.path.relpath(args.out, ROOT), len(SYMBOLS), len(text.encode()) / 1024))
+    write_symbols(args.out, SYMBOLS, ROOT)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,6 @@ Deterministic. The look follows docs/LOOK.md (tools/art/look.py).
 """
 
 import argparse
-import json
 import os
 import sys
 
@@ -20,6 +19,7 @@ from art import look as L  # noqa: E402
 from art import play as P  # noqa: E402
 from art import story as T  # noqa: E402
 from art.shapes import Symbol, diamond, glow, grad, line, poly, rect, round_rect_points  # noqa: E402
+from art.shapes import write_symbols  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "clips", "story.json")
@@ -226,12 +226,7 @@ def main():
     args = ap.parse_args()
     for b in BUILDERS:
         b()
-    doc = {"symbols": {k: v.json() for k, v in SYMBOLS.items()}}
-    os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    text = json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
-    with open(args.out, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    print("%s: %d symbols, %.0f KB" % (os.path.relpath(args.out, ROOT), len(SYMBOLS), len(text.encode()) / 1024))
+    write_symbols(args.out, SYMBOLS, ROOT)
 
 
 if __name__ == "__main__":

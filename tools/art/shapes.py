@@ -9,7 +9,9 @@ consecutive entries wherever the hit flag changes. Callers can therefore
 mix glows and solid shapes freely and still get painter's order.
 """
 
+import json
 import math
+import os
 
 
 def n(v):
@@ -226,3 +228,13 @@ class Symbol:
             d["labels"] = self.labels
         d["layers"] = self.layers
         return d
+
+
+def write_symbols(path, symbols, root):
+    """Writes {"symbols": ...} as compact JSON to path and says what it wrote (relative to root)."""
+    doc = {"symbols": {k: v.json() for k, v in symbols.items()}}
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(doc, ensure_ascii=False, separators=(",", ":"))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+    print("%s: %d symbols, %.0f KB" % (os.path.relpath(path, root), len(symbols), len(text.encode()) / 1024))
