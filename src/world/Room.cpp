@@ -118,12 +118,15 @@ void Room::roomTurn(const Event& e) {
   if (!v || !layer || !e.target) return;
   Point local = v->globalToLocal({e.stageX, e.stageY});
   if (local.x > kViewW || local.y > kViewH) return;
-  for (int n = 1; n < Door::kSides; ++n) {
-    DisplayObject* d = layer->child("d" + std::to_string(n));
-    if (!d || e.target != d) continue;
-    door_->roomTurnClick(n);
-    return;
+  // Only the release's target can be the door clicked: read its side from its name.
+  const DisplayObject* t = e.target;
+  if (t->parent() != layer || t->name.size() < 2 || t->name[0] != 'd' || t->name[1] == '0') return;
+  int n = 0;
+  for (size_t i = 1; i < t->name.size(); ++i) {
+    if (t->name[i] < '0' || t->name[i] > '9' || n >= Door::kSides) return;
+    n = n * 10 + (t->name[i] - '0');
   }
+  if (n >= 1 && n < Door::kSides && layer->child(t->name) == t) door_->roomTurnClick(n);
 }
 
 void Room::crossTheDoor(int n) {
