@@ -353,8 +353,10 @@ void Main::EnterFrame() {
     bool text = false;
     for (const char* name : kLines)
       if (TextField* t = mc->text(name); t && !t->text().empty()) text = true;
-    TextField* band = ctx_.plot.now_plot == -1 ? tt : td;
-    if (band && (ctx_.plot.now_plot != -1 ? (td && !td->text().empty()) || text : text)) {
+    const bool scene = ctx_.plot.now_plot != -1;
+    TextField* band = scene ? td : tt;
+    if (scene && td && !td->text().empty()) text = true;
+    if (band && text) {
       band->background = true;
       band->backgroundColor = 0x000000;
       band->backgroundAlpha = 0.75;
