@@ -34,6 +34,7 @@ from art import room_props as RP  # noqa: E402
 from art import room_walls as RW  # noqa: E402
 from art import rooms as R  # noqa: E402
 from art.shapes import Symbol, diamond, grad, line, mix, rect, round_rect_points  # noqa: E402
+import make_dials as DIALS  # noqa: E402
 import make_world as W  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -46,6 +47,11 @@ SYMBOLS = {}
 # Clue pictures defined with the items (tools/make_items.py), drawn from the view's (0, 0):
 # (room, view) -> symbol. The code box's clue is projected on the meeting room's screen.
 CLUES = {(1, 2): "Clue_CodeBox"}
+# Puzzle art drawn by its own generator: close-up panels, and room objects with the front
+# rectangle (in their own units) the room lays over their spot; their clue pictures join CLUES.
+OWN_PANELS = set(DIALS.PANELS)
+OWN_FRONTS = dict(DIALS.ROOM_FRONTS)
+CLUES.update(DIALS.CLUES)
 DOOR_DRAWINGS = {}  # a door's drawing -> its symbol
 KINDS = {"red": W.RED_SIDES, "lift": W.LIFT_SIDES, "stairs": W.STAIR_SIDES, "hole": W.HOLE_SIDES,
          "sealed": set(W.SINGLE_SIDES)}
@@ -169,7 +175,7 @@ PUZZLE_FALLBACK = {
 }
 # Small clue and effect clips: (kind, size w x h, elevation, what they look like)
 SMALL_CLIPS = {
-    "t_m23": ("ground", (40, 24), 0, "note"), "t_m18": ("wall", (110, 60), 150, "scrawl"),
+    "t_m23": ("ground", (40, 24), 0, "note"), "t_m18": ("wall", (150, 56), 150, "scrawl"),
     "t_m17": ("wall", (50, 34), 120, "scrawl"), "t_m31": ("wall", (110, 60), 160, "scrawl"),
     "t_m12": ("wall", (44, 34), 160, "note"), "t_m1": ("ground", (120, 30), 0, "scrawl_red"),
     "t_m32": ("wall", (44, 34), 150, "note"), "s_t_m32": ("wall", (30, 26), 210, "note"),
@@ -1016,6 +1022,11 @@ def placeholder_puzzles(plan):
     for sym, (name, role, word, area) in sorted(seen.items()):
         if role == "scene":
             continue  # the photo wall and its photos are drawn by tools/make_story.py
+        if sym in OWN_PANELS:
+            continue
+        if sym in OWN_FRONTS:
+            STD[sym] = OWN_FRONTS[sym]
+            continue
         pal = pal_cache.setdefault(area, R.Palette("meeting" if area in ("mall",) else area))
         rng = random.Random(sum(map(ord, sym)))
         s = symbol(sym)
