@@ -14,6 +14,13 @@
 #include "juqing/_2_DreamHole.h"
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_9_BeginTips.h"
+#include "miti/_18_Switch.h"
+#include "miti/_19_Switch.h"
+#include "miti/_21_Bullet.h"
+#include "miti/_22_Bug.h"
+#include "miti/_29_ZST.h"
+#include "miti/_30_KAQJ.h"
+#include "miti/_33_Hide.h"
 
 namespace qm {
 
@@ -69,6 +76,8 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     generic<0>(), generic<2>(), generic<3>(), generic<5>(), generic<10>(), generic<14>(), generic<27>(),
     // keypads and code locks
     // dials, slots and counters
+    miti<_18_Switch>(18), miti<_19_Switch>(19), miti<_21_Bullet>(21), miti<_22_Bug>(22), miti<_29_ZST>(29),
+    miti<_30_KAQJ>(30), miti<_33_Hide>(33),
     // the card table and the machines
     // sockets and room objects
 };
