@@ -529,7 +529,7 @@ def build_29():
     tok = symbol("DialToken")
     tok.shapes([ellipse(TOKEN / 2 + 1, TOKEN / 2 + 2, TOKEN / 2, TOKEN / 2, "#000000", 0.4, hit=False),
                 ellipse(TOKEN / 2, TOKEN / 2, TOKEN / 2, TOKEN / 2, "#8a1a1a")])
-    tok.clip("mc", "DialTokenCore")
+    tok.clip("mc", "DialTokenCore", x=2, y=2)
     symbol("DialTokenCore").shapes([ellipse(9, 9, 9, 9, RED), radial(6, 6, 7, 7, "#ffb0a0", ia=0.55, oa=0, hit=False),
                                     ellipse(9, 9, 3, 3, "#5a1418")])
     pin = symbol("DialPin")

@@ -85,18 +85,23 @@ bool _29_ZST::marksCovered() const {
 }
 
 void _29_ZST::solve(double x, double y) {
+  // The carried magnet lies under the pointer: where the release falls is
+  // judged with it back where the drag began.
+  Clip* b = board();
+  Clip* t = dragging_ && b ? b->clip("b" + std::to_string(token_)) : nullptr;
+  const double dropX = t ? t->x : 0, dropY = t ? t->y : 0;
+  if (t) t->x = fromX_, t->y = fromY_;
   if (closeUpStep(x, y) != CloseUp::None) return;
   if (!insidePanel(x, y)) {
-    // the pointer let go elsewhere (the bar, the buttons): the drag is over all the same
+    // let go elsewhere (the bar, the buttons): the drag is over all the same
     if (ctx_.main.zt == 4) endDrag();
     return;
   }
   if (zt == 0 && dragging_) {
     dragging_ = false;
     ctx_.stage.stopDrag();
-    Clip* b = board();
-    Clip* t = b ? b->clip("b" + std::to_string(token_)) : nullptr;
     if (!t) return;
+    t->x = dropX, t->y = dropY;
     if (!fits(*t)) t->x = fromX_, t->y = fromY_;
     re_arr[size_t(token_)] = {t->x, t->y};
     showMiti();
