@@ -19,9 +19,10 @@ Writes assets/clips/dials.json:
 - the clue pictures drawn over room views: Clue_Cards (room 44, view 2),
   Clue_Bullets (room 135, view 2), Clue_Knocks (room 37, view 2).
 
-tools/make_rooms.py places these symbols: it reads PANELS, ROOM_FRONTS and
-CLUES from this module, skips its own placeholders for them and scales the
-room objects onto their spots by their front rectangles.
+tools/make_rooms.py places these symbols: it skips its placeholders for the
+symbols this file defines and scales the room objects onto their spots by
+the file's "fronts" ([x, y, w, h] in the symbol's units); its CLUES names
+the clue pictures.
 
 The codes are the game's content (docs/CONTENT.md, "Puzzles"); the game's
 code carries the same values.
@@ -30,6 +31,7 @@ Usage: python3 tools/make_dials.py [--out FILE]
 """
 
 import argparse
+import json
 import math
 import os
 import sys
@@ -51,11 +53,9 @@ RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q"]
 
 # ---------------------------------------------------------------- what the room generator reads
 PANEL_W, PANEL_H = 420, 300
-PANELS = ("Miti_m18", "Miti_m19", "Miti_m21", "Miti_m29", "Miti_m30")
 # room objects: symbol -> the rectangle (x, y, w, h, in its own units) laid over the furniture's front face
 ROOM_FRONTS = {"Miti_t_m18": (0, 0, 120, 44), "Miti_m22": (0, 0, 264, 192), "Miti_m33": (10, 7, 92, 62)}
 PAINT_W, PAINT_H = 112, 76  # the painting of puzzle 33; its front is the canvas inside the frame
-CLUES = {(44, 2): "Clue_Cards", (135, 2): "Clue_Bullets", (37, 2): "Clue_Knocks"}
 
 SYMBOLS = {}
 
@@ -647,6 +647,12 @@ def main():
     build_29()
     build_33()
     write_symbols(args.out, SYMBOLS, ROOT)
+    # the fronts ride along in the same file: tools/make_rooms.py reads them
+    with open(args.out, encoding="utf-8") as f:
+        doc = json.load(f)
+    doc["fronts"] = {k: list(v) for k, v in ROOM_FRONTS.items()}
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write(json.dumps(doc, ensure_ascii=False, separators=(",", ":")) + "\n")
 
 
 if __name__ == "__main__":
