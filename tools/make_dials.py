@@ -80,6 +80,25 @@ def well():
     return frame + [rect(18, 18, PANEL_W - 36, PANEL_H - 36, "#07080b")]
 
 
+def second_copy(panel, name, skip, face):
+    """The close-up's object without its frame, for the room view: the same children, so the
+    puzzle draws both alike (levers, cards, bores). `skip` layers of the panel are its well."""
+    from art.icons import at
+    fx, fy, fw, fh = face
+    c = symbol(name, panel.frames)
+    for e in panel.layers[skip:]:
+        if e.get("name") == "mc1":
+            continue  # the item lies in the close-up only
+        e = dict(e)
+        if "shape" in e:
+            e["shape"] = at(e["shape"], -fx, -fy)
+        else:
+            e["x"] = round(e.get("x", 0) - fx, 1)
+            e["y"] = round(e.get("y", 0) - fy, 1)
+        c.layers.append(e)
+    ROOM_FRONTS[name] = (0, 0, fw, fh)
+
+
 def screws(x, y, w, h, inset=8, r=3):
     out = []
     for cx, cy in ((x + inset, y + inset), (x + w - inset, y + inset), (x + inset, y + h - inset),
@@ -208,7 +227,9 @@ def put_levers(s, entries, symbol_name):
 
 def build_18():
     s = symbol("Miti_m18", 3)
-    base = well() + steel_face(40, 32, 340, 238)
+    s.shapes(well())
+    skip = len(s.layers)
+    base = steel_face(40, 32, 340, 238)
     # a brass label strip above the levers, the box's hazard bolt
     base += [rect(60, 44, 200, 14, L.BRASS_DK), line([(64, 51), (256, 51)], L.BRASS_LO, 1, 0.8, hit=False)]
     for i in range(6):
@@ -234,6 +255,7 @@ def build_18():
     s.shapes(lamp(330, 60, GREEN, True), frames=[2, 3])
     put_levers(s, lever_box(4, 80, 56, 80, 1.3), "DialLever18")
     s.clip("mc1", "ItemPicture", frames=3, x=cx0 + cw / 2, y=cy0 + ch / 2)
+    second_copy(s, "Miti_s_m18", skip, (40, 32, 340, 238))
 
 
 def build_t18():
@@ -275,7 +297,9 @@ def hole_shape(count, cx, cy, color):
 
 def build_19():
     s = symbol("Miti_m19", 3)
-    base = well() + steel_face(34, 28, 352, 244)
+    s.shapes(well())
+    skip = len(s.layers)
+    base = steel_face(34, 28, 352, 244)
     # the shapes engraved over the levers: each lever's setting is the number of closed spaces
     for i, c in enumerate(CODE19):
         x = 62 + i * 54 + LEVER_W * 1.3 / 2
@@ -320,6 +344,7 @@ def build_19():
                radial(18, 25, 12, 12, "#ffffff", ia=0.12, oa=0, hit=False)] +
               [ellipse(10 + 8 * (i % 4), 58 + 7 * (i // 4), 1.6, 1.6, "#050608") for i in range(12)])
     s.clip("laba", "DialSpeaker", frames=3, x=bx + 6, y=by + 24)
+    second_copy(s, "Miti_s_m19", skip, (34, 28, 352, 244))
 
 
 # ---------------------------------------------------------------- card dials (30)
@@ -351,7 +376,9 @@ def build_30():
         card.text(None, RANKS[v - 1], 0, 10, CARD_W, 40, 28, "#1a1c24", "center", frames=v, mouse=False, bold=True)
         card.text(None, RANKS[v - 1], 4, 2, 24, 16, 14, "#1a1c24", frames=v, mouse=False)
     s = symbol("Miti_m30")
-    base = well() + steel_face(36, 36, 348, 228)
+    s.shapes(well())
+    skip = len(s.layers)
+    base = steel_face(36, 36, 348, 228)
     for i in range(4):
         x = 56 + i * 80
         base += [rect(x - 6, 70, CARD_W + 12, CARD_H + 12, L.BRASS_DK, radius=7),
@@ -369,6 +396,7 @@ def build_30():
     s.shapes(base)
     for i in range(4):
         s.clip("b%d" % i, "DialCard", x=56 + i * 80, y=76)
+    second_copy(s, "Miti_s_m30", skip, (36, 36, 348, 228))
 
 
 def build_card_clue():
@@ -410,7 +438,9 @@ def build_21():
         w = number_width(n_, 9)
         bore.shapes(digit(n_, r - w / 2, r - 4.5, 9, "#3a2408", 1.8), frames=n_ + 1)
     s = symbol("Miti_m21")
-    base = well() + steel_face(94, 28, 232, 244)
+    s.shapes(well())
+    skip = len(s.layers)
+    base = steel_face(94, 28, 232, 244)
     base += [rect(110, 40, 200, 10, "#d8b030", 0.85), rect(110, 250, 200, 10, "#d8b030", 0.85)]
     for i in range(9):
         base.append(poly([(114 + i * 22, 40), (124 + i * 22, 40), (116 + i * 22, 50), (106 + i * 22, 50)], "#14171d",
@@ -423,6 +453,7 @@ def build_21():
     s.shapes(base)
     for k in range(9):
         s.clip("b%d" % k, "DialBore", x=130 + (k % 3) * 62, y=64 + (k // 3) * 62)
+    second_copy(s, "Miti_s_m21", skip, (94, 28, 232, 244))
 
 
 def build_bullet_clue():

@@ -175,8 +175,11 @@ TEST(Bullets21, FillingEveryBoreAndTakingTheSparesBackOpensTheDoorOnARemoval) {
   EXPECT_EQ(p.doorState(116), 1);
   EXPECT_EQ(p.bullets(), 4);
   p.shot("m21_after");
-  // solved, the bores keep their bullets
-  p.takeBack(1);
+  // the panel on the wall shows the same bullets once the close-up is shut
+  p.clickViewCorner();
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(p.layerClip("s_m21/b" + std::to_string(k))->currentFrame(), p.bore(k) + 1);
+  p.clickLayer("s_m21");
+  EXPECT_EQ(p.tt(), "门锁已解除。");
   EXPECT_EQ(p.bore(1), 3);
 }
 

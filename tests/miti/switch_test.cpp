@@ -108,6 +108,9 @@ TEST(Switch18, TheGlyphsOnTheStoreroomWallSetTheLeversAndTheCompartmentGivesTheT
   EXPECT_EQ(p.miti(18).zt, 2);
   EXPECT_EQ(p.tt(), " 打开了暗格。");
   EXPECT_EQ(ints(p.miti(18).re_arr[0]), code);  // the levers stay where they were set
+  for (int k = 0; k < 4; ++k)  // and the box on the kitchen wall shows them too
+    EXPECT_EQ(p.layerClip("s_m18/b" + std::to_string(k) + "/btn")->y, 10 * code[size_t(k)]);
+  EXPECT_EQ(p.layerClip("s_m18")->currentFrame(), 3);
   Clip* holder = p.layerClip("m18/mc1");
   ASSERT_TRUE(holder);
   EXPECT_EQ(holder->currentFrame(), _18_Switch::kToothItem + 2);
