@@ -375,7 +375,7 @@ def build_30():
         card.shapes(card_face(v, 0, 0, CARD_W, CARD_H, "#1a1c24", 30), frames=v)
         card.text(None, RANKS[v - 1], 0, 10, CARD_W, 40, 28, "#1a1c24", "center", frames=v, mouse=False, bold=True)
         card.text(None, RANKS[v - 1], 4, 2, 24, 16, 14, "#1a1c24", frames=v, mouse=False)
-    s = symbol("Miti_m30")
+    s = symbol("Miti_m30", 2)
     s.shapes(well())
     skip = len(s.layers)
     base = steel_face(36, 36, 348, 228)
@@ -391,9 +391,11 @@ def build_30():
             a = math.radians(k * 45)
             base.append(line([(x + CARD_W / 2 + 8 * math.cos(a), 196 + 8 * math.sin(a)),
                               (x + CARD_W / 2 + 12 * math.cos(a), 196 + 12 * math.sin(a))], L.BRASS_DK, 1.2, hit=False))
-    # the latch bar across the bottom
-    base += [rect(70, 226, 280, 14, "#14171d", radius=4), rect(196, 222, 28, 22, L.BRASS_LO, radius=3)]
+    # the latch bar across the bottom: its bolt slides aside and the lamp lights when the cards are right
+    base += [rect(70, 226, 280, 14, "#14171d", radius=4)]
     s.shapes(base)
+    s.shapes([rect(196, 222, 28, 22, L.BRASS_LO, radius=3)] + lamp(364, 233, GREEN, False), frames=1)
+    s.shapes([rect(74, 222, 28, 22, L.BRASS_LO, radius=3)] + lamp(364, 233, GREEN, True), frames=2)
     for i in range(4):
         s.clip("b%d" % i, "DialCard", x=56 + i * 80, y=76)
     second_copy(s, "Miti_s_m30", skip, (36, 36, 348, 228))

@@ -44,6 +44,7 @@ void _30_KAQJ::solve(double x, double y) {
 
 void _30_KAQJ::showMiti() {
   eachCopy([this](Clip& c) {
+    c.gotoAndStop(int(zt) + 1);
     for (int k = 0; k < kDials; ++k)
       if (Clip* dial = c.clip("b" + std::to_string(k))) dial->gotoAndStop(re_arr[size_t(k)].get<int>());
   });

@@ -4,7 +4,7 @@
 // room (room 44), and the lock only takes it once that room has been seen.
 // Opens doors 79 and 80.
 //
-// zt: 0 locked, 1 open. re_arr: the four dial values, drawn at the start of
+// zt: 0 locked, 1 open (frame zt + 1: the latch slid aside, the lamp lit). re_arr: the four dial values, drawn at the start of
 // the play (never the target itself).
 #pragma once
 #include <array>

@@ -72,6 +72,7 @@ TEST(Cards30, TheCardsCountOnlyAfterTheMeetingRoomHasBeenSeen) {
   EXPECT_EQ(p.doorState(80), 1);
   EXPECT_EQ(p.lastSound(), "S_unlock");
   EXPECT_EQ(p.tt(), "密码正确，门锁解除。");
+  EXPECT_EQ(p.layerClip("m30")->currentFrame(), 2);
   p.shot("m30_after");
   // open now, the lock says so instead of opening
   p.clickViewCorner();

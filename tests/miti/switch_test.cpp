@@ -121,6 +121,19 @@ TEST(Switch18, TheGlyphsOnTheStoreroomWallSetTheLeversAndTheCompartmentGivesTheT
   EXPECT_TRUE(p.closeUpOpen(18));
 }
 
+TEST(Switch18, TheSameSeedDrawsTheSameCodes) {
+  auto codes = [](uint64_t seed) {
+    HostOptions o = memoryHost(false, false, true);
+    o.seed = seed;
+    Harness h(std::move(o));
+    h.startPlay();
+    auto& m = h.ctx().play->miti();
+    return std::make_tuple(m[18]->re_arr[1], m[21]->re_arr[1], m[30]->re_arr);
+  };
+  EXPECT_EQ(codes(7), codes(7));
+  EXPECT_NE(codes(7), codes(8));
+}
+
 TEST(Switch18, TheCodeIsFourDistinctDigits) {
   DialsPlay p;
   std::vector<int> code = ints(p.miti(18).re_arr[1]);
