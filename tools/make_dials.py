@@ -192,7 +192,7 @@ LEVER_W, LEVER_H = 26, 104
 def build_levers():
     """DialLever18/19: a track with ten notches, its scale on the left; `btn` the handle (y = 10 x value)."""
     symbol("DialHandle").shapes([
-        rect(-2, 2, LEVER_W + 4, 14, "#000000", 0.45, radius=3, hit=False),
+        rect(0, 3, LEVER_W, 14, "#000000", 0.45, radius=3, hit=False),
         rect(0, 0, LEVER_W, 14, RED, radius=3),
         rect(2, 1, LEVER_W - 4, 5, "#ff8a80", 0.45, radius=2, hit=False),
         rect(0, 9, LEVER_W, 5, RED_DK, 0.7, radius=2, hit=False),
@@ -201,7 +201,8 @@ def build_levers():
     for n, marks in (("DialLever18", "glyph"), ("DialLever19", "digit")):
         s = symbol(n)
         cx = LEVER_W / 2
-        out = [rect(-20, -6, LEVER_W + 26, LEVER_H + 20, "#000000", 0.01),  # the whole lever takes the click
+        # the whole lever takes the click; neighbours' boxes must not meet (a click moves every lever it is in)
+        out = [rect(-15, -6, LEVER_W + 15, LEVER_H + 20, "#000000", 0.01),
                rect(cx - 5, -2, 10, LEVER_H + 4, "#06070a", radius=4),
                line([(cx - 5, LEVER_H + 2), (cx + 5, LEVER_H + 2)], STEEL_HI, 1, 0.5, hit=False)]
         for v in range(10):

@@ -28,6 +28,11 @@ TEST_P(Levers, EachClickMovesOneNotchAndNineGoesBackToZero) {
   ASSERT_TRUE(p.closeUpOpen(b.index));
   Clip* panel = p.layerClip("m" + std::to_string(b.index));
   for (int k = 0; k < b.levers; ++k) ASSERT_TRUE(panel->clip("b" + std::to_string(k))) << k;
+  // a click moves every lever whose box holds it: neighbouring boxes never meet
+  for (int k = 0; k + 1 < b.levers; ++k) {
+    const Rect a = panel->clip("b" + std::to_string(k))->getBounds();
+    EXPECT_LT(a.x + a.w, panel->clip("b" + std::to_string(k + 1))->getBounds().x) << k;
+  }
   DisplayObject* handle = panel->clip("b1")->child("btn");
   const Point before = DialsPlay::centre(handle);
   EXPECT_GT(DialsPlay::red(p.pixel(before)), 150);  // the red handle at notch 0
