@@ -645,13 +645,13 @@ def build_33():
             for i in range(5)]
     s.shapes(art, frames=1)
     # the plaque: four lighthouses, then three moons
-    py = fh + 8
-    plaque = [rect(4, py, fw - 8, 18, L.BRASS_DK, radius=2), rect(6, py + 2, fw - 12, 14, L.BRASS_LO, radius=2)]
+    py = fh + 7
+    plaque = [rect(2, py, fw - 4, 26, L.BRASS_DK, radius=2), rect(4, py + 2, fw - 8, 22, L.BRASS_LO, radius=2)]
     for i in range(4):
-        plaque += lighthouse(14 + i * 12, py + 15, 11, L.BRASS_HI, L.BRASS_HI)
-    plaque.append(poly([(62, py + 6), (66, py + 9), (62, py + 12)], L.BRASS_HI, hit=False))
+        plaque += lighthouse(11 + i * 13, py + 22, 16, L.BRASS_HI, L.LAMP_CORE)
+    plaque.append(poly([(60, py + 9), (66, py + 13), (60, py + 17)], L.BRASS_HI, hit=False))
     for i in range(3):
-        plaque += crescent(76 + i * 12, py + 9, 4.5, L.BRASS_HI, L.BRASS_LO)
+        plaque += crescent(76 + i * 13, py + 13, 6, L.BRASS_HI, L.BRASS_LO)
     s.shapes(plaque, frames=1)
     s.clip("w0", "DialZone", frames=1, x=28, y=14)
     s.clip("w1", "DialZone", frames=1, x=86, y=14)
