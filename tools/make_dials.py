@@ -270,7 +270,7 @@ def build_t18():
               radial(w / 2, h / 2, w * 0.6, h * 0.7, "#c8c0a8", ia=0.06, oa=0, hit=False),
               line([(4, h - 4), (w - 6, h - 2)], "#ddd6c0", 1.6, 0.6, hit=False)])
     for i in range(4):
-        s.clip("m%d" % i, "DialGlyph", x=16 + i * 29, y=h / 2 - 2)
+        s.clip("m%d" % i, "DialGlyph", x=16 + i * 29, y=h / 2 - 2, mouse=False)
 
 
 def hole_shape(count, cx, cy, color):
@@ -498,9 +498,10 @@ def build_22():
     fw, fh = ROOM_FRONTS["Miti_m22"][2:]
     s = symbol("Miti_m22", 10)
     s.shapes([rect(0, 0, fw, fh, "#5a605a"), rect(0, 0, fw, fh, "#000000", 0.2, hit=False)])
+    # the tiles let the pointer through to the wall, so a knock's target is the puzzle's own clip
     for k in range(9):
         x, y = tile_at(k)
-        s.clip("b%d" % k, "DialTile", x=x, y=y)
+        s.clip("b%d" % k, "DialTile", x=x, y=y, mouse=False)
     # stains and the cockroach on the middle-right tile
     s.shapes([radial(60, 150, 50, 30, "#3a3020", ia=0.25, oa=0, hit=False),
               radial(210, 40, 40, 24, "#3a3020", ia=0.2, oa=0, hit=False)], mouse=False)
@@ -653,8 +654,9 @@ def build_33():
     for i in range(3):
         plaque += crescent(76 + i * 13, py + 13, 6, L.BRASS_HI, L.BRASS_LO)
     s.shapes(plaque, frames=1)
-    s.clip("w0", "DialZone", frames=1, x=28, y=14)
-    s.clip("w1", "DialZone", frames=1, x=86, y=14)
+    # hidden, and transparent to the pointer: a click on them targets the painting itself
+    s.clip("w0", "DialZone", frames=1, x=28, y=14, mouse=False)
+    s.clip("w1", "DialZone", frames=1, x=86, y=14, mouse=False)
     # frame 2: the painting swung out on its hinge, a safe let into the wall
     s.shapes([rect(4, 4, fw - 8, fh - 8, "#2a2e36"), rect(10, 10, fw - 20, fh - 20, "#06070a"),
               grad(10, 10, fw - 20, fh - 20, "#000000", "#1c2028", 0.9, 0.3, hit=False),

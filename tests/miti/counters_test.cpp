@@ -41,6 +41,7 @@ TEST(Tiles22, TheBulletsSetTheKnocksAndTheLastKnockBreaksItsTileOnTheEmblem) {
   p.shot("m22_before");
   p.knock(1, 2);
   EXPECT_EQ(p.lastSound(), "S_beat2");
+  EXPECT_EQ(p.ctx().miti.now_miti, 22);  // the story watches the knocks by it
   p.knock(3, 5);
   EXPECT_EQ(p.miti(22).zt, 0);
   p.knock(6);
@@ -67,6 +68,7 @@ TEST(Tiles22, TheBulletsSetTheKnocksAndTheLastKnockBreaksItsTileOnTheEmblem) {
 TEST(Tiles22, WithoutTheStickKnockingDoesNothing) {
   WallPlay p(false);
   p.knockAll();
+  EXPECT_EQ(p.ctx().miti.now_miti, 22);  // a story scene answers this release
   EXPECT_EQ(p.miti(22).re_arr[0], nlohmann::json({0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_NE(p.lastSound(), "S_beat2");
   EXPECT_EQ(p.miti(22).zt, 0);
@@ -192,6 +194,7 @@ TEST(Painting33, FourTimesTheLighthouseThenThreeTimesTheMoonOpensTheSafe) {
   p.lighthouse(4);
   p.moon(2);
   EXPECT_EQ(p.miti(33).zt, 0);
+  EXPECT_EQ(p.ctx().miti.now_miti, 33);
   p.moon(1);
   EXPECT_EQ(p.miti(33).zt, 1);
   EXPECT_EQ(p.tt(), "打开了暗格！");
