@@ -111,11 +111,13 @@ def build_pictures():
     labels = {"empty": 1}
     for i, (label, _) in enumerate(T.PICTURES):
         labels[label] = i + 2
-    p = symbol("StoryPic", len(T.PICTURES) + 1, labels)
+    last = len(T.PICTURES) + 1
+    p = symbol("StoryPic", last, labels)
     for i, (_, draw) in enumerate(T.PICTURES):
         p.shapes(draw(), frames=i + 2, mouse=False)
+    # the cover belongs to a picture: frame 1 (no picture) has none
     x, y, w, h = T.PIC
-    p.clip("black", "PicCover", alpha=0, mouse=False)
+    p.clip("black", "PicCover", frames=[2, last], alpha=0, mouse=False)
     symbol("PicCover").shapes([rect(x, y, w, h, "#000000", hit=False)], mouse=False)
 
 
