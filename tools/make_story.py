@@ -38,14 +38,12 @@ def symbol(name, frames=1, labels=None):
 
 def build_story_panel():
     jq = symbol("StoryPanel", 2)  # frame 1 closed: nothing; frame 2 open over the whole stage
-    out = [rect(0, 0, L.W, L.H, "#040508", 0.97)]
+    out = [rect(0, 0, L.W, L.H, "#040508")]  # opaque: no ghost of the play screen behind the story
     out += glow(450, 250, 480, 300, L.FOG_DK, 0.45) + glow(450, 60, 400, 60, L.BRASS, 0.05)
-    out += [rect(16, 56, L.W - 32, VIEW_H - 12, "#000000", 0.6, radius=3),
-            line(round_rect_points(16.5, 56.5, L.W - 33, VIEW_H - 13, 3), L.BRASS_LO, 1.2, 0.8, closed=True),
-            line(round_rect_points(22.5, 62.5, L.W - 45, VIEW_H - 25, 2), L.BRASS, 1, 0.25, closed=True)]
-    for cx, cy, sx, sy in ((19, 59, 1, 1), (L.W - 19, 59, -1, 1), (19, 50 + VIEW_H - 9, 1, -1),
-                           (L.W - 19, 50 + VIEW_H - 9, -1, -1)):
-        out += L.corner(cx, cy, sx, sy, 16)
+    # No frame on the panel itself: an empty brass frame over the dark reads as a picture
+    # that failed to load, so the frame comes with each picture (StoryPic). The dark well
+    # stays, so the play screen does not show through as a ghost.
+    out += [rect(16, 56, L.W - 32, VIEW_H - 12, "#000000", 0.6, radius=3)]
     out += L.ornament_rule(450, 28, 260, L.BRASS, 0.55, gap=12)
     out += [grad(0, BAND_Y - 6, L.W, 6, "#000000", "#000000", 0, 0.6, hit=False),
             rect(0, BAND_Y, L.W, L.H - BAND_Y, "#000000")]  # opaque: the play screen's buttons must not show through
@@ -115,10 +113,17 @@ def build_pictures():
     p = symbol("StoryPic", last, labels)
     for i, (_, draw) in enumerate(T.PICTURES):
         p.shapes(draw(), frames=i + 2, mouse=False)
-    # the cover belongs to a picture: frame 1 (no picture) has none
+    # the cover and the frame belong to a picture: frame 1 (no picture) has neither
     x, y, w, h = T.PIC
     p.clip("black", "PicCover", frames=[2, last], alpha=0, mouse=False)
     symbol("PicCover").shapes([rect(x, y, w, h, "#000000", hit=False)], mouse=False)
+    p.clip("frame", "PicFrame", frames=[2, last], mouse=False)
+    frame = [line(round_rect_points(16.5, 56.5, L.W - 33, VIEW_H - 13, 3), L.BRASS_LO, 1.2, 0.8, closed=True),
+             line(round_rect_points(22.5, 62.5, L.W - 45, VIEW_H - 25, 2), L.BRASS, 1, 0.25, closed=True)]
+    for cx, cy, sx, sy in ((19, 59, 1, 1), (L.W - 19, 59, -1, 1), (19, 50 + VIEW_H - 9, 1, -1),
+                           (L.W - 19, 50 + VIEW_H - 9, -1, -1)):
+        frame += L.corner(cx, cy, sx, sy, 16)
+    symbol("PicFrame").shapes([dict(c, hit=False) for c in frame], mouse=False)
 
 
 def build_marks():
