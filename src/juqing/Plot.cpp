@@ -561,6 +561,9 @@ void Plot::tipsLine(const json& l) {
   if (n < 1 || n > TipsBox::kTips) return;
   story(ctx_).mc_arr.push_back(std::make_shared<TipsBox>(ctx_, n));
   ctx_.sounds.f_sound("on");
+  // A tip that closes its script hands the play back at once: the player's
+  // next click is the lesson's first step, not the one that closes the panel.
+  if (lastLine()) end();
   if (given(l, 2))
     if (TextField* t = tt()) t->setHtmlText("<font color='#00ff00'>" + str(l[2]) + "</font>");
 }
