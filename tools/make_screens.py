@@ -283,8 +283,13 @@ def build_exit():
     s.text(None, "确定要离开本局游戏，回到主菜单吗？<br><font color='%s'>未保存的进度将会丢失。</font>" % L.WARN,
            240, 268, 420, 70, L.DIALOGUE, L.TEXT, "center", frames=1, html=True, multiline=True, leading=10,
            mouse=False)
-    s.text(None, "确定要退出游戏吗？", 240, L.text_top(296, L.DIALOGUE + 2), 420, 32, L.DIALOGUE + 2, L.TEXT,
+    # the quit face: the plain question on the menu, and during a play the
+    # same warning as leaving the play (the code shows one of the two)
+    s.text("t_ask", "确定要退出游戏吗？", 240, L.text_top(296, L.DIALOGUE + 2), 420, 32, L.DIALOGUE + 2, L.TEXT,
            "center", frames=2, mouse=False)
+    s.text("t_askPlay", "确定要退出游戏吗？<br><font color='%s'>未保存的进度将会丢失。</font>" % L.WARN,
+           240, 268, 420, 70, L.DIALOGUE, L.TEXT, "center", frames=2, html=True, multiline=True, leading=10,
+           mouse=False)
     L.button(s, "t_exit", "确定", 385, 370, 116, 40, primary=True)
     L.button(s, "t_back", "取消", 515, 370, 116, 40)
 
