@@ -596,6 +596,7 @@ def build_29():
         board.clip("b%d" % i, "DialToken", x=20 + 25 * (i - 1), y=260)
     s = symbol("Miti_m29", 2)
     s.shapes(well())
+    skip = len(s.layers)
     s.clip("mc", "DialChartBoard", frames=1, x=BOARD_X, y=BOARD_Y)
     # frame 2: the chart lifted off its hook, a niche in the wall behind
     nx, ny, nw, nh = 150, 90, 120, 100
@@ -607,6 +608,7 @@ def build_29():
               line([(52, 60), (80, 52), (100, 62), (134, 46)], "#c03030", 1.6, 0.8, hit=False),
               poly([(300, 200), (380, 190), (388, 264), (306, 272)], "#1a1e26")], frames=2)
     s.clip("mc1", "ItemPicture", frames=2, x=nx + nw / 2, y=ny + nh / 2)
+    second_copy(s, "Miti_s_m29", skip, (BOARD_X, BOARD_Y, 350, 300))
 
 
 # ---------------------------------------------------------------- the painting (33)

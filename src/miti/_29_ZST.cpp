@@ -115,16 +115,16 @@ void _29_ZST::solve(double x, double y) {
 }
 
 void _29_ZST::showMiti() {
-  Clip* m = mainClip();
-  if (!m) return;
-  m->gotoAndStop(zt == 2 ? 2 : 1);
+  eachCopy([this](Clip& c) {
+    c.gotoAndStop(zt == 2 ? 2 : 1);
+    if (Clip* b = c.clip("mc"))
+      for (int i = 1; i <= kTokens; ++i)
+        if (Clip* t = b->clip("b" + std::to_string(i)); t && re_arr[size_t(i)].is_array()) {
+          t->x = re_arr[size_t(i)][0].get<double>();
+          t->y = re_arr[size_t(i)][1].get<double>();
+        }
+  });
   if (zt == 2) showItem(ctx_);
-  if (Clip* b = board())
-    for (int i = 1; i <= kTokens; ++i)
-      if (Clip* t = b->clip("b" + std::to_string(i)); t && re_arr[size_t(i)].is_array()) {
-        t->x = re_arr[size_t(i)][0].get<double>();
-        t->y = re_arr[size_t(i)][1].get<double>();
-      }
 }
 
 }  // namespace qm
