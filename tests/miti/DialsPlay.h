@@ -1,15 +1,11 @@
 // A real play standing at the dial, slot and counter puzzles: clicks on
 // their clips through the play screen, and the screen rendered to check
-// what a player sees (QM_SHOT_DIR=dir also writes each render as a PNG).
+// what a player sees (QM_SHOTS=dir also writes each shot as a PNG).
 #pragma once
-#include <SDL2/SDL.h>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "assets/Library.h"
-#include "render/Renderer.h"
+#include "tests/e2e/Render.h"
 #include "tests/miti/MitiPlay.h"
 
 namespace qm::test {
@@ -41,25 +37,24 @@ struct DialsPlay : MitiPlay {
 
   // The stage rendered; the colour at a stage point (0xRRGGBB).
   uint32_t pixel(Point p) {
-    render();
-    SDL_Surface* s = canvas_->surface();
-    return static_cast<uint32_t*>(s->pixels)[size_t(p.y) * size_t(s->pitch / 4) + size_t(p.x)] & 0xFFFFFF;
+    render().draw();
+    return render().pixel(int(p.x), int(p.y));
   }
-  void render() {
-    if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(host.stage.library()->assetsRoot);
-    canvas_->render(host.stage);
-  }
-  // Renders and, with QM_SHOT_DIR set, saves the screen as NAME.png there.
+  // Renders and keeps the screen as NAME.png when QM_SHOTS names a folder.
   void shot(const std::string& name) {
-    render();
-    if (const char* dir = std::getenv("QM_SHOT_DIR")) canvas_->savePng(std::string(dir) + "/" + name + ".png");
+    render().draw();
+    render().keep(name);
   }
   static int red(uint32_t c) { return int(c >> 16) & 0xFF; }
   static int green(uint32_t c) { return int(c >> 8) & 0xFF; }
   static int blue(uint32_t c) { return int(c) & 0xFF; }
 
  private:
-  std::unique_ptr<SoftwareCanvas> canvas_;
+  Render& render() {
+    if (!render_) render_ = std::make_unique<Render>(host);
+    return *render_;
+  }
+  std::unique_ptr<Render> render_;
 };
 
 }  // namespace qm::test
