@@ -47,10 +47,12 @@ void _22_Bug::solve(double x, double y) {
 
 void _22_Bug::showMiti() {
   if (zt == 0) {
-    const auto& bores = ctx_.play ? ctx_.play->miti()[kBulletPuzzle]->re_arr : nlohmann::json();
+    // the bullet panel's bores, row by row (re_arr[0] of puzzle 21)
+    static const nlohmann::json kNone = nlohmann::json::array();
+    const nlohmann::json& arr = ctx_.play ? ctx_.play->miti()[kBulletPuzzle]->re_arr : kNone;
+    const nlohmann::json& bores = arr.is_array() && !arr.empty() && arr[0].is_array() ? arr[0] : kNone;
     for (int k = 0; k < kTiles; ++k) {
-      const bool known = bores.is_array() && !bores.empty() && bores[0].is_array() && size_t(k) < bores[0].size();
-      re_arr[1][size_t(k)] = knocksFor(known ? bores[0][size_t(k)].get<int>() : 0);
+      re_arr[1][size_t(k)] = knocksFor(size_t(k) < bores.size() ? bores[size_t(k)].get<int>() : 0);
       re_arr[0][size_t(k)] = 0;
     }
   }
