@@ -102,7 +102,9 @@ TEST(Switch18, TheGlyphsOnTheStoreroomWallSetTheLeversAndTheCompartmentGivesTheT
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < code[size_t(k)]; ++i) {
       p.clickKey(18, "b" + std::to_string(k));
-      if (++done < clicks) ASSERT_EQ(p.lastSound(), "S_lock") << "click " << done;
+      if (++done < clicks) {
+        ASSERT_EQ(p.lastSound(), "S_lock") << "click " << done;
+      }
     }
   EXPECT_EQ(p.miti(18).zt, 1);
   EXPECT_EQ(p.tt(), "密码正确。");
