@@ -130,7 +130,7 @@ TEST(Switch18, TheGlyphsOnTheStoreroomWallSetTheLeversAndTheCompartmentGivesTheT
 
 TEST(Switch18, TheSameSeedDrawsTheSameCodes) {
   auto codes = [](uint64_t seed) {
-    HostOptions o = memoryHost(false, false, true);
+    HostOptions o = memoryHost();
     o.seed = seed;
     Harness h(std::move(o));
     h.startPlay();
@@ -139,6 +139,29 @@ TEST(Switch18, TheSameSeedDrawsTheSameCodes) {
   };
   EXPECT_EQ(codes(7), codes(7));
   EXPECT_NE(codes(7), codes(8));
+}
+
+// What a save keeps (zt, re, re_arr) is all the box needs: another play given
+// those fields draws the same glyphs and opens on the same code.
+TEST(Switch18, ThePuzzlesSavedFieldsCarryItsCode) {
+  nlohmann::json saved;
+  {
+    HostOptions o = memoryHost();
+    o.seed = 11;
+    Harness a(std::move(o));
+    a.startPlay();
+    saved = a.ctx().play->miti()[18]->re_arr;
+  }
+  DialsPlay p;  // seed 1
+  ASSERT_NE(p.miti(18).re_arr[1], saved[1]);
+  p.miti(18).re_arr = saved;
+  p.standAt(13, 2);
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(p.layerClip("t_m18/m" + std::to_string(k))->currentFrame(), saved[1][size_t(k)].get<int>() + 1);
+  p.standAt(15, 2);
+  p.clickLayer("s_m18");
+  for (int k = 0; k < 4; ++k) p.clickKeyTimes(18, "b" + std::to_string(k), saved[1][size_t(k)].get<int>());
+  EXPECT_EQ(p.miti(18).zt, 1);
 }
 
 TEST(Switch18, TheCodeIsFourDistinctDigits) {
