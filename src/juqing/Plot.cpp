@@ -306,7 +306,7 @@ void Plot::dispatch(const json& l) {
     } else if (s == "changeTheDoor") {
       ctx_.play->door().f_letter(true);
     } else if (TextField* t = tt()) {
-      t->setHtmlText(s);
+      t->setHtmlText(s == "." ? kPause : s);
     }
     return;
   }
@@ -413,7 +413,7 @@ void Plot::keyword(const std::string& k, const json& l) {
 void Plot::moveLine(const json& l) {
   Main& play = *ctx_.play;
   TextField* message = tt();
-  if (message) message->setText(".");
+  if (message) message->setText(kPause);
   RoomFields& R = ctx_.room;
   if (!given(l, 2)) {
     Door& door = play.door();
