@@ -104,6 +104,7 @@ class Plot {
   void bumpDone(int m);
   bool entranceDone() const;
   void clearPanel();
+  void showChoicePlates(bool on);
   void dispatch(const nlohmann::json& line);
   void dialogue(const nlohmann::json& line);
   void keyword(const std::string& key, const nlohmann::json& line);
