@@ -137,18 +137,21 @@ def build_ending_card():
         c.text(None, "%02d" % (i + 1), 2, CARD_H - 16, 26, 16, L.SMALL, L.TEXT_HI, "center", frames=f, mouse=False)
     c.clip("star", "EndingStar", x=CARD_W - 4, y=CARD_H - 9, mouse=False)
     c.clip("mc", "EndingGlow", mouse=False)
-    # the stars of the best rank: 1 none or D, 2..4 C B A, 5..7 S SS SSS
+    # the best rank: 1 a hollow star (none or D), 2..7 a star with the letter, gold from S up
     s = symbol("EndingStar", 7)
-    for f in range(1, 8):
-        cmds = [rect(-38, -8, 40, 16, "#000000", 0.5, radius=8, hit=False)]
-        if f == 1:
-            cmds += [line(star_points(-8, 0, 5.5) + [star_points(-8, 0, 5.5)[0]], L.BRASS_LO, 1, 0.9, hit=False)]
+    for f, letter in enumerate(("", "C", "B", "A", "S", "SS", "SSS"), start=1):
+        w = 14 + 9 * len(letter)
+        cmds = [rect(-w, -8, w + 2, 16, "#000000", 0.55, radius=8, hit=False)]
+        if not letter:
+            pts = star_points(-7, 0, 5.5)
+            cmds += [line(pts + pts[:1], L.BRASS_LO, 1, 0.9, hit=False)]
         else:
-            n = (f - 2) % 3 + 1
             gold = f >= 5
-            for k in range(n):
-                cmds += star(-8 - k * 12, 0, 5.5, L.LAMP if gold else L.BRASS, glowing=gold)
+            cmds += star(-w + 8, 0, 5.5, L.LAMP if gold else L.BRASS, glowing=gold)
         s.shapes(cmds, frames=f, mouse=False)
+        if letter:
+            s.text(None, letter, -w + 14, -9, 9 * len(letter) + 2, 18, L.SMALL, L.LAMP_CORE if f >= 5 else L.TEXT_HI,
+                   frames=f, mouse=False, bold=True)
     # the ending just reached: a lamp-lit frame that breathes
     n = 40
     g = symbol("EndingGlow", n)
@@ -272,6 +275,12 @@ def build_credits():
     s = symbol("CreditsScreen")
     s.shapes([rect(0, 0, L.W, L.H, L.INK0)] + L.screen_ground("#0c0f15", L.INK0) +
              [radial(250, 300, 300, 260, "#2a3446", ia=0.35)] + L.vignette(0.7))
+    # the block scrolls in the right half; the night swallows it at both ends
+    s.clip("mc", "CreditsBlock", x=660, y=450, mouse=False)
+    s.shapes(stops(0, 0, L.W, 150, [(0, L.INK0, 1), (0.55, L.INK0, 0.85), (1, L.INK0, 0)], hit=False) +
+             stops(0, 470, L.W, 130, [(0, L.INK0, 0), (0.45, L.INK0, 0.85), (1, L.INK0, 1)], hit=False),
+             mouse=False)
+    s.shapes(L.ornament_rule(660, 112, 170, L.BRASS, 0.45), mouse=False)
     # the route's place in a frame on the left
     px, py, pw, ph = 60, 170, 340, 218
     s.shapes([rect(px - 10, py - 10, pw + 20, ph + 20, "#000000", 0.5, radius=4),
@@ -280,13 +289,6 @@ def build_credits():
     s.clip("ed_pic", "CreditsPicture", x=px, y=py, mouse=False)
     s.clip("pic", "CreditsSeal", x=px + pw / 2, y=py - 56, mouse=False)
     s.clip("cube", "CreditsLamp", x=px + pw / 2, y=py + ph + 52, mouse=False)
-    # the block scrolls in the right half; the night swallows it at both ends
-    s.clip("mc", "CreditsBlock", x=660, y=450, mouse=False)
-    s.shapes(stops(440, 0, 460, 150, [(0, L.INK0, 1), (0.55, L.INK0, 0.85), (1, L.INK0, 0)], hit=False) +
-             stops(440, 470, 460, 130, [(0, L.INK0, 0), (0.45, L.INK0, 0.85), (1, L.INK0, 1)], hit=False),
-             mouse=False)
-    s.shapes(L.ornament_rule(660, 132, 170, L.BRASS, 0.45) + L.ornament_rule(660, 500, 170, L.BRASS, 0.45),
-             mouse=False)
     L.button(s, "t_skip", "跳过", 836, 566, 96, 36, size=L.DIALOGUE)
 
     b = symbol("CreditsBlock")
@@ -323,7 +325,7 @@ def build_score():
     s = symbol("ScoreScreen")
     s.shapes([rect(0, 0, L.W, L.H, L.INK0)])
     s.clip("bg", "ScoreBackdrop", mouse=False)
-    s.shapes([rect(0, 0, L.W, L.H, "#05060a", 0.55, hit=False)] + L.vignette(0.6) +
+    s.shapes([rect(0, 0, L.W, L.H, "#05060a", 0.3, hit=False)] + L.vignette(0.6) +
              L.panel(200, 32, 500, 536, heading_y=108, heading_half=180), mouse=False)
     s.text(None, "本局评价", 300, L.text_top(76, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI, "center",
            mouse=False)
@@ -367,12 +369,12 @@ def build_score():
     ls.text(None, "历史总分", x0 + 16, L.text_top(488, L.SMALL), 80, 20, L.SMALL, L.TEXT_DIM, mouse=False)
     ls.text("t_total", "", x0 + 90, L.text_top(488, L.SMALL), 120, 20, L.SMALL, L.BRASS_HI, mouse=False)
 
-    clock = symbol("ScoreClock")  # right-aligned at its origin: hh：mm：ss
+    clock = symbol("ScoreClock")  # ends at its origin: hh：mm：ss
     for k, name in enumerate(("h", "m", "s")):
-        x = -150 + k * 52
-        clock.text(name, "00", x, 0, 30, 28, L.DIALOGUE, L.TEXT_HI, "right", mouse=False)
+        x = -118 + k * 44
+        clock.text(name, "00", x, 0, 30, 28, L.DIALOGUE, L.TEXT_HI, "center", mouse=False)
         if k < 2:
-            clock.text(None, "：", x + 30, 0, 22, 28, L.DIALOGUE, L.TEXT_DIM, "center", mouse=False)
+            clock.text(None, "：", x + 26, 0, 18, 28, L.DIALOGUE, L.TEXT_DIM, "center", mouse=False)
 
 
 BUILDERS = (build_route_scenes, build_ending_card, build_endings, build_credits, build_score)
