@@ -149,6 +149,8 @@ std::string Game::noticeText() const {
 void Game::onRelease(Event&) {
   if (ctx_.main.waiting) return;
   const double zt = ctx_.game.zt;
+  // The release that opens the endings page is not also a click on its gallery.
+  const bool onEndings = topClip() && topClip()->currentLabel() == "end";
   if (zt == -3) {
     Clip* ss = ctx_.game.MC;
     if (!ss) return;
@@ -244,7 +246,7 @@ void Game::onRelease(Event&) {
     }
   }
   Clip* top = topClip();
-  if (top && top->currentLabel() == "end" && ctx_.game.zt != -2) endings_->profileCardStep();
+  if (onEndings && top && top->currentLabel() == "end" && ctx_.game.zt != -2) endings_->profileCardStep();
 }
 
 void Game::openEndings() {
