@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art import look as L  # noqa: E402
+from art import places as PL  # noqa: E402
 from art import play as P  # noqa: E402
 from art import story as T  # noqa: E402
 from art.shapes import (Symbol, arc_points, diamond, ellipse, glow, grad, line, mix, poly, radial, rect,  # noqa: E402
@@ -79,6 +80,7 @@ def build_route_scenes():
     """The six places of the routes, drawn small; the pages scale them."""
     for k in range(1, 7):
         symbol("RouteScene%d" % k).shapes(T.PHOTO_SCENES[k](0, 0, SCENE_W, SCENE_H), mouse=False)
+        symbol("RoutePlace%d" % k).shapes(PL.place(k), mouse=False)
 
 
 # ---------------------------------------------------------------- the endings page
@@ -268,9 +270,6 @@ def build_endings():
 
 # ---------------------------------------------------------------- the credits
 
-THEMES = ("空房间的灯", "夜班前台", "灶火未熄", "写字楼的雨", "洋馆的琴声", "白色走廊")
-
-
 def build_credits():
     s = symbol("CreditsScreen")
     s.shapes([rect(0, 0, L.W, L.H, L.INK0)] + L.screen_ground("#0c0f15", L.INK0) +
@@ -296,11 +295,8 @@ def build_credits():
 
     p = symbol("CreditsPicture", 6)
     for k in range(1, 7):
-        scaled(p, None, "RouteScene%d" % k, 0, 0, pw / SCENE_W, ph / SCENE_H, frames=k)
-        p.shapes([grad(0, 0, pw, ph * 0.45, "#000000", "#000000", 0.35, 0, hit=False),
-                  grad(0, ph * 0.6, pw, ph * 0.4, "#000000", "#000000", 0, 0.55, hit=False)], frames=k, mouse=False)
-        p.text(None, "片尾曲 · 《%s》" % THEMES[k - 1], 0, ph - 30, pw, 24, L.SMALL, L.BRASS_HI, "center", frames=k,
-               mouse=False)
+        scaled(p, None, "RoutePlace%d" % k, 0, 0, pw / L.W, ph / L.H, frames=k)
+        p.shapes([grad(0, ph * 0.7, pw, ph * 0.3, "#000000", "#000000", 0, 0.4, hit=False)], frames=k, mouse=False)
     seal = symbol("CreditsSeal")
     r = 22
     seal.shapes(glow(0, 0, r * 2.6, r * 2.6, L.LAMP, 0.08) +
@@ -334,7 +330,7 @@ def build_score():
 
     bg = symbol("ScoreBackdrop", 6)
     for k in range(1, 7):
-        scaled(bg, None, "RouteScene%d" % k, -10, -10, (L.W + 20) / SCENE_W, (L.H + 20) / SCENE_H, frames=k)
+        bg.clip(None, "RoutePlace%d" % k, frames=k)
 
     ls = symbol("ScoreList")
     rows = (("玩家", "t_player"), ("结局", "t_ending"), ("用时", "time_mc"), ("自动寻路", "t_autoMove"),

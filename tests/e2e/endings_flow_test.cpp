@@ -104,6 +104,8 @@ TEST(EndingFlow, EachEndingClassHandsOverToItsScreen) {
       EXPECT_FALSE(h.card(24)->visible);
       EXPECT_EQ(c.line.now_ending, -1);
       EXPECT_EQ(h.text(h.screen(), "tt_finish"), "1%");
+      h.host.frames(20);
+      h.shot("endings-new.png");
       EndingsPage::showBest(c, 25);
       EXPECT_TRUE(h.info()->visible);
       EXPECT_EQ(h.text(h.info(), "t_ending"), "桑柘木结局");
@@ -149,6 +151,7 @@ TEST(EndingFlow, TheCreditsRollToTheirLastBlockAndTheSkipGoesToTheScoreScreen) {
       EXPECT_EQ(h.text(block, "t"), blocks[size_t(roll->num())]);
       ++seen;
     }
+    if (roll->num() == 3 && block->y == 300) h.shot("credits-roles.png");
     lastY = block->y;
   }
   EXPECT_EQ(seen, int(blocks.size()) - 1);
@@ -267,6 +270,7 @@ TEST(EndingFlow, TheEndingsPageShowsRecordsAndOpensProfileCardsByClicks) {
   ASSERT_TRUE(cardClip && cardClip->onStage());
   EXPECT_EQ(h.text(cardClip, "t_name"), RenWuJianJie::xm(3).name);
   EXPECT_EQ(h.text(cardClip, "t_info").find("体力"), std::string::npos) << "no stamina off the play screen";
+  h.shot("endings-card.png");
   // the release that closes the card lands on the backdrop over 返回菜单: the page stays
   DisplayObject* menu = h.screen()->child("t_menu");
   Rect m = menu->getBounds();
