@@ -150,7 +150,7 @@ void Game::onRelease(Event&) {
   if (ctx_.main.waiting) return;
   const double zt = ctx_.game.zt;
   // The release that opens the endings page is not also a click on its gallery.
-  const bool onEndings = topClip() && topClip()->currentLabel() == "end";
+  const bool onEndings = (zt == 2 || zt == -2) && topClip() && topClip()->currentLabel() == "end";
   if (zt == -3) {
     Clip* ss = ctx_.game.MC;
     if (!ss) return;

@@ -268,6 +268,7 @@ TEST(EndingFlow, TheEndingsPageShowsRecordsAndOpensProfileCardsByClicks) {
   ASSERT_TRUE(h.host.game->endingsPage()->card());
   Clip* cardClip = h.host.game->endingsPage()->card()->clip();
   ASSERT_TRUE(cardClip && cardClip->onStage());
+  std::weak_ptr<DisplayObject> cardRef = cardClip->weak_from_this();
   EXPECT_EQ(h.text(cardClip, "t_name"), RenWuJianJie::xm(3).name);
   EXPECT_EQ(h.text(cardClip, "t_info").find("体力"), std::string::npos) << "no stamina off the play screen";
   h.shot("endings-card.png");
@@ -277,12 +278,13 @@ TEST(EndingFlow, TheEndingsPageShowsRecordsAndOpensProfileCardsByClicks) {
   h.host.stage.pointerPress(m.x + m.w / 2, m.y + m.h / 2);
   h.host.stage.pointerRelease(m.x + m.w / 2, m.y + m.h / 2);
   EXPECT_EQ(c.game.zt, 2);
-  EXPECT_FALSE(cardClip->onStage());
+  EXPECT_TRUE(cardRef.expired() || !cardRef.lock()->onStage());
   EXPECT_FALSE(h.host.game->endingsPage()->card());
   // character 2's card; a click on its small portrait keeps it open
   h.click("results_list/r1");
   EXPECT_EQ(c.game.zt, -2);
   Clip* second = h.host.game->endingsPage()->card()->clip();
+  std::weak_ptr<DisplayObject> secondRef = second->weak_from_this();
   Rect sr = second->child("s_rw")->getBounds();
   h.host.stage.pointerPress(sr.x + sr.w / 2, sr.y + sr.h / 2);
   h.host.stage.pointerRelease(sr.x + sr.w / 2, sr.y + sr.h / 2);
@@ -291,7 +293,7 @@ TEST(EndingFlow, TheEndingsPageShowsRecordsAndOpensProfileCardsByClicks) {
   h.host.stage.pointerPress(450, 300);
   h.host.stage.pointerRelease(450, 300);
   EXPECT_EQ(c.game.zt, 2);
-  EXPECT_FALSE(second->onStage());
+  EXPECT_TRUE(secondRef.expired() || !secondRef.lock()->onStage());
   // the portrait of a character whose name is not known does nothing
   Rect r0 = h.list()->child("r0")->getBounds();
   h.host.stage.pointerPress(r0.x + r0.w / 2, r0.y + r0.h / 2);
