@@ -63,59 +63,62 @@ struct HandOver {
   const char* child;  // a part only that screen has
 };
 
-TEST(EndingFlow, EachEndingClassHandsOverToItsScreen) {
-  const HandOver cases[] = {{0, 3, "t_skip"},         // class 1: credits
-                            {6, 3, "t_skip"},         // class 2
-                            {20, 4, "scoreList"},     // class 3: the score screen
-                            {25, 2, "results_list"},  // class 4: the endings page
-                            {33, 3, "t_skip"}};       // class 5: credits
-  for (const HandOver& k : cases) {
-    EndingHarness h;
-    h.reach(k.ending, 4, 600, 2, 1);
-    Ctx& c = h.ctx();
-    EXPECT_EQ(c.game.zt, k.zt) << k.ending;
-    EXPECT_EQ(c.game.MC->currentFrame(), int(k.zt) + 2) << k.ending;
-    EXPECT_TRUE(h.screen()->child(k.child)) << k.ending;
-    EXPECT_EQ(h.host.game->credits() != nullptr, k.zt == 3) << k.ending;
-    Store& s0 = c.sl.s0();
-    if (k.zt == 4) {
-      ScoreResult want = ScoreScreen::compute({600, 2, 1, 0, 0, 3.5});
-      Clip* sl = h.screen()->clip("scoreList");
-      EXPECT_EQ(h.text(sl, "t_score"), std::to_string(want.score));
-      EXPECT_EQ(h.text(sl, "t_level"), want.level);
-      EXPECT_EQ(h.text(sl, "t_ending"), "美食家结局");
-      EXPECT_EQ(h.text(sl, "t_autoMove"), "2");
-      EXPECT_EQ(h.text(sl, "t_rest"), "1");
-      EXPECT_EQ(h.text(sl->clip("time_mc"), "m"), "10");
-      EXPECT_EQ(ScoreScreen::numberAt(s0, "score", 20), want.score);
-      EXPECT_EQ((*s0.get("time"))[20], "00：10：00");
-      EXPECT_EQ(h.screen()->clip("bg")->currentFrame(), 4);  // the route's backdrop
-      json d = stateDump(h.host)["score"];
-      EXPECT_EQ(d["score"], want.score);
-      EXPECT_EQ(d["level"], want.level);
-      EXPECT_EQ(d["ending"], 20);
-      EXPECT_EQ(d["recorded"], true);
-    }
-    if (k.zt == 2) {
-      // the page shows the new ending highlighted, and its record has the player but no score
-      EXPECT_TRUE(h.card(25)->visible);
-      EXPECT_TRUE(h.card(25)->clip("mc")->visible);
-      EXPECT_TRUE(h.card(25)->clip("mc")->isPlaying());
-      EXPECT_FALSE(h.card(24)->visible);
-      EXPECT_EQ(c.line.now_ending, -1);
-      EXPECT_EQ(h.text(h.screen(), "tt_finish"), "1%");
-      h.host.frames(20);
-      h.shot("endings-new.png");
-      EndingsPage::showBest(c, 25);
-      EXPECT_TRUE(h.info()->visible);
-      EXPECT_EQ(h.text(h.info(), "t_ending"), "桑柘木结局");
-      EXPECT_EQ(h.text(h.info(), "t_player"), "佚名玩家");
-      EXPECT_EQ(h.text(h.info(), "t_score"), "--");
-      EXPECT_EQ(h.text(h.info(), "t_level"), "--");
-      EXPECT_EQ(h.text(h.info(), "t_time"), "--：--：--");
-    }
+class EndingHandOver : public ::testing::TestWithParam<HandOver> {};
+
+TEST_P(EndingHandOver, TheEndingsClassPicksTheScreenAfterThePlay) {
+  const HandOver& k = GetParam();
+  EndingHarness h;
+  h.reach(k.ending, 4, 600, 2, 1);
+  Ctx& c = h.ctx();
+  EXPECT_EQ(c.game.zt, k.zt) << k.ending;
+  EXPECT_EQ(c.game.MC->currentFrame(), int(k.zt) + 2) << k.ending;
+  EXPECT_TRUE(h.screen()->child(k.child)) << k.ending;
+  EXPECT_EQ(h.host.game->credits() != nullptr, k.zt == 3) << k.ending;
+  Store& s0 = c.sl.s0();
+  if (k.zt == 4) {
+    ScoreResult want = ScoreScreen::compute({600, 2, 1, 0, 0, 3.5});
+    Clip* sl = h.screen()->clip("scoreList");
+    EXPECT_EQ(h.text(sl, "t_score"), std::to_string(want.score));
+    EXPECT_EQ(h.text(sl, "t_level"), want.level);
+    EXPECT_EQ(h.text(sl, "t_ending"), "美食家结局");
+    EXPECT_EQ(h.text(sl, "t_autoMove"), "2");
+    EXPECT_EQ(h.text(sl, "t_rest"), "1");
+    EXPECT_EQ(h.text(sl->clip("time_mc"), "m"), "10");
+    EXPECT_EQ(ScoreScreen::numberAt(s0, "score", 20), want.score);
+    EXPECT_EQ((*s0.get("time"))[20], "00：10：00");
+    EXPECT_EQ(h.screen()->clip("bg")->currentFrame(), 4);  // the route's backdrop
+    json d = stateDump(h.host)["score"];
+    EXPECT_EQ(d["score"], want.score);
+    EXPECT_EQ(d["level"], want.level);
+    EXPECT_EQ(d["ending"], 20);
+    EXPECT_EQ(d["recorded"], true);
+  }
+  if (k.zt == 2) {
+    // the page shows the new ending highlighted, and its record has the player but no score
+    EXPECT_TRUE(h.card(25)->visible);
+    EXPECT_TRUE(h.card(25)->clip("mc")->visible);
+    EXPECT_TRUE(h.card(25)->clip("mc")->isPlaying());
+    EXPECT_FALSE(h.card(24)->visible);
+    EXPECT_EQ(c.line.now_ending, -1);
+    EXPECT_EQ(h.text(h.screen(), "tt_finish"), "1%");
+    h.host.frames(20);
+    h.shot("endings-new.png");
+    EndingsPage::showBest(c, 25);
+    EXPECT_TRUE(h.info()->visible);
+    EXPECT_EQ(h.text(h.info(), "t_ending"), "桑柘木结局");
+    EXPECT_EQ(h.text(h.info(), "t_player"), "佚名玩家");
+    EXPECT_EQ(h.text(h.info(), "t_score"), "--");
+    EXPECT_EQ(h.text(h.info(), "t_level"), "--");
+    EXPECT_EQ(h.text(h.info(), "t_time"), "--：--：--");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Classes, EndingHandOver,
+                         ::testing::Values(HandOver{0, 3, "t_skip"},          // class 1: credits
+                                           HandOver{6, 3, "t_skip"},          // class 2
+                                           HandOver{20, 4, "scoreList"},      // class 3: the score screen
+                                           HandOver{25, 2, "results_list"},   // class 4: the endings page
+                                           HandOver{33, 3, "t_skip"}));       // class 5: credits
 
 TEST(EndingFlow, TheCreditsRollToTheirLastBlockAndTheSkipGoesToTheScoreScreen) {
   EndingHarness h;
