@@ -244,9 +244,9 @@ def build_endings():
         g.clip("r%d" % j, "GalleryPortrait%d" % (j + 1), x=COL_X + 24 + (j % 6) * 46 - PORTRAIT / 2,
                y=370 + (j // 6) * 46 - PORTRAIT / 2)
         symbol("GalleryPortrait%d" % (j + 1)).shapes(gallery_portrait(j + 1))
-    # keepsakes: a row of medals the page keeps hidden
+    # keepsakes: a row of medals under the grid that the page keeps hidden
     for k in range(OBJECTS):
-        g.clip("obj%d" % k, "Keepsake", x=GRID_X + 480 + (k % 2) * 0, y=0, visible=False)
+        g.clip("obj%d" % k, "Keepsake", x=GRID_X + 20 + k * 40, y=GRID_Y + 6 * PITCH_Y + 4, visible=False)
     symbol("Keepsake").shapes([ellipse(0, 0, 10, 10, L.BRASS_LO), ellipse(0, 0, 7, 7, L.BRASS),
                                diamond(0, 0, 3, L.BRASS_HI)])
 
