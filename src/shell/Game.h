@@ -55,6 +55,7 @@ class Game {
   void menuHover();
   // The endings page, filled: from the menu and from the score screen.
   void openEndings();
+  void logScreen();  // the debug log notes each change of screen state
 
   Ctx& ctx_;
   std::shared_ptr<Clip> root_;
@@ -69,6 +70,7 @@ class Game {
   std::unique_ptr<Staff> staff_;
   std::unique_ptr<EndingsPage> endings_;  // its gallery keeps the profile card it opened
   std::string startMessage_;
+  double loggedZt_ = -3;
 };
 
 }  // namespace qm
