@@ -6,6 +6,7 @@
 #include "item/ItemClips.h"
 #include "item/ItemTips.h"
 #include "item/ShanGuang.h"
+#include "juqing/Plot.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
 
@@ -330,6 +331,8 @@ void Wpl::f_ck() {
     showViewButtons(*it);
   } else if (ck && zt == 2) {
     ctx_.main.zt = ckFrom_ == 4 ? 3.9 : 0.9;
+    if (ctx_.play)
+      for (auto& p : ctx_.play->plots()) p->itemViewClosed(ck_item);
     ck_item = -1;
     ck->gotoAndStop(1);
     sub_now_item();

@@ -44,6 +44,8 @@ class Plot {
   virtual void setValue() {}
   // A release while a choice is shown: takes the answer.
   virtual void s_mouseClick(double x, double y);
+  // The item view closed on `item` (scenes 4 and 6 keep it).
+  virtual void itemViewClosed(int item) {}
   // The current line is a "select" line.
   virtual bool lineIsChoice() const;
 

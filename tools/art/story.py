@@ -206,9 +206,27 @@ def pic_torn_contract():
     return out + _vignette()
 
 
+def pic_ration():
+    """军用口粮: an opened MCDS ration tin on a steel shelf under a work lamp."""
+    out = _frame() + stops(22, 62, 856, 376, [(0, "#1a1d22", 1), (1, "#08090b", 1)])
+    out += glow(450, 150, 260, 130, L.LAMP, 0.22, rings=5)
+    out += [rect(170, 330, 560, 16, "#3a3e44"), rect(170, 346, 560, 6, "#1c1f23")]
+    # the tin, lid hinged open behind it
+    out += [poly([(330, 250), (570, 250), (600, 190), (360, 190)], "#5a6148"),
+            rect(320, 250, 260, 82, "#4a5038", radius=4), rect(320, 250, 260, 10, "#6a7256"),
+            rect(400, 276, 100, 30, "#2a2e22", radius=2), line([(412, 291), (488, 291)], "#c8c090", 2, 0.8)]
+    # inside: two bars of biscuit, an energy block, a small bag of sugar
+    out += [rect(342, 226, 70, 22, "#c9a86a", radius=2), rect(420, 228, 70, 20, "#b8955a", radius=2),
+            rect(498, 224, 44, 24, "#8a4a2a", radius=3), ellipse(555, 236, 12, 9, "#e8e2d4")]
+    for i in range(4):
+        out.append(line([(350 + i * 16, 230), (350 + i * 16, 244)], "#8a6e40", 1, 0.6))
+    return out + _vignette()
+
+
 PICTURES = (("黑幕", pic_black), ("白幕", pic_white), ("深色背景", pic_dark), ("空间隧道", pic_tunnel),
             ("残席", pic_banquet), ("楼层灯", pic_floor_lights), ("雾中洋馆", pic_mansion),
-            ("旧办公室", pic_old_office), ("撕碎的合同", pic_torn_contract))
+            ("旧办公室", pic_old_office), ("撕碎的合同", pic_torn_contract),
+            ("军用口粮", pic_ration))
 
 
 # ---------------------------------------------------------------- the photo wall (room 2, view 2)
