@@ -126,6 +126,7 @@ class Item {
   std::vector<std::string> name;  // per state (entry 0 = state 1)
   std::vector<std::string> info;  // per state, then messages of its own actions
   std::string link;               // family tag
+  bool dj = false;                // its inner puzzle may be solved for the player
   std::string note;               // key handles: the word a key made with it takes
   std::string world = "一般";     // shown only while this is the play's world
   nlohmann::json mix = nlohmann::json::array();

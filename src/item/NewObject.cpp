@@ -13,7 +13,9 @@
 #include "juqing/_0_Begin.h"
 #include "juqing/_2_DreamHole.h"
 #include "juqing/_3_IdentityDoor.h"
+#include "juqing/_4_MitiPlot.h"
 #include "juqing/_5_ItemPlot.h"
+#include "juqing/_6_DjPlot.h"
 #include "juqing/_9_BeginTips.h"
 #include "miti/_12_Seven.h"
 #include "miti/_17_Brick.h"
@@ -101,7 +103,8 @@ constexpr std::pair<int, Factory<Plot>> plot(int index) {
 }
 
 constexpr std::pair<int, Factory<Plot>> kPlotClassList[] = {
-    plot<_0_Begin>(0), plot<_2_DreamHole>(2), plot<_3_IdentityDoor>(3), plot<_5_ItemPlot>(5), plot<_9_BeginTips>(9)};
+    plot<_0_Begin>(0), plot<_2_DreamHole>(2), plot<_3_IdentityDoor>(3), plot<_4_MitiPlot>(4),
+    plot<_5_ItemPlot>(5),   plot<_6_DjPlot>(6),         plot<_9_BeginTips>(9)};
 constexpr std::span<const std::pair<int, Factory<Plot>>> kPlotClasses{kPlotClassList};
 
 template <class Base>

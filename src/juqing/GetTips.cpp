@@ -1,11 +1,24 @@
 #include "juqing/GetTips.h"
 
+#include "item/Item.h"
 #include "juqing/Party.h"
+#include "juqing/_4_MitiPlot.h"
+#include "juqing/_6_DjPlot.h"
+#include "miti/Miti.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
 #include "world/Door.h"
 
 namespace qm {
+
+namespace {
+constexpr int kHintScene = 4, kSolveScene = 6;
+template <class T>
+T* scene(Ctx& ctx, int i) {
+  auto& plots = ctx.play->plots();
+  return size_t(i) < plots.size() ? dynamic_cast<T*>(plots[size_t(i)].get()) : nullptr;
+}
+}  // namespace
 
 GetTips::GetTips(Ctx& ctx) : ctx_(ctx) {}
 
@@ -14,9 +27,11 @@ GetTips::~GetTips() {
     button_->off(frameId_);
     button_->removeFromParent();
   }
+  if (dj_) dj_->removeFromParent();
 }
 
 Clip* GetTips::mitiTips() const { return button_ && button_->parent() ? button_.get() : nullptr; }
+Clip* GetTips::djTips() const { return dj_ && dj_->parent() ? dj_.get() : nullptr; }
 
 void GetTips::addButton() {
   Clip* mc = ctx_.main.MC;
@@ -27,6 +42,17 @@ void GetTips::addButton() {
   mc->addChild(button_);
   story(ctx_).mitiTips = button_;
   frameId_ = button_->on(EventType::EnterFrame, [this](Event&) { watch(); });
+}
+
+// Unlike the hint button it does not hide: it lives exactly one release.
+void GetTips::addDjButton() {
+  Clip* mc = ctx_.main.MC;
+  dj_ = ctx_.stage.instantiate("DjTips");
+  if (!dj_ || !mc) return;
+  dj_->x = kDjX;
+  dj_->y = kDjY;
+  mc->addChild(dj_);
+  story(ctx_).djTips = dj_;
 }
 
 // Every frame the button checks itself: gone from the screen, or the play
@@ -43,6 +69,29 @@ void GetTips::watch() {
   }
 }
 
+int GetTips::recordedHint() const {
+  const int p = ctx_.miti.now_miti;
+  auto& miti = ctx_.play->miti();
+  const auto* hints = scene<_4_MitiPlot>(ctx_, kHintScene);
+  if (!hints || p < 0 || size_t(p) >= miti.size()) return -1;
+  return hints->recordFor(ctx_.room.room, ctx_.room.cam, p, miti[size_t(p)]->zt);
+}
+
+// Offered for what carries the solve-for-me mark and is not yet solved: the
+// item the item view just closed on, or the puzzle the release concerned.
+bool GetTips::offersSolve() const {
+  const auto* solver = scene<_6_DjPlot>(ctx_, kSolveScene);
+  if (!solver) return false;
+  auto& items = ctx_.play->items();
+  if (solver->ck_item >= 0 && size_t(solver->ck_item) < items.size()) {
+    const Item& it = *items[size_t(solver->ck_item)];
+    return it.dj && it.zt == 1;
+  }
+  const int p = ctx_.miti.now_miti;
+  auto& miti = ctx_.play->miti();
+  return p >= 0 && size_t(p) < miti.size() && miti[size_t(p)]->dj && miti[size_t(p)]->zt == 0;
+}
+
 void GetTips::show() {
   if (!ctx_.play) return;
   if (button_) {
@@ -52,6 +101,14 @@ void GetTips::show() {
     story(ctx_).mitiTips.reset();
   }
   const double zt = ctx_.main.zt;
+  if (dj_) {
+    dj_->removeFromParent();
+    dj_.reset();
+    story(ctx_).djTips.reset();
+    if (zt == 1)
+      if (auto* solver = scene<_6_DjPlot>(ctx_, kSolveScene)) solver->ck_item = -1;
+    return;
+  }
   if (zt != 1 && zt != 0.9) return;
   Door& door = ctx_.play->door();
   const int d = door.door;
@@ -59,8 +116,13 @@ void GetTips::show() {
     addButton();
     return;
   }
-  // The puzzles' first-look monologues are recorded by scene 4 (party care
-  // and puzzle scenes); until that scene exists no puzzle offers a hint.
+  const bool below = ctx_.main.MC && ctx_.stage.mouseY() - ctx_.main.MC->y > 50;
+  if (ctx_.miti.now_miti >= 0 && below)
+    if (const int m = recordedHint(); m > 0) {
+      story(ctx_).tipsIndex = m;
+      addButton();
+    }
+  if (offersSolve()) addDjButton();
 }
 
 }  // namespace qm

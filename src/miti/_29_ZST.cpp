@@ -12,6 +12,7 @@ bool overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 _29_ZST::_29_ZST(Ctx& ctx) : Miti(ctx, 29) {
+  dj = true;
   name = "走势图谜题";
   info = {"", "挂面松动了……", "打开了暗格。"};
   re_arr = nlohmann::json::array({""});

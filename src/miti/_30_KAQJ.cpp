@@ -13,6 +13,7 @@ std::string joined(const nlohmann::json& values) {
 }  // namespace
 
 _30_KAQJ::_30_KAQJ(Ctx& ctx) : Miti(ctx, 30) {
+  dj = true;
   name = "快求救谜题";
   info = {"密码错误。", "密码正确，门锁解除。", "门锁已解除。"};
   const std::vector<int> target(kTarget.begin(), kTarget.end());

@@ -47,6 +47,7 @@ class Main {
   Room& room() { return *room_; }
   Door& door() { return *door_; }
   Map& map() { return *map_; }
+  GetTips& tips() { return *getTips_; }
   Wpl& wpl() { return *wpl_; }
   Gd& gd() { return *gd_; }
   Party& party() { return *party_; }

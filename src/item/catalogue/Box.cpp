@@ -8,6 +8,7 @@
 namespace qm {
 
 _18_Box::_18_Box(Ctx& ctx) : Item(ctx, 18) {
+  dj = true;
   place(1, 1);
   re = nlohmann::json::array({0, 0, 0, 0});  // the wheels keep their digits between views
 }
