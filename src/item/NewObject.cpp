@@ -14,6 +14,7 @@
 #include "juqing/_2_DreamHole.h"
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_9_BeginTips.h"
+#include "miti/_26_Poker.h"
 
 namespace qm {
 
@@ -49,8 +50,16 @@ constexpr std::pair<int, Factory<Item>> kItemClasses[] = {
     item<_104_Body>(104),     item<_105_Body>(105),     item<_108_Card>(108),
 };
 
-// Puzzle and scene classes join these tables as they are written.
-constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{};
+template <class T>
+constexpr std::pair<int, Factory<Miti>> miti(int index) {
+  return {index, &make<Miti, T>};
+}
+
+// The puzzles with a class of their own, by index; every other index is a MitiGeneric.
+constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
+    miti<_26_Poker>(26),
+};
+constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
 template <class T>
 constexpr std::pair<int, Factory<Plot>> plot(int index) {
   return {index, &make<Plot, T>};
