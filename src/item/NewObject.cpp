@@ -54,12 +54,29 @@ template <class T>
 constexpr std::pair<int, Factory<Miti>> miti(int index) {
   return {index, &make<Miti, T>};
 }
+template <int N>
+std::unique_ptr<Miti> makeGeneric(Ctx& ctx) {
+  return std::make_unique<MitiGeneric>(ctx, N);
+}
+template <int N>
+constexpr std::pair<int, Factory<Miti>> generic() {
+  return {N, &makeGeneric<N>};
+}
 
-// The puzzles with a class of their own, by index; every other index is a MitiGeneric.
+// The puzzles by index, one row each (src/miti/_N_Name.*); an index not
+// listed is a MitiGeneric too.
 constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
+    // without behaviour of their own
+    generic<0>(), generic<2>(), generic<3>(), generic<5>(), generic<10>(), generic<14>(), generic<27>(),
+    // keypads and code locks
+    // dials, slots and counters
+    // the card table and the machines
     miti<_26_Poker>(26),
+    // sockets and room objects
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
+
+// Scene classes join this table as they are written.
 template <class T>
 constexpr std::pair<int, Factory<Plot>> plot(int index) {
   return {index, &make<Plot, T>};
