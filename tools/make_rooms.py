@@ -35,6 +35,7 @@ from art import room_walls as RW  # noqa: E402
 from art import rooms as R  # noqa: E402
 from art.shapes import Symbol, diamond, grad, line, mix, rect, round_rect_points  # noqa: E402
 import make_world as W  # noqa: E402
+import make_machines as MM  # noqa: E402  (the machines draw their own clips)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "clips", "rooms.json")
@@ -929,7 +930,7 @@ def room_symbol(room_no, room):
                 sym.clip("h%d" % h, name, frames=f, x=box[0], y=box[1])
         for it in items:
             if it.role in ("puzzle", "scene") and it.kind not in ("panel", "fog"):
-                place_puzzle(sym, f, it, cam, items)
+                place_puzzle(sym, f, it, cam, items, room_no)
         for it, cmds in door_cmds:
             x0, y0, _, _ = it.box
             # one symbol per distinct drawing: doors alike in look and place share it across rooms,
@@ -966,8 +967,16 @@ PANEL_W, PANEL_H = 420, 300
 STD = {}  # puzzle symbol -> (local front rect, standard scale)
 
 
-def place_puzzle(sym, f, it, cam, items):
+def place_puzzle(sym, f, it, cam, items, room_no=None):
     """A puzzle or scene clip over its spot; shared symbols are scaled to the view."""
+    spot = MM.SPOTS.get((room_no, f, it.clip))
+    if spot:
+        x, y, k = spot
+        e = {"name": it.clip, "symbol": it.symbol, "frames": f, "x": x, "y": y}
+        if k != 1:
+            e["scale"] = k
+        sym.layers.append(e)
+        return
     if it.kind == "scene":
         x0, y0, x1, y1 = cam.back()
         if it.clip == "pic":
@@ -1016,6 +1025,8 @@ def placeholder_puzzles(plan):
     for sym, (name, role, word, area) in sorted(seen.items()):
         if role == "scene":
             continue  # the photo wall and its photos are drawn by tools/make_story.py
+        if sym in MM.drawn():
+            continue  # drawn by tools/make_machines.py
         pal = pal_cache.setdefault(area, R.Palette("meeting" if area in ("mall",) else area))
         rng = random.Random(sum(map(ord, sym)))
         s = symbol(sym)

@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Writes assets/clips/machines.json: the card table and the three machines.
+
+- Miti_m26, the blackjack table of room 46 view 8, drawn over the whole view
+  (view units, origin at the view's top left): the felt with the dealer's and
+  the player's card rows (`m1`..`m6`, `p1`..`p6`, `PokerCard`: frames 1..13
+  ace..king, 14 the back), chips, the balance plaque `t_money`, the points
+  `t_mc_num` / `t_pl_num`, the result `t_pl_win` (and `t_mc_win`), the labels
+  `t_WWCD` and `t_moneyNotEnough`, the debug texts `t_nextCard` /
+  `t_aiStrategy`, and the buttons `b_newGame`, `b_add`, `b_end`.
+- Miti_m4, the claw machine (room 26 view 3): dolls `m0`..`m6`, the claw
+  `jia` (its grabbing part `mc`) and the buttons `btn1` (left), `btn2`
+  (right), `btn3` (drop). In the machine's units the claw rests at (40, 0),
+  travels 40..220 and drops to 175; the prize chute is at the left.
+- Miti_m7, the stock machine (room 46 view 10) and the path counter's clips
+  Miti_p_m8, Miti_g_m8, Miti_sg_m8, Miti_s_m8, Miti_m8.
+
+SPOTS gives where the rooms put these clips (tools/make_rooms.py reads it
+and leaves out its placeholders for them).
+
+Usage: python3 tools/make_machines.py [--out FILE]
+"""
+
+import argparse
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art import look as L  # noqa: E402
+from art.shapes import Symbol, diamond, ellipse, glow, grad, line, poly, radial, rect  # noqa: E402
+from art.shapes import write_symbols  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "assets", "clips", "machines.json")
+
+SYMBOLS = {}
+
+# (room, view, clip) -> (x, y, scale) in the view's units
+SPOTS = {
+    (46, 8, "m26"): (0, 0, 1),
+    # (26, 3, "m4"): (196, 40, 0.7),
+}
+
+
+def drawn():
+    """The puzzle symbols this generator draws (the rooms leave out their placeholders)."""
+    return {"Miti_" + clip for (_, _, clip) in SPOTS}
+
+
+def hidden(s):
+    """The entry just added starts hidden."""
+    s.layers[-1]["visible"] = False
+
+
+def symbol(name, frames=1, labels=None):
+    s = Symbol(frames, labels)
+    SYMBOLS[name] = s
+    return s
+
+
+# ---------------------------------------------------------------- the card table
+
+CARD_W, CARD_H = 44, 62
+RED, BLACK = "#b3202a", "#16181e"
+FELT, FELT_HI, FELT_DK = "#164a2e", "#1f6a40", "#0b2a1a"
+WOOD, WOOD_HI, WOOD_DK = "#4a2a16", "#7a4a26", "#24130a"
+
+
+def pip(kind, cx, cy, r, colour):
+    """A suit sign: 0 spade, 1 heart, 2 club, 3 diamond."""
+    if kind == 3:
+        return [diamond(cx, cy, r * 0.8, colour, ry=r * 1.1)]
+    if kind == 1:
+        return [ellipse(cx - r * 0.45, cy - r * 0.25, r * 0.5, r * 0.5, colour),
+                ellipse(cx + r * 0.45, cy - r * 0.25, r * 0.5, r * 0.5, colour),
+                poly([(cx - r * 0.93, cy - 0.1 * r), (cx + r * 0.93, cy - 0.1 * r), (cx, cy + r)], colour)]
+    if kind == 2:
+        return [ellipse(cx, cy - r * 0.45, r * 0.42, r * 0.42, colour),
+                ellipse(cx - r * 0.48, cy + r * 0.12, r * 0.42, r * 0.42, colour),
+                ellipse(cx + r * 0.48, cy + r * 0.12, r * 0.42, r * 0.42, colour),
+                poly([(cx, cy), (cx - r * 0.3, cy + r), (cx + r * 0.3, cy + r)], colour)]
+    return [ellipse(cx - r * 0.45, cy + r * 0.2, r * 0.5, r * 0.45, colour),
+            ellipse(cx + r * 0.45, cy + r * 0.2, r * 0.5, r * 0.45, colour),
+            poly([(cx - r * 0.93, cy + 0.1 * r), (cx + r * 0.93, cy + 0.1 * r), (cx, cy - r)], colour),
+            poly([(cx, cy + 0.2 * r), (cx - r * 0.3, cy + r), (cx + r * 0.3, cy + r)], colour)]
+
+
+def card_face(rank):
+    suit = (rank * 3) % 4  # suits play no part; they vary so a row reads as cards
+    colour = RED if suit in (1, 3) else BLACK
+    out = [rect(1.5, 2.5, CARD_W, CARD_H, "#000000", 0.45, radius=4, hit=False),
+           rect(0, 0, CARD_W, CARD_H, "#b8b0a0", radius=4),
+           rect(1, 1, CARD_W - 2, CARD_H - 2, "#f4efe4", radius=3),
+           grad(1, CARD_H * 0.6, CARD_W - 2, CARD_H * 0.4 - 1, "#000000", "#000000", 0, 0.08)]
+    out += pip(suit, CARD_W - 11, 12, 6, colour)
+    out += pip(suit, CARD_W / 2 + 2, CARD_H / 2 + 10, 11 if rank > 10 or rank == 1 else 9, colour)
+    if rank > 10:  # a court card: a framed band behind the big pip
+        out.insert(4, rect(6, 22, CARD_W - 12, CARD_H - 28, "#e6d2a0", 0.8, radius=2))
+        out.insert(5, line([(6, 22), (CARD_W - 6, 22), (CARD_W - 6, CARD_H - 6), (6, CARD_H - 6)],
+                           L.BRASS_LO, 1, 0.8, closed=True))
+    return out, colour
+
+
+def build_card():
+    s = symbol("PokerCard", 14)
+    for rank in range(1, 14):
+        cmds, colour = card_face(rank)
+        s.shapes(cmds, frames=rank)
+        label = {1: "A", 11: "J", 12: "Q", 13: "K"}.get(rank, str(rank))
+        s.text(None, label, 3, 1, 26, 22, L.DIALOGUE, colour, frames=rank, mouse=False, bold=True)
+    s.shapes(card_back(), frames=14)
+
+
+def card_back():
+    """A lattice cut to the inner box, with a brass diamond."""
+    out = [rect(1.5, 2.5, CARD_W, CARD_H, "#000000", 0.45, radius=4, hit=False),
+           rect(0, 0, CARD_W, CARD_H, "#d8d0c0", radius=4),
+           rect(3, 3, CARD_W - 6, CARD_H - 6, "#5a1620", radius=2)]
+    x0, y0, x1, y1 = 3, 3, CARD_W - 3, CARD_H - 3
+    step = 7
+    for k in range(-10, 14):
+        # a line of slope 1 through (x0 + k*step, y0), cut to the inner box
+        a = x0 + k * step
+        seg = [(max(x0, a), y0 + max(0, x0 - a)), (min(x1, a + (y1 - y0)), y0 + min(y1 - y0, x1 - a))]
+        if seg[0][1] < seg[1][1]:
+            out.append(line(seg, "#8a2a34", 1, 0.8))
+        b = x1 - k * step
+        seg = [(min(x1, b), y0 + max(0, b - x1)), (max(x0, b - (y1 - y0)), y0 + min(y1 - y0, b - x0))]
+        if seg[0][1] < seg[1][1]:
+            out.append(line(seg, "#8a2a34", 1, 0.8))
+    out += [diamond(CARD_W / 2, CARD_H / 2, 9, L.BRASS_DK, ry=12),
+            diamond(CARD_W / 2, CARD_H / 2, 7, L.BRASS, 0.95, ry=10), diamond(CARD_W / 2, CARD_H / 2, 3, L.BRASS_HI)]
+    return out
+
+
+def chip(cx, cy, colour, edge="#f0e8d8", stack=1):
+    out = []
+    for k in range(stack):
+        y = cy - k * 3.2
+        out += [ellipse(cx, y + 1.6, 13, 5.2, "#000000", 0.5, hit=False),
+                ellipse(cx, y, 13, 5, colour)]
+        for a in range(0, 360, 60):
+            r = math.radians(a + 15 * k)
+            out.append(ellipse(cx + math.cos(r) * 10, y + math.sin(r) * 3.8, 2, 1, edge, 0.9))
+    out.append(ellipse(cx, cy - (stack - 1) * 3.2, 7, 2.6, edge, 0.35))
+    return out
+
+
+def table_button(name, label, w=92, h=38, primary=False):
+    s = symbol(name)
+    s.shapes(L.plate(w / 2, h / 2, w, h, primary))
+    s.text(None, label, 0, L.text_top(h / 2, L.DIALOGUE), w, h, L.DIALOGUE, L.TEXT_HI, "center", mouse=False)
+    return w, h
+
+
+def build_table():
+    build_card()
+    s = symbol("Miti_m26")
+    W, H = 600, 400
+    # the room behind is the view's own picture; the table comes up from the bottom of the view
+    top = 96
+    rim = [(0, H), (0, top + 120), (40, top + 40), (150, top + 6), (300, top - 4), (450, top + 6), (560, top + 40),
+           (600, top + 120), (600, H)]
+    s.shapes([grad(0, top - 40, W, 60, "#000000", "#000000", 0, 0.5, hit=False),
+              poly(rim, WOOD_DK)])
+    inner = [(14, H), (14, top + 126), (52, top + 54), (156, top + 22), (300, top + 12), (444, top + 22),
+             (548, top + 54), (586, top + 126), (586, H)]
+    s.shapes([poly([(x, y - 8) for x, y in rim[1:-1]] + [(600, top + 140), (0, top + 140)], WOOD),
+              line([(x, y - 8) for x, y in rim[1:-1]], WOOD_HI, 2, 0.7),
+              poly(inner, FELT),
+              radial(300, 250, 290, 170, FELT_HI, FELT, 0.9, 0),
+              grad(0, H - 70, W, 70, "#000000", "#000000", 0, 0.45, hit=False)])
+    # printed lines on the felt: the dealer's arc and the player's betting box
+    arc = [(300 + 230 * math.cos(math.radians(a)), 120 + 150 * math.sin(math.radians(a))) for a in range(25, 156, 5)]
+    s.shapes([line(arc, "#c9b46a", 1.5, 0.55, hit=False),
+              line([(x, y + 8) for x, y in arc], "#c9b46a", 1, 0.3, hit=False),
+                            line([(300 + 30 * math.cos(math.radians(a)), 314 + 12 * math.sin(math.radians(a))) for a in range(0, 361, 15)],
+                   "#c9b46a", 1.5, 0.6, hit=False)])
+    # the dealer's rack of chips along the far rim, the shoe at its right
+    rack = []
+    colours = ["#b3202a", "#1e3a8a", "#1c1c1c", "#2a7a3a", "#c09a62", "#6a2a8a"]
+    rack.append(rect(196, 110, 208, 26, "#0a0c10", radius=3))
+    rack.append(rect(198, 112, 204, 6, "#20242e", radius=2))
+    for i, c in enumerate(colours):
+        rack.append(rect(202 + i * 33, 118, 30, 14, c, radius=3))
+        for k in range(5):
+            rack.append(line([(204 + i * 33 + k * 6, 118), (204 + i * 33 + k * 6, 132)], "#000000", 1, 0.35))
+    rack += [poly([(470, 112), (540, 118), (546, 150), (470, 146)], "#1a1d24"),
+             poly([(470, 112), (540, 118), (540, 124), (470, 118)], "#3a3f4c"),
+             rect(478, 124, 36, 18, "#5a1620", radius=2)]
+    s.shapes(rack)
+    # the player's chips: the stake in the betting box and stacks by the balance
+    chips = chip(300, 320, "#c09a62", stack=3) + chip(78, 356, "#b3202a", stack=4) + chip(104, 362, "#1e3a8a", stack=2) \
+        + chip(90, 378, "#1c1c1c", stack=3)
+    s.shapes(chips)
+    # labels on the felt
+    s.shapes(L.soft_band(96, 322, 150, 34, 0.55))
+    s.text("t_money", "￥9000", 30, L.text_top(322, L.BUTTON), 132, 30, L.BUTTON, L.LAMP, "center", mouse=False)
+    s.text("t_mc_num", "", 20, 182, 150, 24, L.DIALOGUE, L.TEXT_HI, mouse=False)
+    s.text("t_pl_num", "", 20, 276, 150, 24, L.DIALOGUE, L.TEXT_HI, mouse=False)
+    # card rows: the dealer's under the rack, the player's in front
+    for i in range(6):
+        s.clip("m%d" % (i + 1), "PokerCard", x=170 + i * 50, y=160, visible=False, mouse=False)
+        s.clip("p%d" % (i + 1), "PokerCard", x=170 + i * 50, y=250, visible=False, mouse=False)
+    # the result over the felt's middle, the labels beside the player's row
+    s.text("t_pl_win", "", 430, 222, 150, 30, L.MENU, L.LAMP_CORE, "center", mouse=False, bold=True)
+    s.text("t_mc_win", "", 430, 190, 150, 24, L.DIALOGUE, L.TEXT, "center", mouse=False)
+    s.text("t_WWCD", "黑杰克！", 430, 256, 150, 24, L.BUTTON, "#ffd86a", "center", mouse=False, bold=True)
+    hidden(s)
+    s.text("t_moneyNotEnough", "余额不足，押不起这一注。", 150, 214, 300, 24, L.DIALOGUE, L.WARN, "center",
+           mouse=False)
+    hidden(s)
+    s.text("t_nextCard", "", 548, 152, 40, 20, L.SMALL, L.TEXT_DIM, "center", mouse=False)
+    s.text("t_aiStrategy", "", 440, 60, 150, 20, L.SMALL, L.TEXT_DIM, "right", mouse=False)
+    hidden(s)
+    # the buttons on the near rim
+    # (clear of the view's turn arrows at the bottom left, middle and right)
+    for name, label, x, primary in (("b_newGame", "开局", 338, True), ("b_add", "要牌", 338, False),
+                                    ("b_end", "停牌", 438, False)):
+        table_button("PokerButton_" + name[2:], label, primary=primary)
+        s.clip(name, "PokerButton_" + name[2:], x=x, y=346, visible=name == "b_newGame")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=OUT)
+    args = ap.parse_args()
+    build_table()
+    write_symbols(args.out, SYMBOLS, ROOT)
+
+
+if __name__ == "__main__":
+    main()
