@@ -3,8 +3,13 @@
 // payouts on the bank card and the dealer's modes.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
 #include "miti/BlackjackRules.h"
 #include "miti/_26_Poker.h"
+#include "render/Renderer.h"
 #include "tests/miti/MitiPlay.h"
 
 namespace qm::test {
@@ -244,6 +249,41 @@ TEST(Poker, ARedrawInTheMiddleOfAHandKeepsIt) {
   EXPECT_FALSE(p.shown("b_newGame"));
   EXPECT_EQ(p.m26()->clip("p2")->currentFrame(), 6);
   EXPECT_EQ(p.text("t_pl_num"), "玩家：16点");
+}
+
+// What the player sees mid-hand: the two rows of cards, the hole card's back,
+// the points and the buttons of the turn, drawn on the play screen.
+TEST(Poker, MidHandTheCardsAndButtonsAreOnScreen) {
+  PokerPlay p;
+  SoftwareCanvas canvas(p.host.assetsDir);
+  p.host.stage.setMeasurer(&canvas.renderer());
+  p.stack({13, 7, 9});
+  p.deal();
+  canvas.render(p.host.stage);
+  p.host.stage.setMeasurer(nullptr);
+  if (const char* dir = std::getenv("QM_SHOT_DIR")) canvas.savePng(std::string(dir) + "/poker_mid_hand.png");
+  SDL_Surface* s = canvas.surface();
+  auto rgb = [&](DisplayObject* o, double fx, double fy) {
+    Rect b = o->getBounds();
+    const int x = int(b.x + b.w * fx), y = int(b.y + b.h * fy);
+    const uint32_t px = static_cast<uint32_t*>(s->pixels)[size_t(y) * size_t(s->pitch / 4) + size_t(x)];
+    uint8_t r, g, bl;
+    SDL_GetRGB(px, s->format, &r, &g, &bl);
+    return std::array<int, 3>{r, g, bl};
+  };
+  // a face card is pale paper near its lower left corner, the back dark red
+  for (const char* card : {"p1", "p2", "m2"}) {
+    auto c = rgb(p.m26()->child(card), 0.12, 0.9);
+    EXPECT_GT(c[0] + c[1] + c[2], 3 * 200) << card;
+  }
+  auto back = rgb(p.m26()->child("m1"), 0.5, 0.2);
+  EXPECT_GT(back[0], back[1] + 30);
+  EXPECT_LT(back[0] + back[1] + back[2], 3 * 160);
+  // the table's felt between the rows is green
+  auto felt = rgb(p.m26(), 0.12, 0.55);
+  EXPECT_GT(felt[1], felt[0] + 20);
+  EXPECT_TRUE(p.shown("b_add") && p.shown("b_end"));
+  EXPECT_EQ(p.text("t_pl_num"), "玩家：17点");
 }
 
 }  // namespace
