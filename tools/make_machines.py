@@ -39,7 +39,7 @@ SYMBOLS = {}
 # (room, view, clip) -> (x, y, scale) in the view's units
 SPOTS = {
     (46, 8, "m26"): (0, 0, 1),
-    # (26, 3, "m4"): (196, 40, 0.7),
+    (26, 3, "m4"): (198, 94, 0.68),
 }
 
 
@@ -222,11 +222,109 @@ def build_table():
         s.clip(name, "PokerButton_" + name[2:], x=x, y=346, visible=name == "b_newGame")
 
 
+# ---------------------------------------------------------------- the claw machine
+
+PINK, PINK_HI, PINK_DK = "#8a2a62", "#c44a8e", "#4a1234"
+DOLL_COLOURS = [("#e07a8a", "#f4a6b2"), ("#7a6ad8", "#a89af0"), ("#e0c04a", "#f4dc8a"), ("#5ab48a", "#8ad8b0"),
+                ("#e0904a", "#f4b882"), ("#6aa8e0", "#9ac8f0"), ("#d8d0c4", "#f4efe4")]
+
+
+def doll_shapes(k):
+    """A small plush animal, drawn round its centre, 26 x 30."""
+    body, hi = DOLL_COLOURS[k]
+    out = [ellipse(0, 7, 11, 8, body), ellipse(0, -5, 9, 8, body),
+           ellipse(-7, -12, 3.5, 3.5, body), ellipse(7, -12, 3.5, 3.5, body),
+           ellipse(-2, -8, 5, 3, hi, 0.6), ellipse(-3, -5, 1.3, 1.5, "#1a1418"), ellipse(3, -5, 1.3, 1.5, "#1a1418"),
+           ellipse(0, -1.5, 2, 1.2, "#5a2a2a", 0.8), ellipse(0, 8, 5, 4, hi, 0.5)]
+    return out
+
+
+def build_claw():
+    for k in range(7):
+        symbol("ClawDoll_%d" % k).shapes(doll_shapes(k))
+    # the claw: a motor head on the rope and three prongs; `mc` the grip at their tips
+    grip = symbol("ClawGrip")
+    grip.shapes([rect(-8, 0, 16, 12, "#000000", 0.01), ellipse(0, 2, 6, 3, "#c8ccd4", 0.9)])
+    claw = symbol("ClawHead")
+    claw.shapes([rect(-9, -6, 18, 12, "#8a9098", radius=3), rect(-9, -6, 18, 4, "#c8ccd4", radius=2),
+                 ellipse(0, 8, 5, 3, "#5a6068"),
+                 line([(-3, 9), (-11, 22), (-12, 34), (-6, 44)], "#c8ccd4", 2.2),
+                 line([(3, 9), (11, 22), (12, 34), (6, 44)], "#c8ccd4", 2.2),
+                 line([(0, 10), (0, 44)], "#a8acb4", 2.2)])
+    claw.clip("mc", "ClawGrip", y=42)
+    rope = symbol("ClawRope")
+    rope.shapes([rect(-1, 0, 2, 100, "#b8bcc4")])
+
+    s = symbol("Miti_m4")
+    # cabinet body, the lid with its lamps, the glass case
+    s.shapes([rect(-6, -124, 312, 570, "#000000", 0.45, radius=10, hit=False),
+              rect(0, -120, 300, 560, PINK_DK, radius=8),
+              rect(6, -40, 288, 306, "#0c1220"),
+              grad(6, -40, 288, 306, "#1a2a44", "#0a0e18", 0.9, 0.9),
+              radial(150, 40, 160, 120, "#3a5a8a", ia=0.35),
+              # the case floor, the prize chute's clear walls at the left
+              rect(6, 250, 288, 16, "#2a1a24"), rect(6, 250, 288, 3, "#4a3040"),
+              rect(12, 196, 64, 70, "#9ad0f0", 0.12), line([(76, 196), (76, 266)], "#c8e8f8", 1.5, 0.5),
+              line([(12, 196), (76, 196)], "#c8e8f8", 1.5, 0.5),
+              # the rail the claw runs on
+              rect(14, -40, 272, 6, "#5a6068"), rect(14, -40, 272, 2, "#a8acb4")])
+    # a heap of plush under the dolls
+    heap = []
+    for i in range(14):
+        x = 84 + i * 14
+        body, hi = DOLL_COLOURS[(i * 3) % 7]
+        heap.append(ellipse(x, 256 - (i % 3) * 3, 10, 7, body, 0.55))
+    s.shapes(heap)
+    for k in range(7):
+        x = 258 if k == 6 else 70 + 30 * k
+        s.clip("m%d" % k, "ClawDoll_%d" % k, x=x, y=232)
+    s.clip("sheng", "ClawRope", x=40, y=-36, mouse=False)
+    s.layers[-1]["scaleY"] = 0.36
+    s.clip("jia", "ClawHead", x=40, y=0, mouse=False)
+    # the glass: reflections over the case
+    s.shapes([poly([(30, -40), (70, -40), (20, 266), (6, 266), (6, 80)], "#ffffff", 0.05, hit=False),
+              poly([(200, -40), (216, -40), (150, 266), (134, 266)], "#ffffff", 0.04, hit=False),
+              line([(6, -40), (294, -40), (294, 266), (6, 266)], "#d8e8f8", 1.5, 0.35, closed=True, hit=False)])
+    # the lid: a lit sign with a row of bulbs
+    lid = [rect(0, -120, 300, 78, PINK), grad(0, -120, 300, 40, PINK_HI, PINK, 0.8, 0),
+           rect(20, -106, 260, 44, "#1a0a14", radius=6), rect(22, -104, 256, 40, "#2a0e20", radius=5)]
+    for i in range(13):
+        lid += glow(30 + i * 20, -112, 6, 6, L.LAMP, 0.25, rings=2)
+        lid.append(ellipse(30 + i * 20, -112, 2.5, 2.5, L.LAMP_CORE))
+    # the sign: a claw and a heart, no words
+    lid += [line([(128, -96), (128, -86)], "#f4a6b2", 2), line([(120, -72), (122, -84), (134, -84), (136, -72)], "#f4a6b2", 2.5)]
+    lid += pip(1, 170, -84, 10, "#f4a6b2")
+    s.shapes(lid)
+    # the front: control deck and the prize hatch at the left under the chute
+    front = [rect(0, 266, 300, 174, PINK_DK), grad(0, 266, 300, 20, PINK_HI, PINK_DK, 0.5, 0),
+             rect(10, 276, 72, 66, "#05060a", radius=4), rect(12, 278, 68, 62, "#0e0a10", radius=3),
+             line([(10, 276), (82, 276), (82, 342), (10, 342)], L.BRASS_LO, 1.5, closed=True),
+             rect(92, 276, 200, 60, "#1a0a14", radius=6), rect(94, 278, 196, 12, "#2a1420", radius=5),
+             rect(110, 360, 40, 50, "#1a0a14", radius=4), rect(124, 372, 12, 26, "#05060a", radius=2),
+             rect(0, 426, 300, 14, "#000000", 0.4)]
+    s.shapes(front)
+    # the hatch's clear flap goes over the prize once it lands
+    # buttons: two arrows and the big drop button
+    for name, cx, kind in (("btn1", 130, "left"), ("btn2", 178, "right"), ("btn3", 244, "drop")):
+        b = symbol("ClawButton_" + kind)
+        if kind == "drop":
+            b.shapes([ellipse(0, 3, 22, 20, "#000000", 0.5, hit=False), ellipse(0, 0, 22, 20, "#5a0e14"),
+                      ellipse(0, -2, 18, 16, "#d8283a"), ellipse(-5, -7, 8, 5, "#ff8a8a", 0.6)])
+        else:
+            d = -1 if kind == "left" else 1
+            b.shapes([ellipse(0, 3, 18, 16, "#000000", 0.5, hit=False), ellipse(0, 0, 18, 16, "#2a3038"),
+                      ellipse(0, -2, 15, 13, "#4a5668"),
+                      poly([(7 * d, -2), (-5 * d, -10), (-5 * d, 6)], L.LAMP_CORE)])
+        s.clip(name, "ClawButton_" + kind, x=cx, y=306)
+    s.shapes([rect(12, 330, 68, 10, "#9ad0f0", 0.16, hit=False)])
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
     args = ap.parse_args()
     build_table()
+    build_claw()
     write_symbols(args.out, SYMBOLS, ROOT)
 
 

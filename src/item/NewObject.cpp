@@ -15,6 +15,7 @@
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_9_BeginTips.h"
 #include "miti/_26_Poker.h"
+#include "miti/_4_WaWa.h"
 
 namespace qm {
 
@@ -71,7 +72,7 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // keypads and code locks
     // dials, slots and counters
     // the card table and the machines
-    miti<_26_Poker>(26),
+    miti<_4_WaWa>(4), miti<_26_Poker>(26),
     // sockets and room objects
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
