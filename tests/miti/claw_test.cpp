@@ -5,7 +5,12 @@
 
 #include <set>
 
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
 #include "miti/_4_WaWa.h"
+#include "render/Renderer.h"
 #include "tests/miti/MitiPlay.h"
 
 namespace qm::test {
@@ -129,6 +134,42 @@ TEST(ClawMachine, DollAnglesAreSixDistinctAnglesFromTheList) {
   }
   EXPECT_EQ(seen.size(), 6u);
   EXPECT_EQ(p.doll(0)->rotation, angles[0].get<double>());
+}
+
+// On screen while it lifts: the caught doll hangs under the claw, off the heap.
+TEST(ClawMachine, TheCaughtDollIsDrawnRisingWithTheClaw) {
+  ClawPlay p;
+  SoftwareCanvas canvas(p.host.assetsDir);
+  p.host.stage.setMeasurer(&canvas.renderer());
+  p.to(160);  // doll 3
+  p.clickKey(4, "btn3");
+  for (int i = 0; i < 400 && !(p.machine().carried() == 3 && p.claw()->y <= 80); ++i) p.host.frame();
+  ASSERT_EQ(p.machine().carried(), 3);
+  EXPECT_EQ(p.ctx().main.zt, 0);
+  canvas.render(p.host.stage);
+  p.host.stage.setMeasurer(nullptr);
+  if (const char* dir = std::getenv("QM_SHOT_DIR")) canvas.savePng(std::string(dir) + "/claw_lifting.png");
+  SDL_Surface* s = canvas.surface();
+  auto rgb = [&](Point at) {
+    const uint32_t px = static_cast<uint32_t*>(s->pixels)[size_t(at.y) * size_t(s->pitch / 4) + size_t(at.x)];
+    uint8_t r, g, b;
+    SDL_GetRGB(px, s->format, &r, &g, &b);
+    return std::array<int, 3>{r, g, b};
+  };
+  // the doll's own green where it hangs, none left where it sat
+  auto greenIn = [&](Rect b) {
+    int n = 0;
+    for (int y = int(b.y); y < int(b.y + b.h); ++y)
+      for (int x = int(b.x); x < int(b.x + b.w); ++x) {
+        auto c = rgb({double(x), double(y)});
+        n += c[1] > 150 && c[1] > c[0] + 50;
+      }
+    return n;
+  };
+  Rect hanging = p.doll(3)->getBounds();
+  EXPECT_GT(greenIn(hanging), 20);
+  Point seat = p.m4()->localToGlobal({160, 232});
+  EXPECT_EQ(greenIn(Rect{seat.x - 8, seat.y - 8, 16, 16}), 0);
 }
 
 }  // namespace
