@@ -40,6 +40,7 @@ SYMBOLS = {}
 SPOTS = {
     (46, 8, "m26"): (0, 0, 1),
     (26, 3, "m4"): (198, 94, 0.68),
+    (46, 10, "m7"): (150, 36, 1),
 }
 
 
@@ -319,12 +320,74 @@ def build_claw():
     s.shapes([rect(12, 330, 68, 10, "#9ad0f0", 0.16, hit=False)])
 
 
+# ---------------------------------------------------------------- the stock machine
+
+STOCK_CHANGES = [40, -10, 41, -9, 30, 80, -85, -55, -80]  # tenths of a percent, marks "0".."8"
+CHART_W, CHART_H, SEG = 200, 104, 10
+
+
+def chart_points():
+    pts = [(0, CHART_H / 2)]
+    for i, t in enumerate(STOCK_CHANGES):
+        cents = round(800 + 0.8 * t)
+        pts.append(((i + 1) * CHART_W / 9, CHART_H / 2 - (cents - 800) * 0.66))
+    return pts
+
+
+def build_stock():
+    pts = chart_points()
+    frames = 1 + SEG * 9
+    c = symbol("StockChart", frames, {str(k): 1 + SEG * (k + 1) for k in range(9)})
+    grid = [rect(0, 0, CHART_W, CHART_H, "#04100a")]
+    for i in range(1, 4):
+        grid.append(line([(0, CHART_H * i / 4), (CHART_W, CHART_H * i / 4)], "#1a4a2a", 1, 0.6))
+    for i in range(1, 9):
+        grid.append(line([(CHART_W * i / 9, 0), (CHART_W * i / 9, CHART_H)], "#1a4a2a", 1, 0.35))
+    grid.append(line([(0, CHART_H / 2), (CHART_W, CHART_H / 2)], "#c8c0a8", 1, 0.5))  # the base price 8
+    c.shapes(grid)
+    for f in range(1, frames + 1):
+        seg, frac = divmod(f - 1, SEG)
+        run = pts[:seg + 1]
+        if seg < 9 and frac:
+            (x0, y0), (x1, y1) = pts[seg], pts[seg + 1]
+            run = run + [(x0 + (x1 - x0) * frac / SEG, y0 + (y1 - y0) * frac / SEG)]
+        cmds = []
+        for (xa, ya), (xb, yb) in zip(run, run[1:]):
+            cmds.append(line([(xa, ya), (xb, yb)], "#ff5a4a" if yb < ya else "#3ad87a", 2))
+        hx, hy = run[-1]
+        cmds += glow(hx, hy, 6, 6, L.LAMP, 0.35, rings=2) + [ellipse(hx, hy, 2.5, 2.5, L.LAMP_CORE)]
+        c.shapes(cmds, frames=f)
+
+    s = symbol("Miti_m7")
+    W, H = 300, 344
+    body = [rect(-4, 4, W + 8, H, "#000000", 0.45, radius=10, hit=False),
+            rect(0, 0, W, H, "#1c2634", radius=8), grad(0, 0, W, 60, "#3a4a62", "#1c2634", 0.8, 0),
+            rect(8, 8, W - 16, 22, "#0e141c", radius=4),
+            rect(14, 40, W - 28, 178, "#05080c", radius=6), rect(18, 44, W - 36, 170, "#061a10", radius=4),
+            radial(W / 2, 128, 140, 90, "#1a6a3a", ia=0.25),
+            rect(14, 228, W - 28, 84, "#0a0e14", radius=6),
+            rect(60, 318, W - 120, 10, "#05060a", radius=3),
+            line([(0, H - 2), (W, H - 2)], "#0a0e14", 4)]
+    # the lamp in the title strip: a small rising arrow and a ticker's bars, no words
+    for i in range(9):
+        body.append(rect(24 + i * 10, 22 - (i * 7) % 11, 6, 4 + (i * 7) % 11, "#3ad87a", 0.7))
+    body += [poly([(W - 40, 24), (W - 28, 12), (W - 16, 24)], "#ff5a4a", 0.85)]
+    s.shapes(body)
+    s.clip("mc", "StockChart", x=50, y=52, mouse=False)
+    s.text("tt", "当前价", 26, 172, 70, 20, L.BODY, "#ff0000", mouse=False)
+    s.text("price", "8", 96, 164, 90, 30, L.BUTTON, "#ff0000", mouse=False, bold=True)
+    s.text("bf", "0.0%", 180, 170, 94, 24, L.DIALOGUE, "#ff0000", "right", mouse=False)
+    for i, name in enumerate(("zzc", "gpzc", "syl")):
+        s.text(name, "", 28, 236 + i * 24, W - 56, 20, L.SMALL, L.TEXT, mouse=False)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
     args = ap.parse_args()
     build_table()
     build_claw()
+    build_stock()
     write_symbols(args.out, SYMBOLS, ROOT)
 
 
