@@ -44,9 +44,19 @@ SPOTS = {
 }
 
 
+# Clips the rooms place by their own layout: symbol -> the front face's rectangle in
+# the symbol's units (x, y, w, h), which the rooms scale onto the clip's spot.
+FRONT = {
+    "Miti_p_m8": (0, 0, 64, 30), "Miti_g_m8": (0, 0, 40, 40), "Miti_sg_m8": (0, 0, 36, 36),
+    "Miti_s_m8": (0, 0, 90, 120),
+}
+# Close-up panels the rooms place hidden in the middle of the view (420 x 300).
+PANELS = {"Miti_m8"}
+
+
 def drawn():
     """The puzzle symbols this generator draws (the rooms leave out their placeholders)."""
-    return {"Miti_" + clip for (_, _, clip) in SPOTS}
+    return {"Miti_" + clip for (_, _, clip) in SPOTS} | set(FRONT) | PANELS
 
 
 def hidden(s):
@@ -381,6 +391,90 @@ def build_stock():
         s.text(name, "", 28, 236 + i * 24, W - 56, 20, L.SMALL, L.TEXT, mouse=False)
 
 
+# ---------------------------------------------------------------- the path counter
+
+SEGMENTS = {  # seven-segment digits: a b c d e f g
+    0: "abcdef", 1: "bc", 2: "abdeg", 3: "abcdg", 4: "bcfg", 5: "acdfg", 6: "acdefg", 7: "abc", 8: "abcdefg",
+}
+
+
+def seven_segment(x, y, w, h, digit, on="#ff5a3a", off="#3a1410"):
+    t = max(2, w * 0.18)
+    segs = {"a": (x + t, y, w - 2 * t, t), "d": (x + t, y + h - t, w - 2 * t, t), "g": (x + t, y + h / 2 - t / 2, w - 2 * t, t),
+            "f": (x, y + t, t, h / 2 - t), "b": (x + w - t, y + t, t, h / 2 - t),
+            "e": (x, y + h / 2, t, h / 2 - t), "c": (x + w - t, y + h / 2, t, h / 2 - t)}
+    lit = SEGMENTS.get(digit, "")
+    return [rect(*r, on if k in lit else off, 1 if k in lit else 0.6, radius=1) for k, r in segs.items()]
+
+
+def build_path():
+    # the counter on the wall: a dark housing, two digits; frame n + 1 shows n (frame 1 blank)
+    p = symbol("Miti_p_m8", 8)
+    p.shapes([rect(0, 0, 64, 30, "#0a0c0e", radius=3), rect(3, 3, 58, 24, "#140806", radius=2),
+              line([(0, 0), (64, 0), (64, 30), (0, 30)], "#3a3f4c", 1.2, closed=True)])
+    for f in range(1, 9):
+        p.shapes(seven_segment(12, 6, 14, 18, 0 if f > 1 else None) + seven_segment(38, 6, 14, 18, f - 1 if f > 1 else None),
+                 frames=f)
+    # the lamp over the electric box and the spark at its foot: frame 1 at rest, 2..16 the discharge
+    g = symbol("Miti_g_m8", 16)
+    g.shapes([ellipse(20, 20, 20, 20, "#1a1c1e"), ellipse(20, 20, 16, 16, "#2a2e30"),
+              line([(6, 20), (34, 20)], "#0a0c0e", 2), line([(20, 6), (20, 34)], "#0a0c0e", 2)])
+    g.shapes([ellipse(20, 20, 12, 12, "#1e3a2a", 0.9)], frames=1)
+    for f in range(2, 17):
+        a = 1 - (f - 2) / 15
+        flick = 0.5 + 0.5 * ((f * 7) % 3) / 2
+        g.shapes(glow(20, 20, 30, 30, "#9ae8ff", 0.5 * a * flick, rings=3) +
+                 [ellipse(20, 20, 12, 12, "#d8f8ff", max(0.2, a * flick))], frames=f)
+    sg = symbol("Miti_sg_m8", 16)
+    sg.shapes([rect(0, 0, 36, 36, "#000000", 0.01)])
+    for f in range(2, 17):
+        a = 1 - (f - 2) / 15
+        cmds = glow(18, 18, 20, 20, "#9ae8ff", 0.45 * a, rings=3)
+        for k in range(6):
+            ang = k * math.pi / 3 + f * 0.7
+            mid = (18 + math.cos(ang + 0.4) * 8, 18 + math.sin(ang + 0.4) * 8)
+            cmds.append(line([(18, 18), mid, (18 + math.cos(ang) * 17, 18 + math.sin(ang) * 17)], "#e8fbff", 1.6, a))
+        cmds.append(ellipse(18, 18, 4, 4, "#ffffff", a))
+        sg.shapes(cmds, frames=f)
+    # the electric box in the room (the second copy) and its close-up
+    box = symbol("Miti_s_m8")
+    box.shapes(electric_box(90, 120, False))
+    panel = symbol("Miti_m8")
+    pw, ph = 420, 300
+    # the panel's frame without the crest that stands above its top edge: the view centres the box
+    out = [c for c in L.panel(0, 0, pw, ph, shadow=False) if min(c.get("poly", [0])[1::2] or [0]) >= 0]
+    out.append(rect(20, 20, pw - 40, ph - 40, "#07080b"))
+    panel.shapes(out)
+    panel.shapes(electric_box(200, 250, True), x=110, y=25)
+
+
+def electric_box(w, h, opened):
+    out = [rect(2, 3, w, h, "#000000", 0.45, radius=3, hit=False), rect(0, 0, w, h, "#5a6068", radius=3),
+           rect(3, 3, w - 6, h - 6, "#3a3f46", radius=2)]
+    if not opened:
+        out += [rect(8, 8, w - 16, h - 16, "#4a5058", radius=2), rect(w - 16, h / 2 - 10, 5, 20, "#2a2e34", radius=2)]
+        # a hazard triangle with a bolt
+        cx, cy, r = w / 2, h * 0.38, min(w, h) * 0.2
+        out += [poly([(cx, cy - r), (cx + r * 1.1, cy + r * 0.8), (cx - r * 1.1, cy + r * 0.8)], "#e0c04a"),
+                poly([(cx + 2, cy - r * 0.5), (cx - 4, cy + 2), (cx + 1, cy + 2), (cx - 3, cy + r * 0.6), (cx + 5, cy - 1),
+                      (cx, cy - 1)], "#1a1418")]
+        return out
+    # opened: breakers in a row, a burnt one, cables hanging out
+    out += [rect(10, 10, w - 20, h - 20, "#1a1d22", radius=2)]
+    for i in range(6):
+        x = 20 + i * (w - 40) / 6
+        burnt = i == 4
+        out += [rect(x, 30, (w - 40) / 6 - 6, 44, "#d8d4cc" if not burnt else "#3a2a22", radius=2),
+                rect(x + 6, 40 if i % 2 else 52, (w - 40) / 6 - 18, 12, "#2a2e34" if not burnt else "#140c08", radius=1)]
+        if burnt:
+            out.append(radial(x + 10, 50, 18, 16, "#000000", ia=0.8, hit=False))
+    for i, c in enumerate(("#b3202a", "#1e3a8a", "#e0c04a", "#2a7a3a")):
+        x0 = 30 + i * 40
+        out.append(line([(x0, 90), (x0 + 10, 140), (x0 - 6 + i * 4, 190), (x0 + 20 - i * 6, h - 14)], c, 4))
+    out += [line([(136, 96), (150, 84), (142, 80), (158, 66)], "#e8fbff", 1.5, 0.8)]
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
@@ -388,6 +482,7 @@ def main():
     build_table()
     build_claw()
     build_stock()
+    build_path()
     write_symbols(args.out, SYMBOLS, ROOT)
 
 

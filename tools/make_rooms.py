@@ -1026,6 +1026,8 @@ def placeholder_puzzles(plan):
         if role == "scene":
             continue  # the photo wall and its photos are drawn by tools/make_story.py
         if sym in MM.drawn():
+            if sym in MM.FRONT:
+                STD[sym] = MM.FRONT[sym]
             continue  # drawn by tools/make_machines.py
         pal = pal_cache.setdefault(area, R.Palette("meeting" if area in ("mall",) else area))
         rng = random.Random(sum(map(ord, sym)))

@@ -65,7 +65,7 @@ void Sounds::f_bgm(const std::string& key) {
   }
 }
 
-void Sounds::f_bgh(const std::string& key) {
+void Sounds::f_bgh(const std::string& key, double startMs) {
   lastAmbienceKey_ = key;
   stopChannel(bgh);
 
@@ -75,7 +75,7 @@ void Sounds::f_bgh(const std::string& key) {
   if (fixed && bghVol == 0) return;
 
   const double volume = fixed ? row->volume : bghVol;
-  PlaybackId id = start(row->asset, row->startMs, row->repeats, volume, false);
+  PlaybackId id = start(row->asset, startMs >= 0 ? startMs : row->startMs, row->repeats, volume, false);
   if (row->action == SoundAction::OnEffects)
     bgs = id;
   else

@@ -17,6 +17,7 @@
 #include "miti/_26_Poker.h"
 #include "miti/_4_WaWa.h"
 #include "miti/_7_Stock.h"
+#include "miti/_8_Path.h"
 
 namespace qm {
 
@@ -73,7 +74,7 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // keypads and code locks
     // dials, slots and counters
     // the card table and the machines
-    miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_26_Poker>(26),
+    miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
