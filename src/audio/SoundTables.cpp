@@ -54,8 +54,6 @@ constexpr SoundRow kAmbience[] = {
     {"under1", A::Play, "S_under1", 0, kLoop, kOwn},
     {"under2", A::Play, "S_under2", 0, kLoop, kOwn},
     {"water", A::Play, "S_water", 400, kLoop, kOwn},
-    // Water rising behind a wall until it bursts through; played once from a point near its end.
-    {"涨水", A::Play, "S_waterRise", 0, kOnce, kOwn},
     {"钢琴", A::Play, "S_sad2", 0, kLoop, kOwn},
     {"火焰", A::Play, "S_Fire", 0, kLoop, kOwn},
     // A one-off spark: it takes the effects channel and leaves the ambience

@@ -65,7 +65,7 @@ void Sounds::f_bgm(const std::string& key) {
   }
 }
 
-void Sounds::f_bgh(const std::string& key, double startMs) {
+void Sounds::f_bgh(const std::string& key) {
   lastAmbienceKey_ = key;
   stopChannel(bgh);
 
@@ -75,12 +75,18 @@ void Sounds::f_bgh(const std::string& key, double startMs) {
   if (fixed && bghVol == 0) return;
 
   const double volume = fixed ? row->volume : bghVol;
-  PlaybackId id = start(row->asset, startMs >= 0 ? startMs : row->startMs, row->repeats, volume, false);
+  PlaybackId id = start(row->asset, row->startMs, row->repeats, volume, false);
   if (row->action == SoundAction::OnEffects)
     bgs = id;
   else
     bgh = id;
   if (fixed) bghVol = bgsVol = kDefaultVolume;
+}
+
+void Sounds::playOnAmbience(const std::string& asset, double startMs) {
+  lastAmbienceKey_ = asset;
+  stopChannel(bgh);
+  bgh = start(asset, startMs, 1, bghVol, false);
 }
 
 void Sounds::f_sound(const std::string& key) {

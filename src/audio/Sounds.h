@@ -60,9 +60,11 @@ class Sounds {
   // Music: a repeated key is ignored; otherwise the music stops and the key's
   // piece starts looping. "clear" stops music and ambience.
   void f_bgm(const std::string& key);
-  // Ambience: always stops the current ambience, then starts the key's loop
-  // (from startMs into the asset when given, else from the row's own start).
-  void f_bgh(const std::string& key, double startMs = -1);
+  // Ambience: always stops the current ambience, then starts the key's loop.
+  void f_bgh(const std::string& key);
+  // An asset of a puzzle's own on the ambience channel, once, from startMs,
+  // at the channel's volume (f_bgh("clear") stops it like any ambience).
+  void playOnAmbience(const std::string& asset, double startMs);
   // Effect: starts the key once; "clear" stops only the newest effect.
   void f_sound(const std::string& key);
 

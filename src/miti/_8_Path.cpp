@@ -61,7 +61,7 @@ void _8_Path::arrive(int r, int e) {
   if (visited(r) && ctx_.line.line_index == kRoute && n > 0) re_arr[size_t(e)] = --n;
   if (n <= 0) return;
   if (r == kWaterRoom) {
-    ctx_.sounds.f_bgh("涨水", kWaterFromMs[std::min(n, 6) - 1]);
+    ctx_.sounds.playOnAmbience("S_waterRise", kWaterFromMs[std::min(n, 6) - 1] - kWaterLeadMs);
   } else if (r == kSparkRoom && n <= 5) {
     stopTimer();
     timer_ = ctx_.stage.createTimer(1000.0 * (6 - n), 1);

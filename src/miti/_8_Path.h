@@ -21,8 +21,10 @@ class _8_Path : public Miti {
   };
   static constexpr Entry kRooms[] = {{17, 4},  {26, 5},  {32, 5},  {46, 6},  {53, 5},  {65, 3},
                                      {115, 5}, {125, 5}, {134, 7}, {145, 6}, {153, 6}, {161, 5}};
-  // Room 153: where the rising water starts (ms) for a count of 1..6.
-  static constexpr double kWaterFromMs[] = {6000, 4500, 3500, 2500, 1300, 500};
+  // Room 153: where the rising water starts (ms) for a count of 1..6, on a
+  // timeline whose last 9 s are the asset S_waterRise (it starts kWaterLeadMs in).
+  static constexpr double kWaterFromMs[] = {43000, 41500, 40500, 39500, 38300, 37500};
+  static constexpr double kWaterLeadMs = 37000;
 
   explicit _8_Path(Ctx& ctx);
   ~_8_Path() override;
