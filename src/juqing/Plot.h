@@ -100,6 +100,7 @@ class Plot {
   void countDone(int module);
   void bumpDone(int m);
   bool entranceDone() const;
+  void clearPanel();
   void dispatch(const nlohmann::json& line);
   void dialogue(const nlohmann::json& line);
   void keyword(const std::string& key, const nlohmann::json& line);

@@ -49,6 +49,7 @@ class Game {
   bool hit(const std::string& name, bool shape = true) const;
   bool endingsZeroToTwoReached() const;
   void menuHover();
+  void logScreen();  // the debug log notes each change of screen state
 
   Ctx& ctx_;
   std::shared_ptr<Clip> root_;
@@ -61,6 +62,7 @@ class Game {
   std::unique_ptr<Waiting> waiting_;
   std::unique_ptr<TipsForHouRiTan> houRiTan_;
   std::string startMessage_;
+  double loggedZt_ = -3;
 };
 
 }  // namespace qm

@@ -1,6 +1,6 @@
 // A new game: the opening, the photo wall and the route openings.
 #include "juqing/_0_Begin.h"
-#include "tests/juqing/StoryHarness.h"
+#include "tests/e2e/StoryPlay.h"
 #include "world/Door.h"
 #include "world/Room.h"
 
@@ -8,38 +8,6 @@ namespace qm::test {
 namespace {
 
 bool openingRegistered(StoryHarness& h) { return dynamic_cast<_0_Begin*>(h.ctx().play->plots()[0].get()); }
-
-// Advances the running scene until it ends or `stop` holds; answers choices with `answer`.
-bool playThrough(StoryHarness& h, int answer = 1, std::function<bool()> stop = {}, int limit = 3000) {
-  Ctx& c = h.ctx();
-  for (int i = 0; i < limit; ++i) {
-    if (c.plot.now_plot == -1) return true;
-    if (stop && stop()) return true;
-    if (c.plot.showSelect) {
-      TextField* s = h.screen()->text("s" + std::to_string(answer));
-      Point p = s->localToGlobal({5, 5});
-      h.tap(p.x, p.y);
-    } else if (c.plot.zt == 1) {
-      h.tap();
-    } else {
-      h.host.frame();
-    }
-  }
-  const Plot* p = c.plot.now_plot >= 0 ? c.play->plots()[size_t(c.plot.now_plot)].get() : nullptr;
-  ADD_FAILURE() << "stuck: scene " << c.plot.now_plot << " module " << (p ? p->now_module : -1) << " line "
-                << (p && p->lineAt(p->num) ? p->lineAt(p->num)->dump() : "-") << " player state " << c.plot.zt
-                << " play state " << c.main.zt;
-  return false;
-}
-
-// Clicks photo k of the wall in room 2, view 2.
-void clickPhoto(StoryHarness& h, int k) {
-  Clip* layer = h.ctx().play->room().cameraLayer();
-  DisplayObject* p = layer->find("p" + std::to_string(k));
-  ASSERT_TRUE(p);
-  Rect b = p->getBounds();
-  h.tap(b.x + b.w / 2, b.y + b.h / 2);
-}
 
 TEST(StoryOpening, ANewGameOpensWithTheStoryTypedLetterByLetter) {
   StoryHarness h;
@@ -81,8 +49,11 @@ TEST_P(StoryRoute, ThePhotoChosenOnTheWallDecidesTheRouteAndItsOpening) {
   if (!openingRegistered(h)) GTEST_SKIP() << "scene 0 is not in the registry yet";
   Ctx& c = h.ctx();
   c.sl.s0().set("跳过片头", true);  // a returning player: no advice, straight to the photo
+  SoftwareCanvas canvas(h.host.assetsDir);
+  ASSERT_TRUE(canvas.ok());
   ASSERT_TRUE(playThrough(h));    // the opening (module 7)
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, canvas, "after the opening");
   // to the photo wall
   c.room.room = 2;
   c.room.floor = -2;
@@ -93,6 +64,10 @@ TEST_P(StoryRoute, ThePhotoChosenOnTheWallDecidesTheRouteAndItsOpening) {
   ASSERT_EQ(c.plot.now_plot, 0);
   EXPECT_EQ(c.line.line_index, k.photo);
   ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, canvas, "after the route opening");
+  h.until([&] { return false; }, 60);  // and two seconds later
+  expectPlayScreenClear(h, canvas, "a while later");
   EXPECT_EQ(c.room.room, k.room);
   EXPECT_EQ(c.room.cam, k.cam);
   EXPECT_EQ(c.plot.now_ranks, k.party);

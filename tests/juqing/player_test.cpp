@@ -307,8 +307,10 @@ TEST(Pictures, APortraitLineOfThreeUsesFrameThreeOfTheRowAndEndsTheSceneWhenLast
   EXPECT_EQ(h.panel()->clip("pic")->currentLabel(), "深色背景");  // 7 with 邪恶
   EXPECT_EQ(c.plot.zt, 2);
   EXPECT_LT(rw->clip("rw3")->alpha, 0.5);  // new faces fade in
+  auto last = rw->clip("rw9")->shared_from_this();  // kept alive past the scene's end
   ASSERT_TRUE(h.until([&] { return c.plot.now_plot == -1; }, 30));  // the last line ends the scene by itself
-  EXPECT_EQ(rw->clip("rw9")->alpha, 1);
+  EXPECT_EQ(last->alpha, 1);  // only once every face was fully in
+  EXPECT_EQ(rw->currentFrame(), 1);  // and no portrait stays behind over the room
 }
 
 TEST(Pictures, AQuickBlackScreenCoversAtOnceAndAPlainOneFadesForAboutOneAndAHalfSeconds) {
