@@ -15,13 +15,15 @@
 - Miti_m7, the stock machine (room 46 view 10) and the path counter's clips
   Miti_p_m8, Miti_g_m8, Miti_sg_m8, Miti_s_m8, Miti_m8.
 
-SPOTS gives where the rooms put these clips (tools/make_rooms.py reads it
-and leaves out its placeholders for them).
+The file's "spots" say where the rooms put the clips drawn for one view, its
+"fronts" the face of the clips the rooms scale onto their layout's spot
+(tools/make_rooms.py reads both; run this generator before it).
 
 Usage: python3 tools/make_machines.py [--out FILE]
 """
 
 import argparse
+import json
 import math
 import os
 import sys
@@ -44,19 +46,9 @@ SPOTS = {
 }
 
 
-# Clips the rooms place by their own layout: symbol -> the front face's rectangle in
-# the symbol's units (x, y, w, h), which the rooms scale onto the clip's spot.
-FRONT = {
-    "Miti_p_m8": (0, 0, 64, 30), "Miti_g_m8": (0, 0, 40, 40), "Miti_sg_m8": (0, 0, 36, 36),
-    "Miti_s_m8": (0, 0, 90, 120),
-}
-# Close-up panels the rooms place hidden in the middle of the view (420 x 300).
-PANELS = {"Miti_m8"}
-
-
-def drawn():
-    """The puzzle symbols this generator draws (the rooms leave out their placeholders)."""
-    return {"Miti_" + clip for (_, _, clip) in SPOTS} | set(FRONT) | PANELS
+# Clips the rooms place by their own layout: symbol -> the front face [w, h], which
+# the drawing fills from (0, 0) and the rooms scale onto the clip's spot.
+FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120]}
 
 
 def hidden(s):
@@ -484,6 +476,13 @@ def main():
     build_stock()
     build_path()
     write_symbols(args.out, SYMBOLS, ROOT)
+    # the spots and fronts ride along in the same file: tools/make_rooms.py reads them
+    with open(args.out, encoding="utf-8") as f:
+        doc = json.load(f)
+    doc["spots"] = {"%d %d %s" % k: list(v) for k, v in SPOTS.items()}
+    doc["fronts"] = FRONTS
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write(json.dumps(doc, ensure_ascii=False, separators=(",", ":")) + "\n")
 
 
 if __name__ == "__main__":

@@ -14,8 +14,16 @@
 #include "juqing/_2_DreamHole.h"
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_9_BeginTips.h"
+#include "miti/_12_Seven.h"
+#include "miti/_17_Brick.h"
+#include "miti/_20_Heel.h"
+#include "miti/_23_BMW.h"
+#include "miti/_24_Math.h"
 #include "miti/_26_Poker.h"
+#include "miti/_31_Mask.h"
+#include "miti/_32_BaiBan.h"
 #include "miti/_4_WaWa.h"
+#include "miti/_6_PassWord.h"
 #include "miti/_7_Stock.h"
 #include "miti/_8_Path.h"
 
@@ -72,6 +80,8 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // without behaviour of their own
     generic<0>(), generic<2>(), generic<3>(), generic<5>(), generic<10>(), generic<14>(), generic<27>(),
     // keypads and code locks
+    miti<_6_PassWord>(6), miti<_12_Seven>(12), miti<_17_Brick>(17), miti<_20_Heel>(20),
+    miti<_23_BMW>(23), miti<_24_Math>(24), miti<_31_Mask>(31), miti<_32_BaiBan>(32),
     // dials, slots and counters
     // the card table and the machines
     miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
