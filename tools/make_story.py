@@ -26,6 +26,7 @@ OUT = os.path.join(ROOT, "assets", "clips", "story.json")
 SYMBOLS = {}
 
 VIEW_H, BAND_Y = 400, 450
+CHOICE = (40, 511, 600, 22, 22)  # the play screen's choice lines s1..s4 (CHOICE of tools/make_screens.py)
 CHARACTERS = 9     # portraits of characters 1..8: frames 2..9 (frame c + 1), frame 1 empty
 ENTRANCE = 12      # frames of the panel's entrance
 
@@ -56,7 +57,24 @@ def build_story_panel():
     jq.clip("black", "StoryCover", frames=[1, 2], alpha=0, mouse=False)
     jq.clip("rec", "ReplayMark", frames=[1, 2], x=812, y=72, alpha=0, mouse=False)
     jq.clip("hk", "StoryEntrance", frames=[1, 2], visible=False, mouse=False)
+    # a plate under each choice line: the story player shows one for each option it offers
+    x, y, w, h, step = CHOICE
+    for k in range(4):
+        jq.clip("o%d" % (k + 1), "ChoicePlate", frames=[1, 2], x=x, y=y + k * step, visible=False, mouse=False)
     symbol("StoryCover").shapes([rect(0, 0, L.W, L.H, "#000000", hit=False)], mouse=False)
+
+
+def build_choice_plate():
+    """An option: a dark band in a brass hairline, a brass marker before the words. Drawn from the
+    choice line's top left; hidden until the story player offers the option; the line's own hover
+    colours lie over the band."""
+    _, _, w, h, _ = CHOICE
+    plate = symbol("ChoicePlate")
+    plate.shapes([rect(-18, 0, w + 24, h - 1, "#0b0d12", 0.9, radius=3, hit=False),
+                  line(round_rect_points(-17.5, 0.5, w + 23, h - 2, 3), L.BRASS_LO, 1, 0.85, closed=True, hit=False),
+                  grad(-17, 1, w + 22, 1, L.BRASS_HI, L.BRASS_HI, 0.25, 0, horizontal=True, hit=False),
+                  diamond(-9, h / 2 - 0.5, 3.5, L.BRASS, hit=False),
+                  diamond(-9, h / 2 - 0.5, 1.5, L.BRASS_HI, hit=False)], mouse=False)
 
 
 def build_entrance():
@@ -297,7 +315,7 @@ def build_photo_wall():
         symbol("Scene_p%d" % k).shapes(T.photo(k))
 
 
-BUILDERS = (build_story_panel, build_entrance, build_portraits, build_pictures, build_marks, build_tips,
+BUILDERS = (build_story_panel, build_choice_plate, build_entrance, build_portraits, build_pictures, build_marks, build_tips,
             build_profile, build_photo_wall)
 
 

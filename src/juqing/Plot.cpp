@@ -167,6 +167,18 @@ void Plot::clearPanel() {
   if (DisplayObject* rec = jq->child("rec")) rec->alpha = 0;
   story(ctx_).arr_man.clear();
   resetWindows();
+  showChoicePlates(false);
+}
+
+// The plate under each choice line that offers an option (none when `on` is false).
+void Plot::showChoicePlates(bool on) {
+  Clip* jq = panel();
+  Clip* mc = screen();
+  for (int k = 1; jq && mc && k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    TextField* s = mc->text("s" + n);
+    if (DisplayObject* plate = jq->child("o" + n)) plate->visible = on && s && !s->text().empty();
+  }
 }
 
 bool Plot::entranceDone() const {
@@ -306,7 +318,7 @@ void Plot::dispatch(const json& l) {
     } else if (s == "changeTheDoor") {
       ctx_.play->door().f_letter(true);
     } else if (TextField* t = tt()) {
-      t->setHtmlText(s);
+      t->setHtmlText(s == "." ? kPause : s);
     }
     return;
   }
@@ -413,7 +425,7 @@ void Plot::keyword(const std::string& k, const json& l) {
 void Plot::moveLine(const json& l) {
   Main& play = *ctx_.play;
   TextField* message = tt();
-  if (message) message->setText(".");
+  if (message) message->setText(kPause);
   RoomFields& R = ctx_.room;
   if (!given(l, 2)) {
     Door& door = play.door();
@@ -528,6 +540,7 @@ void Plot::selectLine(const json& l) {
     s->setTextColor(0x999999);
     s->setText(text);
   }
+  showChoicePlates(true);
 }
 
 void Plot::s_mouseClick(double x, double y) {
@@ -543,6 +556,7 @@ void Plot::s_mouseClick(double x, double y) {
       if (TextField* o = screen()->text("s" + std::to_string(j))) o->setText("");
     s->background = false;
     s->setTextColor(0x999999);
+    showChoicePlates(false);
     return;
   }
   choiceMissed();

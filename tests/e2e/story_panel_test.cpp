@@ -46,5 +46,45 @@ TEST(StoryPanel, TheBrassFrameStandsOnlyRoundAPicture) {
   EXPECT_EQ(c.plot.now_plot, 20);
 }
 
+// Options read as options: each offered one stands on a plate with a brass
+// marker before its words; the line under the pointer keeps its cyan.
+TEST(StoryPanel, EachOfferedOptionStandsOnAPlateWithAMarker) {
+  StoryHarness h;
+  h.freePlay();
+  Ctx& c = h.ctx();
+  SoftwareCanvas canvas(h.host.assetsDir);
+  ASSERT_TRUE(canvas.ok());
+  ScriptScene& s = h.install();
+  s.modules[1] = {P("select", "推门进去", "先在走廊里等一等", "", ""), "之后"};
+  h.begin(s);
+  h.tap();
+  ASSERT_TRUE(c.plot.showSelect);
+  Clip* jq = h.panel();
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE("option " + std::to_string(k));
+    DisplayObject* plate = jq->child("o" + std::to_string(k));
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->visible, k <= 2);
+    if (k > 2) continue;
+    const Rect pb = plate->getBounds(), line = h.screen()->text("s" + std::to_string(k))->getBounds();
+    EXPECT_LE(pb.x, line.x - 10) << "no room for the marker";  // the marker stands before the words
+    EXPECT_GE(pb.x + pb.w, line.x + line.w);
+    EXPECT_NEAR(pb.y + pb.h / 2, line.y + line.h / 2, 2);
+  }
+  const Shot offered = render(canvas, h.host.stage);
+  const Rect s1 = h.screen()->text("s1")->getBounds(), s3 = h.screen()->text("s3")->getBounds();
+  const int markerX = int(s1.x) - 9, markerY1 = int(s1.y + s1.h / 2), markerY3 = int(s3.y + s3.h / 2);
+  EXPECT_TRUE(brassy(offered.at(markerX, markerY1))) << std::hex << offered.at(markerX, markerY1);
+  EXPECT_FALSE(brassy(offered.at(markerX, markerY3)));  // no plate for a blank option
+  // under the pointer the line keeps the colours it is given
+  h.host.stage.pointerMove(s1.x + 200, s1.y + s1.h / 2);
+  const Shot hovered = render(canvas, h.host.stage);
+  EXPECT_EQ(hovered.at(int(s1.x) + 300, int(s1.y) + 2), 0x00FFFFu);
+  // once answered, the plates go
+  h.tap(s1.x + 200, s1.y + s1.h / 2);
+  EXPECT_FALSE(c.plot.showSelect);
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(jq->child("o" + std::to_string(k))->visible) << k;
+}
+
 }  // namespace
 }  // namespace qm::test

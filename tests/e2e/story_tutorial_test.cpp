@@ -127,6 +127,107 @@ TEST_P(TutorialFirstClick, TheFirstClickAfterTheSceneActs) {
 INSTANTIATE_TEST_SUITE_P(Modules, TutorialFirstClick, ::testing::Range(0, 5));
 
 
+// ---------------------------------------------------------------- each tip ends by its lesson
+
+// A click where the player would click: inside the shape of the clip at `path`.
+void clickOn(StoryHarness& h, const std::string& path) {
+  h.click(path);
+  h.host.frame();
+}
+// Lets the bar's double-click window close, so the next click is a single one.
+void settle(StoryHarness& h) {
+  h.until([&] { return h.ctx().shuangJi.zt == 0; }, 30);
+  h.host.frame();
+}
+
+struct LessonStep {
+  int tip;                 // the tip on show before the step
+  const char* action;      // what the player does, as the tip asks
+  std::function<void(StoryHarness&)> act;
+  int after;               // the tip after it, 0: the lesson is done and the box gone
+};
+
+struct Lesson {
+  int module;
+  std::function<void(StoryHarness&)> trigger;
+  std::vector<LessonStep> steps;
+};
+
+class TutorialLesson : public ::testing::TestWithParam<int> {};
+
+// The camera's two tips wait for the camera; every other tip of the tutorial
+// moves on, or closes, on the very action it asks for, done by clicks.
+TEST_P(TutorialLesson, EachTipEndsByTheActionItTeaches) {
+  auto cell = [](StoryHarness& h, int item) { return cellOf(h, item) + "/gezi"; };
+  static const std::vector<Lesson> lessons = {
+      {1,
+       [](StoryHarness& h) {
+         h.ctx().room.cam = 1;
+         h.ctx().play->room().turn();
+         h.tap(450, 520);
+       },
+       {{9, "clicks the code box on the table", [](StoryHarness& h) { clickOn(h, "mc/r/mc1"); }, 0}}},
+      {4,
+       [](StoryHarness& h) {
+         h.ctx().play->items()[60]->gt();
+         h.tap(450, 520);
+       },
+       {{6, "double clicks item 20",
+         [cell](StoryHarness& h) {
+           clickOn(h, cell(h, 20));
+           clickOn(h, cell(h, 20));
+           settle(h);
+         },
+         7},
+        {7, "clicks item 60 in the bar", [cell](StoryHarness& h) { clickOn(h, cell(h, 60)); }, 8},
+        {8, "clicks the picture in the item view", [](StoryHarness& h) { clickOn(h, "ck/mc"); }, 0}}},
+      {5,
+       [](StoryHarness& h) {
+         Ctx& c = h.ctx();
+         c.play->wpl().subItem(20);
+         c.play->items()[0]->gt();
+         c.room.cam = 1;
+         c.play->room().turn();
+         clickOn(h, "mc/r/d211");
+       },
+       {{10, "clicks key 0 in the bar",
+         [cell](StoryHarness& h) {
+           clickOn(h, cell(h, 0));
+           settle(h);
+         },
+         11},
+        {11, "clicks door 211 with the key", [](StoryHarness& h) { clickOn(h, "mc/r/d211"); }, 0}}},
+  };
+  const Lesson& k = lessons[size_t(GetParam())];
+  StoryHarness h;
+  h.freePlay();
+  Ctx& c = h.ctx();
+  Plot& tutorial = *c.play->plots()[9];
+  for (int m = 1; m <= 5; ++m)
+    if (m != k.module) tutorial.done[size_t(m)] = 1;
+  k.trigger(h);
+  ASSERT_EQ(tutorial.now_module, k.module);
+  ASSERT_TRUE(toLastLine(h, 9));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 5));
+  ASSERT_FALSE(story(c).mc_arr.empty());
+  std::shared_ptr<TipsBox> box = story(c).mc_arr.back();
+  for (const LessonStep& step : k.steps) {
+    SCOPED_TRACE("tip " + std::to_string(step.tip) + ": the player " + step.action);
+    ASSERT_EQ(box->zt, step.tip);
+    step.act(h);
+    EXPECT_EQ(box->zt, step.after);
+    if (step.after == 0) {
+      EXPECT_EQ(box->clip()->parent(), nullptr) << "the finished tip stays on the screen";
+    } else {
+      h.host.frame();
+      EXPECT_TRUE(box->clip()->visible);
+      EXPECT_EQ(box->clip()->currentFrame(), step.after);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, TutorialLesson, ::testing::Range(0, 3));
+
 // ---------------------------------------------------------------- where the tips point
 
 bool overlaps(const Rect& a, const Rect& b) {

@@ -259,6 +259,25 @@ TEST(Player, AnItemNumberGivesTheItemWithItsName) {
   EXPECT_EQ(h.ttHtml(), "得到“<font color='#00ff00'>" + c.play->items()[60]->nowName() + "</font>”。");
 }
 
+// A move without a caption, a black or white sheet and a narration of a lone
+// "." all read as the same pause.
+TEST(Player, APauseReadsAsAnEllipsisWhereverItComesFrom) {
+  StoryHarness h;
+  h.freePlay();
+  Ctx& c = h.ctx();
+  ScriptScene& s = h.install();
+  s.modules[1] = {L("move", "", "", 1), ".", L("pic", "黑幕", "立即"), L(), L("move", "", "", 3, "会议室"), "……好安静。"};
+  h.begin(s);
+  const std::vector<std::string> shown = {"……", "……", "……", "", "【会议室】", "……好安静。"};
+  for (size_t i = 0; i < shown.size(); ++i) {
+    ASSERT_TRUE(h.ready());
+    h.tap();
+    if (c.plot.zt != 1) ASSERT_TRUE(h.ready());
+    EXPECT_EQ(h.tt(), shown[i]) << "line " << i;
+  }
+  EXPECT_EQ(c.room.cam, 3);
+}
+
 TEST(Player, AnEndingLineNamesTheEndingAndTheGameOverLineEndsThePlay) {
   StoryHarness h;
   h.freePlay();
