@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "miti/BlackjackRules.h"
 #include "miti/_26_Poker.h"
@@ -249,6 +250,56 @@ TEST(Poker, ARedrawInTheMiddleOfAHandKeepsIt) {
   EXPECT_FALSE(p.shown("b_newGame"));
   EXPECT_EQ(p.m26()->clip("p2")->currentFrame(), 6);
   EXPECT_EQ(p.text("t_pl_num"), "玩家：16点");
+}
+
+// The awake dealer (mode 2) with 16000 or more after the stake: never a fair
+// game, and each arranged game ends as arranged.
+TEST(Poker, TheAwakeDealerArrangesEveryGameOfARichPlayer) {
+  PokerPlay p;
+  p.table().re = 2;
+  std::set<int> seen;
+  for (int game = 0; game < 24; ++game) {
+    p.item(108).re = 18000;
+    p.showMiti26();
+    p.deal();
+    const int s = p.table().aiStrategy();
+    seen.insert(s);
+    ASSERT_NE(s, _26_Poker::NORMAL) << game;
+    if (p.table().gameState() == _26_Poker::RESULT) {  // a player blackjack against AI_BJ's
+      EXPECT_EQ(s, _26_Poker::AI_BJ);
+      p.ticks(2);
+      EXPECT_EQ(p.text("t_pl_win"), "平局");
+      continue;
+    }
+    const int mine = blackjack::calc(p.table().playerCards());
+    if (s == _26_Poker::BURST) {
+      EXPECT_GE(mine, 12);
+      EXPECT_LE(mine, 16);
+      p.press("b_add");
+      p.ticks(2);
+      if (p.table().gameState() == _26_Poker::PLAYER_TURN) {  // a three-card hand: its kept-back card came first
+        EXPECT_EQ(p.table().playerCards().size(), 3u);
+        p.press("b_add");
+        p.ticks(2);
+      }
+      EXPECT_GT(blackjack::calc(p.table().playerCards()), 21) << game;
+      EXPECT_EQ(p.text("t_pl_win"), "您输了");
+      EXPECT_EQ(p.balance(), 16000);
+      continue;
+    }
+    if (s == _26_Poker::AI_BJ) EXPECT_TRUE(blackjack::isBlackjack(p.table().aiCards()));
+    p.press("b_end");
+    p.ticks(8);
+    const int dealer = blackjack::calc(p.table().aiCards());
+    if (s == _26_Poker::TIE && mine >= 17) {
+      EXPECT_EQ(dealer, mine);
+      EXPECT_EQ(p.text("t_pl_win"), "平局");
+    } else {
+      EXPECT_EQ(p.text("t_pl_win"), "您输了") << game << " " << _26_Poker::STRATEGY[s];
+      EXPECT_LE(dealer, 21);
+    }
+  }
+  EXPECT_GE(seen.size(), 3u);  // BURST, AI_WIN and at least one other in 24 games
 }
 
 // What the player sees mid-hand: the two rows of cards, the hole card's back,
