@@ -48,7 +48,8 @@ SPOTS = {
 
 # Clips the rooms place by their own layout: symbol -> the front face [w, h], which
 # the drawing fills from (0, 0) and the rooms scale onto the clip's spot.
-FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120]}
+FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120],
+          "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96]}
 
 
 def hidden(s):
@@ -467,6 +468,75 @@ def electric_box(w, h, opened):
     return out
 
 
+# ---------------------------------------------------------------- the card reader and the screen saver
+
+def panel_frame():
+    """A close-up's frame (420 x 300) without the crest above its top edge."""
+    out = [c for c in L.panel(0, 0, 420, 300, shadow=False) if min(c.get("poly", [0])[1::2] or [0]) >= 0]
+    out.append(rect(20, 20, 380, 260, "#07080b"))
+    return out
+
+
+def bank_card(w, h):
+    return [rect(1, 2, w, h, "#000000", 0.4, radius=4, hit=False), rect(0, 0, w, h, "#1e3a6a", radius=4),
+            grad(0, 0, w, h * 0.5, "#4a6a9a", "#1e3a6a", 0.8, 0), rect(w * 0.1, h * 0.3, w * 0.18, h * 0.22, "#c8b070", radius=2),
+            line([(w * 0.1, h * 0.41), (w * 0.28, h * 0.41)], "#7a6040", 1)]
+
+
+def reader_body(w, h):
+    return [rect(2, 3, w, h, "#000000", 0.45, radius=5, hit=False), rect(0, 0, w, h, "#2a2e36", radius=5),
+            grad(0, 0, w, h * 0.3, "#4a505c", "#2a2e36", 0.8, 0), rect(w * 0.1, h * 0.08, w * 0.8, h * 0.22, "#0a1410", radius=3)]
+
+
+def build_reader():
+    small = symbol("Miti_s_m28")
+    small.shapes(reader_body(60, 84) + [rect(8, 32, 44, 6, "#05060a", radius=2)])
+    small.shapes([rect(16, 24, 28, 18, "#1e3a6a", radius=2), rect(20, 28, 5, 4, "#c8b070")])
+    for i in range(3):
+        for j in range(3):
+            small.shapes([rect(12 + j * 13, 50 + i * 10, 10, 7, "#4a505c", radius=1)])
+    card = symbol("ReaderCard")
+    card.shapes(bank_card(150, 62))
+    card.text("t", "", 50, 24, 96, 20, L.SMALL, L.TEXT_HI, mouse=False)
+    m = symbol("Miti_m28")
+    m.shapes(panel_frame())
+    m.shapes(reader_body(220, 240), x=100, y=40)
+    # the balance window: five digits, t5 (ten thousands) at the left to t1 (units) at the right
+    m.shapes([rect(128, 62, 164, 40, "#061a10", radius=3)])
+    for k in range(1, 6):
+        m.text("t%d" % k, "0", 132 + (5 - k) * 32, 66, 28, 32, L.NOTICE_TITLE, "#3ad87a", "center", mouse=False)
+    m.shapes([rect(124, 166, 172, 10, "#05060a", radius=3), rect(124, 166, 172, 3, "#3a3f4c", radius=2)])
+    m.clip("card", "ReaderCard", x=135, y=110)
+    for i in range(4):
+        for j in range(3):
+            m.shapes([rect(150 + j * 42, 188 + i * 21, 34, 15, "#3a3f4c", radius=3),
+                      rect(150 + j * 42, 188 + i * 21, 34, 5, "#5a6068", radius=2)])
+    m.clip("mc1", "ItemPicture", x=352, y=236)
+
+
+def build_screen():
+    small = symbol("Miti_s_m34")
+    small.shapes([rect(2, 3, 120, 96, "#000000", 0.45, radius=4, hit=False), rect(0, 0, 120, 80, "#1a1d24", radius=4),
+                  rect(6, 6, 108, 68, "#0a1430"), radial(60, 40, 50, 30, "#3a5aa8", ia=0.5),
+                  rect(52, 80, 16, 10, "#1a1d24"), rect(36, 90, 48, 6, "#2a2e36", radius=2)])
+    for i in range(12):
+        small.shapes([ellipse(12 + (i * 37) % 96, 10 + (i * 23) % 60, 1, 1, "#d6dde6", 0.8)])
+    small.shapes([rect(30, 34, 60, 10, "#c8d8f8", 0.5, radius=3)])
+    m = symbol("Miti_m34")
+    m.shapes(panel_frame())
+    pic = [rect(24, 24, 372, 252, "#050a1c"), radial(210, 150, 200, 130, "#1a2a5a", ia=0.7)]
+    rng_pts = [((i * 97) % 360 + 30, (i * 53) % 230 + 34, 0.6 + (i % 3) * 0.5) for i in range(60)]
+    for x, y, r in rng_pts:
+        pic.append(ellipse(x, y, r, r, "#d6dde6", 0.4 + 0.2 * (x % 3)))
+    # a girl's silhouette in a lit window of the screen
+    pic += [rect(150, 70, 120, 150, "#0e1a3a", radius=6), radial(210, 130, 70, 80, L.LAMP, ia=0.18),
+            ellipse(210, 118, 20, 23, "#03050c"), poly([(176, 220), (186, 150), (210, 140), (234, 150), (244, 220)], "#03050c"),
+            poly([(190, 110), (184, 160), (196, 150)], "#03050c"), poly([(230, 110), (236, 160), (224, 150)], "#03050c")]
+    m.shapes(pic)
+    m.text(None, "温如故", 110, 232, 200, 34, L.NOTICE_TITLE, "#c8d8f8", "center", mouse=False)
+    m.text(None, "一直在这里", 110, 40, 200, 22, L.BODY, "#8593a6", "center", mouse=False)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
@@ -475,6 +545,8 @@ def main():
     build_claw()
     build_stock()
     build_path()
+    build_reader()
+    build_screen()
     write_symbols(args.out, SYMBOLS, ROOT)
     # the spots and fronts ride along in the same file: tools/make_rooms.py reads them
     with open(args.out, encoding="utf-8") as f:

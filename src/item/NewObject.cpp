@@ -20,8 +20,10 @@
 #include "miti/_23_BMW.h"
 #include "miti/_24_Math.h"
 #include "miti/_26_Poker.h"
+#include "miti/_28_Money.h"
 #include "miti/_31_Mask.h"
 #include "miti/_32_BaiBan.h"
+#include "miti/_34_Screen.h"
 #include "miti/_4_WaWa.h"
 #include "miti/_6_PassWord.h"
 #include "miti/_7_Stock.h"
@@ -86,6 +88,7 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // the card table and the machines
     miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
+    miti<_28_Money>(28), miti<_34_Screen>(34),
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
 
