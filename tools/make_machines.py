@@ -49,7 +49,8 @@ SPOTS = {
 # Clips the rooms place by their own layout: symbol -> the front face [w, h], which
 # the drawing fills from (0, 0) and the rooms scale onto the clip's spot.
 FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120],
-          "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96]}
+          "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96], "Miti_s_m9": [120, 60], "Miti_s_m25": [90, 64],
+          "Miti_s_m13": [110, 90]}
 
 
 def hidden(s):
@@ -537,6 +538,98 @@ def build_screen():
     m.text(None, "一直在这里", 110, 40, 200, 22, L.BODY, "#8593a6", "center", mouse=False)
 
 
+# ---------------------------------------------------------------- the pipe, the box, the gas
+
+RUST, RUST_HI, TEAL = "#6a3a22", "#9a5a32", "#2a6a6a"
+
+
+def pipe_wheel(w, h, state, k=1.0):
+    """A rusty pipe across, a square stub in its hole; the wheel on it (1) or turned (2)."""
+    cy = h / 2
+    out = [rect(0, cy - 14 * k, w, 28 * k, RUST), rect(0, cy - 14 * k, w, 7 * k, RUST_HI, 0.8),
+           rect(0, cy + 8 * k, w, 6 * k, "#2a1408", 0.7)]
+    for x in (w * 0.12, w * 0.88):
+        out += [rect(x - 6 * k, cy - 18 * k, 12 * k, 36 * k, "#4a2a18", radius=2 * k)]
+    cx = w / 2
+    out += [rect(cx - 16 * k, cy - 20 * k, 32 * k, 40 * k, "#3a2012", radius=3 * k),
+            ellipse(cx, cy, 9 * k, 9 * k, "#0a0604"), rect(cx - 4 * k, cy - 4 * k, 8 * k, 8 * k, "#5a5a5a")]
+    if state:
+        r = 24 * k
+        turn = 0 if state == 1 else math.pi / 4
+        out += [ellipse(cx, cy, r, r, "#8a2a22"), ellipse(cx, cy, r - 5 * k, r - 5 * k, "#000000", 0.0)]
+        ring = [(cx + math.cos(a / 24 * 2 * math.pi) * (r - 2.5 * k), cy + math.sin(a / 24 * 2 * math.pi) * (r - 2.5 * k))
+                for a in range(25)]
+        out = out[:-1] + [line(ring, "#c8403a", 5 * k)]
+        for sp in range(4):
+            a = turn + sp * math.pi / 2
+            out.append(line([(cx, cy), (cx + math.cos(a) * (r - 3 * k), cy + math.sin(a) * (r - 3 * k))], "#a8322c", 3.5 * k))
+        out.append(ellipse(cx, cy, 6 * k, 6 * k, "#d8d4cc"))
+        if state == 2:  # a wet gleam where the flow has stopped
+            out.append(line([(w * 0.7, cy + 16 * k), (w * 0.7, cy + 30 * k)], TEAL, 2 * k, 0.5))
+    return out
+
+
+def build_wheel():
+    small = symbol("Miti_s_m9", 3)
+    big = symbol("Miti_m9", 3)
+    for f in range(1, 4):
+        small.shapes(pipe_wheel(120, 60, f - 1, 0.9), frames=f)
+    big.shapes(panel_frame())
+    part = symbol("PipeWheelFace", 3)
+    for f in range(1, 4):
+        part.shapes(pipe_wheel(360, 200, f - 1, 2.4), frames=f)
+    big.clip("mc", "PipeWheelFace", x=30, y=50)
+
+
+def box_drawing(w, h, state, k=1.0):
+    """A cardboard box: sealed with tape (0), the tape cut (1), open with a head inside (2), open and empty (3)."""
+    out = [rect(2, 4, w, h, "#000000", 0.4, radius=2, hit=False), rect(0, h * 0.2, w, h * 0.8, "#8a6a42"),
+           rect(0, h * 0.2, w, h * 0.1, "#a8845a"), rect(w * 0.08, h * 0.3, w * 0.84, h * 0.62, "#7a5a36", 0.5)]
+    if state <= 1:
+        out += [poly([(0, h * 0.2), (w * 0.5, h * 0.05), (w, h * 0.2), (w * 0.5, h * 0.32)], "#b8946a"),
+                line([(w * 0.5, h * 0.05), (w * 0.5, h * 0.32)], "#6a4a2a", 1.2 * k)]
+        if state == 0:
+            out += [rect(w * 0.44, h * 0.05, w * 0.12, h * 0.9, "#c8b890", 0.9)]
+        else:
+            out += [rect(w * 0.44, h * 0.32, w * 0.12, h * 0.63, "#c8b890", 0.9),
+                    line([(w * 0.5, h * 0.05), (w * 0.5, h * 0.3)], "#2a1a0a", 1.6 * k)]
+    else:
+        out += [poly([(0, h * 0.2), (-w * 0.18, h * 0.02), (w * 0.3, h * 0.0), (w * 0.5, h * 0.2)], "#a07c52"),
+                poly([(w, h * 0.2), (w * 1.18, h * 0.02), (w * 0.7, h * 0.0), (w * 0.5, h * 0.2)], "#a07c52"),
+                rect(w * 0.04, h * 0.2, w * 0.92, h * 0.1, "#2a1a0a")]
+        if state == 2:  # a doll's head, hair spread, just above the rim
+            out += [ellipse(w * 0.5, h * 0.22, w * 0.2, h * 0.12, "#1a1210"),
+                    ellipse(w * 0.5, h * 0.25, w * 0.13, h * 0.1, "#e8d8c8"),
+                    ellipse(w * 0.45, h * 0.24, w * 0.015, h * 0.012, "#1a1210"),
+                    ellipse(w * 0.55, h * 0.24, w * 0.015, h * 0.012, "#1a1210")]
+    return out
+
+
+def build_box():
+    small = symbol("Miti_s_m25", 4)
+    big = symbol("Miti_m25", 4)
+    big.shapes(panel_frame())
+    for f in range(1, 5):
+        small.shapes(box_drawing(90, 64, f - 1), frames=f)
+        big.shapes(box_drawing(220, 180, f - 1, 2.2), frames=f, x=100, y=80)
+
+
+def gas_cloud(w, h, alpha):
+    out = []
+    for i in range(14):
+        cx = w * (0.3 + 0.4 * ((i * 37) % 100) / 100)
+        cy = h * (0.32 + 0.36 * ((i * 61) % 100) / 100)
+        out += glow(cx, cy, w * 0.13, h * 0.15, "#9ac84a", alpha, rings=3)
+    return out
+
+
+def build_gas():
+    small = symbol("Miti_s_m13")
+    small.shapes([rect(0, 0, 110, 90, "#000000", 0.01)] + gas_cloud(110, 90, 0.35), mouse=False)
+    big = symbol("Miti_m13")
+    big.shapes([rect(0, 0, 420, 300, "#000000", 0.01)] + gas_cloud(420, 300, 0.3), mouse=False)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
@@ -547,6 +640,9 @@ def main():
     build_path()
     build_reader()
     build_screen()
+    build_wheel()
+    build_box()
+    build_gas()
     write_symbols(args.out, SYMBOLS, ROOT)
     # the spots and fronts ride along in the same file: tools/make_rooms.py reads them
     with open(args.out, encoding="utf-8") as f:

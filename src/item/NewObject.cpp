@@ -15,10 +15,12 @@
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_9_BeginTips.h"
 #include "miti/_12_Seven.h"
+#include "miti/_13_Gas.h"
 #include "miti/_17_Brick.h"
 #include "miti/_20_Heel.h"
 #include "miti/_23_BMW.h"
 #include "miti/_24_Math.h"
+#include "miti/_25_Box.h"
 #include "miti/_26_Poker.h"
 #include "miti/_28_Money.h"
 #include "miti/_31_Mask.h"
@@ -28,6 +30,7 @@
 #include "miti/_6_PassWord.h"
 #include "miti/_7_Stock.h"
 #include "miti/_8_Path.h"
+#include "miti/_9_HandWheel.h"
 
 namespace qm {
 
@@ -88,7 +91,7 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // the card table and the machines
     miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
-    miti<_28_Money>(28), miti<_34_Screen>(34),
+    miti<_9_HandWheel>(9), miti<_13_Gas>(13), miti<_25_Box>(25), miti<_28_Money>(28), miti<_34_Screen>(34),
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
 

@@ -1,0 +1,81 @@
+// The pipe of room 152, the sealed box of room 43 and the gas of room 118, by
+// releases on their clips.
+#include <gtest/gtest.h>
+
+#include "juqing/Plot.h"
+#include "tests/miti/MitiPlay.h"
+
+namespace qm::test {
+namespace {
+
+struct ObjectsPlay : MitiPlay {
+  ObjectsPlay() { host.frames(2); }  // the play's first objective redraws the view where the player stands
+  // Selects an item of the bar (the close-up stays open).
+  void hold(int i) {
+    item(i).gt();
+    clickSlot(wpl().placeOf(i) % Wpl::gz_total);
+    ASSERT_EQ(wpl().now_item, i);
+  }
+};
+
+TEST(HandWheel, FittedFromTheBarThenTurned) {
+  ObjectsPlay p;
+  p.standAt(152, 3);
+  p.clickLayer("s_m9");
+  ASSERT_TRUE(p.closeUpOpen(9));
+  p.clickKey(9, "mc");  // no wheel: the pipe's own line
+  EXPECT_EQ(p.miti(9).zt, 0);
+  EXPECT_EQ(p.tt(), "管道上有个缺口，像是少了个什么零件。");
+  p.hold(58);
+  p.clickKey(9, "mc");
+  EXPECT_EQ(p.miti(9).zt, 1);
+  EXPECT_EQ(p.tt(), "安装手轮。");
+  EXPECT_EQ(p.wpl().placeOf(58), -1);
+  EXPECT_EQ(p.layerClip("m9")->currentFrame(), 2);
+  EXPECT_EQ(p.lastSound(), "S_on");
+  p.clickKey(9, "mc");
+  EXPECT_EQ(p.miti(9).zt, 2);
+  EXPECT_EQ(p.lastSound(), "S_nuodong");
+  p.clickKey(9, "mc");
+  EXPECT_EQ(p.miti(9).zt, 2);
+  EXPECT_EQ(p.tt(), "转动手轮后，似乎把什么关闭了。");
+}
+
+TEST(SealedBox, TheKeyCutsTheSealAndStaysTheHeadWaitsForTheStory) {
+  ObjectsPlay p;
+  p.standAt(43, 3);
+  p.clickLayer("s_m25");
+  ASSERT_TRUE(p.closeUpOpen(25));
+  p.clickKey(25, "");  // nothing held: a sealed box does nothing
+  EXPECT_EQ(p.miti(25).zt, 0);
+  p.hold(90);
+  p.pressRelease(MitiPlay::centre(p.layerClip("m25")));
+  EXPECT_EQ(p.miti(25).zt, 1);
+  EXPECT_EQ(p.tt(), "使用钥匙割开了封条。");
+  EXPECT_GE(p.wpl().placeOf(90), 0);  // still in the bar
+  EXPECT_EQ(p.wpl().now_item, -1);
+  EXPECT_EQ(p.layerClip("m25")->currentFrame(), 2);
+  p.pressRelease(MitiPlay::centre(p.layerClip("m25")));  // before the story opens it: nothing
+  EXPECT_EQ(p.miti(25).zt, 1);
+  auto& done = p.ctx().play->plots()[40]->done;
+  if (done.size() < 6) done.resize(6, 0);
+  done[5] = 1;
+  p.pressRelease(MitiPlay::centre(p.layerClip("m25")));
+  EXPECT_EQ(p.miti(25).zt, 3);
+  EXPECT_EQ(p.item(101).get, 1);
+  EXPECT_EQ(p.layerClip("m25")->currentFrame(), 4);
+}
+
+TEST(GasCloud, ShownOnlyOnceTheStoryLetsItOut) {
+  ObjectsPlay p;
+  p.standAt(118, 3);
+  EXPECT_FALSE(p.layerClip("s_m13")->visible);
+  EXPECT_FALSE(p.layerClip("m13")->visible);
+  p.miti(13).zt = 1;
+  p.miti(13).showMiti();
+  EXPECT_TRUE(p.layerClip("s_m13")->visible);
+  EXPECT_TRUE(p.layerClip("m13")->visible);
+}
+
+}  // namespace
+}  // namespace qm::test
