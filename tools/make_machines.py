@@ -50,7 +50,7 @@ SPOTS = {
 # the drawing fills from (0, 0) and the rooms scale onto the clip's spot.
 FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120],
           "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96], "Miti_s_m9": [120, 60], "Miti_s_m25": [90, 64],
-          "Miti_s_m13": [110, 90]}
+          "Miti_s_m13": [110, 90], "Miti_s_m11": [24, 60]}
 
 
 def hidden(s):
@@ -630,6 +630,39 @@ def build_gas():
     big.shapes([rect(0, 0, 420, 300, "#000000", 0.01)] + gas_cloud(420, 300, 0.3), mouse=False)
 
 
+# ---------------------------------------------------------------- the door talismans
+
+NAYIN = ["钗钏金", "桑柘木", "天河水", "大驿土", "大溪水", "佛灯火"]
+CINNABAR = "#b0242a"
+
+
+def talisman(w, h, group, k=1.0, spine=True):
+    """Yellow paper with cinnabar strokes: a seal at the top, a spine of strokes, the group's mark at the foot."""
+    out = [rect(1, 2, w, h, "#000000", 0.35, hit=False), rect(0, 0, w, h, "#d8b84a"), rect(0, 0, w, h * 0.06, "#c8a83a"),
+           line([(w * 0.1, h * 0.04), (w * 0.9, h * 0.04), (w * 0.9, h * 0.96), (w * 0.1, h * 0.96)], CINNABAR, 0.8 * k,
+                0.8, closed=True)]
+    out += [ellipse(w / 2, h * 0.13, w * 0.22, w * 0.22, CINNABAR, 0.85), ellipse(w / 2, h * 0.13, w * 0.12, w * 0.12, "#d8b84a")]
+    for i in range(5 if spine else 0):  # the spine, a little different for each group
+        y = h * (0.28 + i * 0.1)
+        dx = w * 0.18 * (1 if (i + group) % 2 else -1)
+        out.append(line([(w / 2 - dx, y), (w / 2 + dx, y + h * 0.04)], CINNABAR, 1.6 * k))
+    for j in range(group + 1):
+        out.append(ellipse(w * (0.2 + 0.6 * j / max(1, group)), h * 0.86, w * 0.05, w * 0.05, CINNABAR))
+    return out
+
+
+def build_talismans():
+    small = symbol("Miti_s_m11", 6)
+    big = symbol("Miti_m11", 6)
+    big.shapes(panel_frame())
+    for g in range(6):
+        small.shapes(talisman(24, 60, g, 0.5), frames=g + 1)
+        big.shapes(talisman(110, 250, g, 1.6, spine=False), frames=g + 1, x=155, y=25)
+        for i, ch in enumerate(NAYIN[g]):
+            big.text(None, ch, 186, 92 + i * 46, 48, 40, L.NOTICE_TITLE, CINNABAR, "center", frames=g + 1,
+                     mouse=False, bold=True)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
@@ -643,6 +676,7 @@ def main():
     build_wheel()
     build_box()
     build_gas()
+    build_talismans()
     write_symbols(args.out, SYMBOLS, ROOT)
     # the spots and fronts ride along in the same file: tools/make_rooms.py reads them
     with open(args.out, encoding="utf-8") as f:

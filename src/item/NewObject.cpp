@@ -14,6 +14,7 @@
 #include "juqing/_2_DreamHole.h"
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_9_BeginTips.h"
+#include "miti/_11_Nayin_zf.h"
 #include "miti/_12_Seven.h"
 #include "miti/_13_Gas.h"
 #include "miti/_17_Brick.h"
@@ -91,7 +92,7 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // the card table and the machines
     miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
-    miti<_9_HandWheel>(9), miti<_13_Gas>(13), miti<_25_Box>(25), miti<_28_Money>(28), miti<_34_Screen>(34),
+    miti<_9_HandWheel>(9), miti<_11_Nayin_zf>(11), miti<_13_Gas>(13), miti<_25_Box>(25), miti<_28_Money>(28), miti<_34_Screen>(34),
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
 

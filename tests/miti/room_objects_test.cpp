@@ -77,5 +77,29 @@ TEST(GasCloud, ShownOnlyOnceTheStoryLetsItOut) {
   EXPECT_TRUE(p.layerClip("m13")->visible);
 }
 
+TEST(DoorTalismans, EachRoomGroupReadsItsOwnTerm) {
+  struct Case {
+    int room, group;
+    const char* term;
+  } cases[] = {{115, 1, "钗钏金"}, {157, 2, "桑柘木"}, {138, 3, "天河水"}, {144, 4, "大驿土"}, {153, 5, "大溪水"},
+               {163, 6, "佛灯火"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    ObjectsPlay p;
+    p.standAt(c.room, 1);
+    EXPECT_EQ(p.layerClip("s_m11")->currentFrame(), c.group);
+    p.clickLayer("s_m11");
+    ASSERT_TRUE(p.closeUpOpen(11));
+    EXPECT_EQ(p.layerClip("m11")->currentFrame(), c.group);
+    EXPECT_NE(p.tt().find(c.term), std::string::npos) << p.tt();
+    p.clickViewCorner();
+    EXPECT_EQ(p.tt(), "");
+    p.clickLayer("s_m11");
+    p.pressRelease(MitiPlay::centre(p.layerClip("m11")));
+    EXPECT_NE(p.tt().find(c.term), std::string::npos);
+    EXPECT_EQ(p.miti(11).zt, 0);
+  }
+}
+
 }  // namespace
 }  // namespace qm::test
