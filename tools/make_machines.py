@@ -50,7 +50,7 @@ SPOTS = {
 # the drawing fills from (0, 0) and the rooms scale onto the clip's spot.
 FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120],
           "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96], "Miti_s_m9": [120, 60], "Miti_s_m25": [90, 64],
-          "Miti_s_m13": [110, 90], "Miti_s_m11": [24, 60]}
+          "Miti_s_m13": [110, 90], "Miti_s_m11": [24, 60], "Miti_s_m15": [100, 80]}
 
 
 def hidden(s):
@@ -663,6 +663,51 @@ def build_talismans():
                      mouse=False, bold=True)
 
 
+# ---------------------------------------------------------------- the televisions
+
+def tumbling_e(cx, cy, s, turn, colour):
+    """An eye chart's E of size s, its open side turned by turn quarter-turns."""
+    bars = [(-0.5, -0.5, 1, 0.2), (-0.5, -0.1, 0.8, 0.2), (-0.5, 0.3, 1, 0.2), (-0.5, -0.5, 0.2, 1)]
+    out = []
+    for bx, by, bw, bh in bars:
+        pts = [(bx, by), (bx + bw, by), (bx + bw, by + bh), (bx, by + bh)]
+        rot = []
+        for x, y in pts:
+            for _ in range(turn):
+                x, y = -y, x
+            rot.append((cx + x * s, cy + y * s))
+        out.append(poly(rot, colour))
+    return out
+
+
+def tv(w, h, k=1.0):
+    return [rect(2, 3, w, h, "#000000", 0.45, radius=4 * k, hit=False), rect(0, 0, w, h * 0.86, "#1a1c20", radius=5 * k),
+            rect(w * 0.06, h * 0.07, w * 0.88, h * 0.7, "#0a0d10", radius=3 * k),
+            rect(w * 0.3, h * 0.86, w * 0.4, h * 0.14, "#24272c"), ellipse(w * 0.9, h * 0.81, 2 * k, 2 * k, "#3ad87a", 0.6)]
+
+
+def build_tv():
+    small = symbol("Miti_s_m15")
+    small.shapes(tv(100, 80) + [radial(50, 33, 40, 26, "#3a5a7a", ia=0.3)])
+    sight = symbol("TvSight", 5)
+    for f in range(1, 6):
+        cmds = [rect(0, 0, 264, 168, "#dce4e0"), grad(0, 0, 264, 168, "#ffffff", "#b8c4c0", 0.4, 0.3)]
+        rows = [(40, 44, 1), (86, 28, 3), (122, 16, 5)]
+        for row, (y, size, n) in enumerate(rows):
+            for i in range(n):
+                x = 132 + (i - (n - 1) / 2) * size * 1.8
+                cmds += tumbling_e(x, y, size, (f + row * 2 + i) % 4, "#14161a")
+        for i in range(6):  # scan lines
+            cmds.append(rect(0, i * 28 + 6, 264, 2, "#000000", 0.06))
+        sight.shapes(cmds, frames=f)
+    body = symbol("TvBody")
+    body.shapes(tv(300, 240, 3))
+    m = symbol("Miti_m15")
+    m.shapes(panel_frame())
+    m.clip("mc", "TvBody", x=60, y=30)
+    m.clip("sight", "TvSight", x=78, y=47, visible=False, mouse=False)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
@@ -677,6 +722,7 @@ def main():
     build_box()
     build_gas()
     build_talismans()
+    build_tv()
     write_symbols(args.out, SYMBOLS, ROOT)
     # the spots and fronts ride along in the same file: tools/make_rooms.py reads them
     with open(args.out, encoding="utf-8") as f:

@@ -2,6 +2,8 @@
 // releases on their clips.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "juqing/Plot.h"
 #include "tests/miti/MitiPlay.h"
 
@@ -99,6 +101,36 @@ TEST(DoorTalismans, EachRoomGroupReadsItsOwnTerm) {
     EXPECT_NE(p.tt().find(c.term), std::string::npos);
     EXPECT_EQ(p.miti(11).zt, 0);
   }
+}
+
+TEST(Televisions, AKnockChangesBothPicturesAndJoltsTheView) {
+  ObjectsPlay p;
+  std::set<std::pair<int, int>> pairs;
+  for (int room : {34, 36}) {
+    p.standAt(room, room == 34 ? 3 : 1);
+    p.clickLayer("s_m15");
+    ASSERT_TRUE(p.closeUpOpen(15));
+    Clip* sight = p.layerClip("m15/sight");
+    EXPECT_FALSE(sight->visible);  // dark until knocked
+    for (int knock = 0; knock < 12; ++knock) {
+      const double y0 = p.ctx().play->room().cameraLayer()->y;
+      p.clickKey(15, "mc");
+      EXPECT_TRUE(sight->visible);
+      const int a = p.miti(15).re_arr[0].get<int>(), b = p.miti(15).re_arr[1].get<int>();
+      pairs.insert({a, b});
+      EXPECT_EQ(sight->currentFrame(), room == 34 ? a : b);
+      EXPECT_EQ(p.tt(), "敲打电视。");
+      EXPECT_EQ(p.lastSound(), "S_beat2");
+      p.host.frame();
+      EXPECT_EQ(p.ctx().play->room().cameraLayer()->y, y0 + 20);  // jolted for a tick
+      p.host.frames(3);
+      EXPECT_EQ(p.ctx().play->room().cameraLayer()->y, y0);
+    }
+    p.clickViewCorner();
+  }
+  EXPECT_FALSE(pairs.count({1, 1}));
+  EXPECT_FALSE(pairs.count({5, 5}));
+  EXPECT_GE(pairs.size(), 6u);
 }
 
 }  // namespace
