@@ -50,7 +50,7 @@ SPOTS = {
 # the drawing fills from (0, 0) and the rooms scale onto the clip's spot.
 FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120],
           "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96], "Miti_s_m9": [120, 60], "Miti_s_m25": [90, 64],
-          "Miti_s_m13": [110, 90], "Miti_s_m11": [24, 60], "Miti_s_m15": [100, 80]}
+          "Miti_s_m13": [110, 90], "Miti_s_m11": [24, 60], "Miti_s_m15": [100, 80], "Miti_s_m16": [160, 70]}
 
 
 def hidden(s):
@@ -708,6 +708,56 @@ def build_tv():
     m.clip("sight", "TvSight", x=78, y=47, visible=False, mouse=False)
 
 
+# ---------------------------------------------------------------- the coffins
+
+WOOD_C, WOOD_C_HI, WOOD_C_DK = "#3a2216", "#5a3620", "#1a0e08"
+
+
+def coffin_lid(w, h):
+    """A six-sided lid seen from the foot, brass corners, a doll-shaped hollow in the middle."""
+    pts = [(w * 0.08, 0), (w * 0.92, 0), (w, h * 0.35), (w * 0.92, h), (w * 0.08, h), (0, h * 0.35)]
+    out = [poly([(x + 3, y + 4) for x, y in pts], "#000000", 0.45, hit=False), poly(pts, WOOD_C),
+           poly([(w * 0.08, 0), (w * 0.92, 0), (w * 0.96, h * 0.18), (w * 0.04, h * 0.18)], WOOD_C_HI, 0.7),
+           line(pts + [pts[0]], WOOD_C_DK, 2)]
+    for x, y in pts:
+        out.append(diamond(x, y, 4, L.BRASS, 0.9))
+    out.append(rect(w * 0.3, h * 0.25, w * 0.4, h * 0.55, WOOD_C_DK, 0.8, radius=6))
+    return out
+
+
+def doll_part(number):
+    """The socket's shape, drawn as the doll part itself: 3 right arm, 4 head, 5 left leg (units about 60 x 60)."""
+    skin, joint = "#e8d8c8", "#b8a898"
+    if number == 4:
+        return [ellipse(30, 30, 22, 26, "#1a1210"), ellipse(30, 33, 16, 19, skin), ellipse(24, 30, 2, 2.4, "#1a1210"),
+                ellipse(36, 30, 2, 2.4, "#1a1210"), ellipse(30, 42, 4, 1.6, "#8a3a3a")]
+    if number == 3:
+        return [rect(6, 24, 40, 12, skin, radius=6), ellipse(8, 30, 7, 7, joint), ellipse(48, 30, 8, 6, skin)]
+    return [rect(24, 2, 12, 46, skin, radius=6), ellipse(30, 4, 7, 6, joint), ellipse(34, 52, 10, 6, skin)]
+
+
+def build_coffins():
+    for n in (3, 4, 5):
+        symbol("CoffinSocket_%d" % n).shapes(doll_part(n))
+    small = symbol("Miti_s_m16", 2)
+    small.shapes(coffin_lid(160, 70), frames=1)
+    small.shapes([rect(0, 0, 160, 70, "#000000", 0.01)], frames=2)
+    small.shapes(coffin_lid(120, 52), frames=2, x=-46, y=14)
+    lid = symbol("CoffinLid")
+    lid.shapes(coffin_lid(300, 150))
+    body = symbol("CoffinBody")
+    body.shapes([rect(0, 0, 70, 70, "#000000", 0.01)])
+    for n in (3, 4, 5):
+        body.clip("m%d" % n, "CoffinSocket_%d" % n, x=5, y=5)
+    m = symbol("Miti_m16", 2)
+    m.shapes(panel_frame())
+    m.clip("mc", "CoffinLid", frames=1, x=60, y=75)
+    m.clip("body", "CoffinBody", frames=1, x=175, y=115)
+    m.clip("mc", "CoffinLid", frames=2, x=150, y=95)
+    m.clip("body", "CoffinBody", frames=2, x=265, y=135)
+    m.shapes([rect(30, 60, 90, 200, "#05060a", 0.0)], frames=2)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
@@ -723,6 +773,7 @@ def main():
     build_gas()
     build_talismans()
     build_tv()
+    build_coffins()
     write_symbols(args.out, SYMBOLS, ROOT)
     # the spots and fronts ride along in the same file: tools/make_rooms.py reads them
     with open(args.out, encoding="utf-8") as f:

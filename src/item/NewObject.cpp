@@ -18,6 +18,7 @@
 #include "miti/_12_Seven.h"
 #include "miti/_13_Gas.h"
 #include "miti/_15_JinShi.h"
+#include "miti/_16_Coffin.h"
 #include "miti/_17_Brick.h"
 #include "miti/_20_Heel.h"
 #include "miti/_23_BMW.h"
@@ -93,7 +94,7 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // the card table and the machines
     miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
-    miti<_9_HandWheel>(9), miti<_11_Nayin_zf>(11), miti<_13_Gas>(13), miti<_15_JinShi>(15), miti<_25_Box>(25), miti<_28_Money>(28), miti<_34_Screen>(34),
+    miti<_9_HandWheel>(9), miti<_11_Nayin_zf>(11), miti<_13_Gas>(13), miti<_15_JinShi>(15), miti<_16_Coffin>(16), miti<_25_Box>(25), miti<_28_Money>(28), miti<_34_Screen>(34),
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
 

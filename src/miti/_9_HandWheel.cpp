@@ -15,7 +15,10 @@ _9_HandWheel::_9_HandWheel(Ctx& ctx) : Miti(ctx, 9) {
 }
 
 void _9_HandWheel::showMiti() {
-  eachCopy([&](Clip& c) { c.gotoAndStop(int(zt) + 1); });
+  eachCopy([&](Clip& c) {
+    c.gotoAndStop(int(zt) + 1);
+    if (Clip* face = c.clip("mc")) face->gotoAndStop(int(zt) + 1);
+  });
 }
 
 void _9_HandWheel::solve(double x, double y) {

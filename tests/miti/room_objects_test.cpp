@@ -133,5 +133,67 @@ TEST(Televisions, AKnockChangesBothPicturesAndJoltsTheView) {
   EXPECT_GE(pairs.size(), 6u);
 }
 
+TEST(Coffin, TheRightDollPartFreesTheDoorsAndCanBeTakenBack) {
+  ObjectsPlay p;
+  p.standAt(36, 3);
+  Miti& c = p.miti(16);
+  EXPECT_EQ(p.doorState(13), 4);
+  Clip* socket = p.layerClip("m16/body/m3");
+  EXPECT_TRUE(socket->visible);
+  EXPECT_FALSE(p.layerClip("m16/body/m4")->visible);
+  EXPECT_EQ(socket->colorTransform.rMul, 0);  // an empty socket is a black shape
+  EXPECT_TRUE(p.layerClip("s_m6")->visible);
+  p.clickLayer("s_m16");
+  ASSERT_TRUE(p.closeUpOpen(16));
+  p.hold(101);  // the head belongs to the coffin of room 43
+  p.clickKey(16, "body");
+  EXPECT_EQ(c.zt, 0);
+  EXPECT_EQ(p.tt(), "没有效果。");  // not taken: the controller drops it
+  EXPECT_GE(p.wpl().placeOf(101), 0);
+  p.hold(104);
+  p.clickKey(16, "body");
+  EXPECT_EQ(c.zt, 1);
+  EXPECT_EQ(p.tt(), "装入了道具，棺木松动了……");
+  EXPECT_EQ(p.wpl().placeOf(104), -1);
+  EXPECT_EQ(socket->colorTransform.rMul, 1);
+  p.clickKey(16, "mc");
+  EXPECT_EQ(c.zt, 2);
+  EXPECT_EQ(p.tt(), "棺木被移开了。");
+  EXPECT_EQ(p.doorState(13), 1);
+  EXPECT_EQ(p.doorState(14), 1);
+  EXPECT_EQ(p.layerClip("m16")->currentFrame(), 2);
+  EXPECT_FALSE(p.layerClip("s_m6")->visible);
+  p.clickKey(16, "body/m3");  // the part comes back out; the doors stay free
+  EXPECT_EQ(c.zt, 3);
+  EXPECT_GE(p.wpl().placeOf(104), 0);
+  EXPECT_EQ(p.doorState(13), 1);
+  EXPECT_EQ(p.layerClip("m16/body/m3")->colorTransform.rMul, 0);
+  p.hold(104);
+  p.clickKey(16, "body");
+  EXPECT_EQ(c.zt, 2);
+  EXPECT_EQ(p.tt(), "装入了道具……");
+}
+
+TEST(Coffin, OnRoute4ThePartStaysInUntilTheStoryAllowsIt) {
+  ObjectsPlay p;
+  p.ctx().line.line_index = 4;
+  p.standAt(43, 2);
+  Miti& c = p.miti(16);
+  p.clickLayer("s_m16");
+  ASSERT_TRUE(p.closeUpOpen(16));
+  p.hold(101);
+  p.clickKey(16, "body");
+  p.clickKey(16, "mc");
+  ASSERT_EQ(c.zt, 2);
+  EXPECT_EQ(p.doorState(71), 1);
+  p.clickKey(16, "body/m4");
+  EXPECT_EQ(c.zt, 2);
+  auto& done = p.ctx().play->plots()[4]->done;
+  if (done.size() < 12) done.resize(12, 0);
+  done[11] = 1;
+  p.clickKey(16, "body/m4");
+  EXPECT_EQ(c.zt, 3);
+}
+
 }  // namespace
 }  // namespace qm::test
