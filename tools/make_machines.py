@@ -50,7 +50,8 @@ SPOTS = {
 # the drawing fills from (0, 0) and the rooms scale onto the clip's spot.
 FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120],
           "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96], "Miti_s_m9": [120, 60], "Miti_s_m25": [90, 64],
-          "Miti_s_m13": [110, 90], "Miti_s_m11": [24, 60], "Miti_s_m15": [100, 80], "Miti_s_m16": [160, 70]}
+          "Miti_s_m13": [110, 90], "Miti_s_m11": [24, 60], "Miti_s_m15": [100, 80], "Miti_s_m16": [160, 70], "Miti_m1": [170, 170],
+          "Miti_s_m1": [40, 40]}
 
 
 def hidden(s):
@@ -758,6 +759,56 @@ def build_coffins():
     m.shapes([rect(30, 60, 90, 200, "#05060a", 0.0)], frames=2)
 
 
+# ---------------------------------------------------------------- the hexagram stars
+
+STAR_SIGNS = ["#c8403a", "#3a8ac8", "#e0c04a", "#5ab48a", "#a86ad8", "#e08a3c"]
+
+
+def hexagram(cx, cy, r, colour, width, alpha=1.0):
+    tri = lambda a0: [(cx + r * math.cos(math.radians(a0 + k * 120)), cy + r * math.sin(math.radians(a0 + k * 120)))
+                      for k in range(4)]
+    return [line(tri(-90), colour, width, alpha), line(tri(90), colour, width, alpha),
+            line([(cx + r * 1.08 * math.cos(a / 36 * 2 * math.pi), cy + r * 1.08 * math.sin(a / 36 * 2 * math.pi))
+                  for a in range(37)], colour, width * 0.6, alpha * 0.8)]
+
+
+def build_stars():
+    # the six flames at the points, shown once a star is lit
+    fire = symbol("StarFire")
+    for k in range(6):
+        a = math.radians(-90 + k * 60)
+        x, y = 85 + 72 * math.cos(a), 85 + 72 * math.sin(a)
+        fire.shapes(glow(x, y, 9, 11, L.EMBER, 0.35, rings=2) +
+                    [poly([(x - 4, y + 4), (x, y - 9), (x + 4, y + 4)], L.LAMP), ellipse(x, y + 2, 2.5, 3, L.LAMP_CORE)])
+    flames = symbol("StarFlames")
+    flames.clip("fire", "StarFire", mouse=False)
+    # the sign in the middle: a star's own colour in its room (frames 7..12), dimmer in its twin (1..6)
+    pics = symbol("StarPics", 12)
+    for f in range(1, 13):
+        k = (f - 1) % 6
+        own = f > 6
+        colour = STAR_SIGNS[k]
+        cmds = [ellipse(0, 0, 15, 15, "#000000", 0.4), ellipse(0, 0, 12, 12, colour, 0.9 if own else 0.45)]
+        for j in range(k + 1):  # its number in dots
+            a = math.radians(-90 + j * 360 / (k + 1))
+            cmds.append(ellipse(7 * math.cos(a), 7 * math.sin(a), 1.8, 1.8, "#f3ecdc" if own else "#9a948a"))
+        pics.shapes(cmds, frames=f)
+    centre = symbol("StarCentre")
+    centre.clip("pic", "StarPics", x=85, y=85, mouse=False)
+    for name, k in (("Miti_m1", 1.0), ("Miti_s_m1", 40 / 170)):
+        st = symbol(name, 3)
+        st.shapes([rect(0, 0, 170 * k, 170 * k, "#000000", 0.01)])
+        for f, (colour, a, wdt) in enumerate((("#5a5048", 0.7, 2.5), (CINNABAR, 0.95, 3.5), ("#ffd86a", 1.0, 4.0)), 1):
+            cmds = hexagram(85 * k, 85 * k, 72 * k, colour, max(1.0, wdt * k), a)
+            if f > 1:
+                cmds = glow(85 * k, 85 * k, 80 * k, 80 * k, colour, 0.12 if f == 2 else 0.25, rings=3) + cmds
+            st.shapes(cmds, frames=f)
+        st.clip("star", "StarFlames", mouse=False)
+        st.layers[-1]["scale"] = round(k, 3) if k != 1 else 1
+        st.clip("mc", "StarCentre", mouse=False)
+        st.layers[-1]["scale"] = round(k, 3) if k != 1 else 1
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
@@ -774,6 +825,7 @@ def main():
     build_talismans()
     build_tv()
     build_coffins()
+    build_stars()
     write_symbols(args.out, SYMBOLS, ROOT)
     # the spots and fronts ride along in the same file: tools/make_rooms.py reads them
     with open(args.out, encoding="utf-8") as f:

@@ -15,6 +15,7 @@
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_9_BeginTips.h"
 #include "miti/_11_Nayin_zf.h"
+#include "miti/_1_Tunnel.h"
 #include "miti/_12_Seven.h"
 #include "miti/_13_Gas.h"
 #include "miti/_15_JinShi.h"
@@ -103,7 +104,7 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // the card table and the machines
     miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
-    miti<_9_HandWheel>(9), miti<_11_Nayin_zf>(11), miti<_13_Gas>(13), miti<_15_JinShi>(15), miti<_16_Coffin>(16),
+    miti<_1_Tunnel>(1), miti<_9_HandWheel>(9), miti<_11_Nayin_zf>(11), miti<_13_Gas>(13), miti<_15_JinShi>(15), miti<_16_Coffin>(16),
     miti<_25_Box>(25), miti<_28_Money>(28), miti<_34_Screen>(34),
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};

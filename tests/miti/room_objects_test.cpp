@@ -12,9 +12,9 @@ namespace {
 
 struct ObjectsPlay : MitiPlay {
   ObjectsPlay() { host.frames(2); }  // the play's first objective redraws the view where the player stands
-  // Selects an item of the bar (the close-up stays open).
+  // Selects an item of the bar (the close-up stays open), giving it first when it is not there.
   void hold(int i) {
-    item(i).gt();
+    if (wpl().placeOf(i) < 0) item(i).gt();
     clickSlot(wpl().placeOf(i) % Wpl::gz_total);
     ASSERT_EQ(wpl().now_item, i);
   }
@@ -193,6 +193,57 @@ TEST(Coffin, OnRoute4ThePartStaysInUntilTheStoryAllowsIt) {
   done[11] = 1;
   p.clickKey(16, "body/m4");
   EXPECT_EQ(c.zt, 3);
+}
+
+TEST(HexagramStars, TheBurningNoteLightsTheLastStarAndADollPartWakesThemAll) {
+  ObjectsPlay p;
+  Miti& stars = p.miti(1);
+  p.standAt(54, 2);
+  p.clickLayer("s_m1");  // the small star on the wall leads to it
+  ASSERT_EQ(p.ctx().room.cam, 3);
+  Clip* m1 = p.layerClip("m1");
+  EXPECT_EQ(m1->currentFrame(), 1);
+  EXPECT_FALSE(p.layerClip("m1/star/fire")->visible);
+  EXPECT_EQ(p.layerClip("m1/mc/pic")->currentFrame(), 4 + 7);
+  p.clickLayer("m1");
+  EXPECT_EQ(p.tt(), "墙上画着一个六芒星，看起来像是某种法阵。");
+  // the note burns at the inscription and shows itself in the item view
+  p.hold(17);
+  p.clickLayer("t_m1");
+  EXPECT_EQ(p.item(17).zt, 3);
+  EXPECT_EQ(p.ctx().main.zt, 2);
+  p.click("ck/back");
+  p.host.frames(2);
+  p.hold(17);
+  p.clickLayer("m1");
+  EXPECT_EQ(stars.re_arr[4], 1);
+  EXPECT_EQ(stars.zt, 1);
+  EXPECT_EQ(p.wpl().placeOf(17), -1);
+  EXPECT_TRUE(p.layerClip("m1/star/fire")->visible);
+  EXPECT_EQ(p.tt(), "法阵被激活了……");
+  // a doll part on a lit star: all six at once
+  p.hold(105);
+  p.clickLayer("m1");
+  EXPECT_EQ(stars.zt, 2);
+  for (auto& st : stars.re_arr) EXPECT_EQ(st, 2);
+  EXPECT_EQ(p.layerClip("m1")->currentFrame(), 3);
+  EXPECT_FALSE(p.layerClip("m1")->mouseEnabled);
+  // the twin room shows the same star, its sign dimmer
+  p.standAt(154, 3);
+  EXPECT_EQ(p.layerClip("m1")->currentFrame(), 3);
+  EXPECT_EQ(p.layerClip("m1/mc/pic")->currentFrame(), 4 + 1);
+}
+
+TEST(HexagramStars, TheUnlitStarTakesOnlyTheBurntNote) {
+  ObjectsPlay p;
+  p.standAt(54, 3);
+  p.hold(104);
+  p.clickLayer("m1");
+  EXPECT_EQ(p.miti(1).zt, 0);
+  EXPECT_EQ(p.miti(1).re_arr[4], 0);
+  p.hold(17);  // not yet burnt
+  p.clickLayer("m1");
+  EXPECT_EQ(p.miti(1).re_arr[4], 0);
 }
 
 }  // namespace
