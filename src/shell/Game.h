@@ -17,6 +17,7 @@ class PlaceholderPanel;
 class Main;
 class Waiting;
 class TipsForHouRiTan;
+class SaveLoad;
 
 class Game {
  public:
@@ -31,6 +32,7 @@ class Game {
   Main* play() const { return main_.get(); }
   ExitGame* exitDialog() const { return exitGame_.get(); }
   Waiting* waiting() const { return waiting_.get(); }
+  SaveLoad* saveLoad() const { return saveLoad_.get(); }
 
   // The notice lines of this build, joined with line breaks.
   std::string noticeText() const;
@@ -49,6 +51,7 @@ class Game {
   bool hit(const std::string& name, bool shape = true) const;
   bool endingsZeroToTwoReached() const;
   void menuHover();
+  void openSaveLoad(int mode);
 
   Ctx& ctx_;
   std::shared_ptr<Clip> root_;
@@ -60,6 +63,7 @@ class Game {
   std::unique_ptr<Main> main_;
   std::unique_ptr<Waiting> waiting_;
   std::unique_ptr<TipsForHouRiTan> houRiTan_;
+  std::unique_ptr<SaveLoad> saveLoad_;
   std::string startMessage_;
 };
 

@@ -14,6 +14,7 @@
 #include "shell/Option.h"
 #include "shell/PlayHosts.h"
 #include "shell/ShuangJi.h"
+#include "sl/AutoSave.h"
 #include "world/Door.h"
 #include "world/Gd.h"
 #include "world/Map.h"
@@ -78,7 +79,12 @@ void Main::init() {
   doorHost_ = std::make_unique<PlayDoorHost>(ctx_, *this);
   roomHost_ = std::make_unique<PlayRoomHost>(ctx_, *this);
   party_ = std::make_unique<Party>(ctx_);
+  party_->fields().saver = std::make_unique<AutoSave>(ctx_);
   camera_ = std::make_unique<Camera>(ctx_);
+  ctx_.album.p.clear();  // the photos belong to the play
+  ctx_.album.addPic = false;
+  ctx_.album.zt = 0;
+  ctx_.takePic.zt = 0;
   door_ = std::make_unique<Door>(*doorHost_);
   map_ = std::make_unique<Map>(ctx_);
   ctx_.play = this;
@@ -326,20 +332,27 @@ void Main::MouseUp(Event& e) {
   }
   // 27. the options
   if (m.zt == 1 && w.now_item == -1 && !camera_->albumOpen() && hits("b_option", true)) {
-    Option::Hooks hooks;
-    hooks.atCardTable = [this] {
-      if (ctx_.room.room != 46 || ctx_.room.cam != 8 || lists_.plots.size() <= 40) return false;
-      const auto& done = lists_.plots[40]->done;
-      return done.size() > 22 && done[17] > 0 && done[22] == 0;
-    };
-    hooks.openExitDialog = [this] {
-      if (ctx_.openExit) ctx_.openExit(1);
-    };
-    option_ = std::make_unique<Option>(ctx_, std::move(hooks));
+    openOptions();
     door_->door = -1;
   }
   // 28.
   if (ctx_.shuangJi.zt == 2) ctx_.shuangJi.zt = 0;
+}
+
+void Main::openOptions() {
+  Option::Hooks hooks;
+  hooks.atCardTable = [this] {
+    if (ctx_.room.room != 46 || ctx_.room.cam != 8 || lists_.plots.size() <= 40) return false;
+    const auto& done = lists_.plots[40]->done;
+    return done.size() > 22 && done[17] > 0 && done[22] == 0;
+  };
+  hooks.openSaveLoad = [this](int mode) {
+    if (ctx_.openSaveLoad) ctx_.openSaveLoad(mode);
+  };
+  hooks.openExitDialog = [this] {
+    if (ctx_.openExit) ctx_.openExit(1);
+  };
+  option_ = std::make_unique<Option>(ctx_, std::move(hooks));
 }
 
 void Main::EnterFrame() {
