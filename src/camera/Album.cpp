@@ -27,6 +27,8 @@ Album::Album(Ctx& ctx) : ctx_(ctx) {
   clip_ = ctx.stage.instantiate("Album");
   if (!clip_) clip_ = ctx.stage.createEmptyClip();
   clip_->name = "Album";
+  // At this place its full-size photo, at (0, 25), sits in the middle of the stage.
+  clip_->x = 150, clip_->y = 50;
   if (Clip* mc = ctx.main.MC) mc->addChild(clip_);
   open_ = true;
   if (Clip* m = clip_->clip("mc")) {
@@ -71,7 +73,7 @@ void Album::showPage() {
       // The frame's picture area is twice the thumbnail's size.
       t->name = "pic";
       t->scaleX = t->scaleY = 2;
-      if (DisplayObject* at = frames_[k]->child("at")) t->x = at->x, t->y = at->y;
+      t->x = t->y = 10;  // inside the frame's mat
       frames_[k]->addChild(t);
       thumbs_[k] = t;
     }
