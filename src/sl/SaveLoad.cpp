@@ -111,8 +111,11 @@ void SaveLoad::showSlot(int i) {
     }
 }
 
-void SaveLoad::message(const std::string& s) {
-  if (TextField* t = clip_->text("t_msg")) t->setText(s);
+void SaveLoad::message(const std::string& s, bool good) {
+  if (TextField* t = clip_->text("t_msg")) {
+    t->setText(s);
+    t->setTextColor(good ? 0xd8d4cc : 0xff8866);
+  }
 }
 
 void SaveLoad::onFrame() {
@@ -216,7 +219,7 @@ void SaveLoad::confirm() {
     SL_data::save(ctx_, slot);
     showSlot(i);
     t->gotoAndStop(1);
-    message("已保存到档案" + std::to_string(i) + "。");
+    message("已保存到档案" + std::to_string(i) + "。", true);
     return;
   }
   std::string why;

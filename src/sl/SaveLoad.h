@@ -39,7 +39,7 @@ class SaveLoad {
   void onFrame();
   void close();
   void confirm();
-  void message(const std::string& s);
+  void message(const std::string& s, bool good = false);  // the status line
   bool on(DisplayObject* o) const;
   Clip* slotButton(int i) const;
   Clip* tips() const;
