@@ -15,6 +15,10 @@ struct MitiPlay : ItemPlay {
 
   Miti& miti(int i) { return *ctx().play->miti()[size_t(i)]; }
   int doorState(int side) { return ctx().play->door().d[size_t(side)].state; }
+  void setDoorPairForTest(int a, int b, int state) {
+    ctx().play->door().d[size_t(a)].state = state;
+    ctx().play->door().d[size_t(b)].state = state;
+  }
   // The centre of an object of the camera layer in stage units.
   static Point centre(DisplayObject* o) {
     Rect b = o->getBounds();
