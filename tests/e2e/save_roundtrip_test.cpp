@@ -1,6 +1,7 @@
 // A play saved by clicks, the program started again on the same data
 // folder, the slot loaded from the menu: the loaded play is the saved play.
 #include "camera/Camera.h"
+#include "world/Room.h"
 #include "item/Wpl.h"
 #include "juqing/Party.h"
 #include "sl/SL_data.h"
@@ -11,16 +12,51 @@
 namespace qm::test {
 namespace {
 
+// Clicks, as a player's, on the middle of an object of the play screen.
+void pressOn(SaveHarness& h, DisplayObject* o) {
+  ASSERT_TRUE(o);
+  Rect b = o->getBounds();
+  h.host.stage.pointerPress(b.x + b.w / 2, b.y + b.h / 2);
+  h.host.stage.pointerRelease(b.x + b.w / 2, b.y + b.h / 2);
+  h.host.frame();
+}
+DisplayObject* layer(SaveHarness& h, const std::string& path) {
+  Clip* l = h.ctx().play->room().cameraLayer();
+  return l ? l->find(path) : nullptr;
+}
+
+// The parlour's keypad (puzzle 17), whose five-digit code the play drew at
+// random: the brick taken out and put back, then the code typed.
+void solveBrickKeypad(SaveHarness& h) {
+  Ctx& c = h.ctx();
+  c.room.room = 53;
+  c.room.cam = c.room.s_cam = 2;
+  c.play->room().turn();
+  c.main.zt = 1;
+  h.host.frame();
+  pressOn(h, layer(h, "t_m17"));
+  ASSERT_EQ(c.play->items()[79]->get, 1);
+  h.click("wpl/mc" + std::to_string(c.play->wpl().placeOf(79) % Wpl::gz_total) + "/gezi");
+  h.host.stage.runTimersFor(400);
+  pressOn(h, layer(h, "t_m17"));
+  ASSERT_EQ(c.play->miti()[17]->re, 1);
+  pressOn(h, layer(h, "s_m17"));
+  ASSERT_EQ(c.main.zt, 4);
+  Clip* panel = layer(h, "m17")->asClip();
+  for (const auto& d : c.play->miti()[17]->re_arr[1]) pressOn(h, panel->find("b" + std::to_string(d.get<int>())));
+  ASSERT_EQ(c.play->miti()[17]->zt, 1);
+  Clip* v = c.play->room().viewClip();
+  h.host.stage.pointerPress(v->x + 8, v->y + 40);
+  h.host.stage.pointerRelease(v->x + 8, v->y + 40);
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 10));
+}
+
 // Moves a play away from its start in every part a snapshot covers.
 void changePlay(SaveHarness& h, int route) {
   Ctx& c = h.ctx();
   Main& play = *c.play;
   c.line.line_index = route;
-  // a puzzle's random code, as a keypad would have drawn it
-  auto& m = play.miti()[7];
-  m->zt = 1;
-  m->re = int(c.rng.uniform() * 9000) + 1000;
-  m->re_arr = nlohmann::json::array({int(c.rng.uniform() * 10), int(c.rng.uniform() * 10), nlohmann::json::array({1, 2})});
+  solveBrickKeypad(h);
   play.miti()[3]->zt = 0.5;
   play.items()[5]->gt();
   play.items()[6]->zt = 2;
@@ -61,15 +97,20 @@ TEST_P(RoundTrip, TheDumpOfTheLoadedPlayEqualsTheDumpAtSaving) {
   }  // the program ends
   HostOptions again;
   again.dataDir = dir.path;
+  again.seed = 2;  // the new controller draws other codes than the saved play's
   SaveHarness h(std::move(again));
   h.toMenu();
   h.click("t_loadGame");
   ASSERT_TRUE(h.screenOpen());
-  h.loadSlot(4);
+  h.dismissHelp();
+  h.click("SaveLoad/b4");
+  h.click("SaveLoad/tips/yes");
   EXPECT_FALSE(h.screenOpen());
   ASSERT_TRUE(h.ctx().play);
   EXPECT_TRUE(h.ctx().main.waiting);  // the new play's waiting screen covers the load
   nlohmann::json loaded = stateDump(h.host);
+  EXPECT_EQ(loaded["miti"][17]["re_arr"], atSave["miti"][17]["re_arr"]);  // the random code kept
+  EXPECT_EQ(loaded["miti"][17]["zt"], 1);
   const nlohmann::json a = snapshotPart(atSave), b = snapshotPart(loaded);
   for (auto& [k, v] : a.items()) EXPECT_EQ(v, b[k]) << "field " << k;
   EXPECT_EQ(h.ctx().main.loadTime, 1);
@@ -79,6 +120,18 @@ TEST_P(RoundTrip, TheDumpOfTheLoadedPlayEqualsTheDumpAtSaving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RoundTrip, ::testing::Values(3, 4, 5));
+
+// What makes the round trip's code check count: the seeds of its two runs draw different codes.
+TEST(RoundTripSeeds, TheTwoRunsDrawDifferentKeypadCodes) {
+  auto code = [](uint64_t seed) {
+    HostOptions o = memoryHost();
+    o.seed = seed;
+    SaveHarness h(std::move(o));
+    h.startPlay();
+    return h.ctx().play->miti()[17]->re_arr;
+  };
+  EXPECT_NE(code(1), code(2));
+}
 
 TEST(SaveScreen, SaveModeRefusesSlotOneAsksBeforeOverwritingAndLoadsDuringAPlay) {
   SaveHarness h;
