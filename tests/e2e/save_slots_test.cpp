@@ -3,6 +3,10 @@
 #include <sqlite3.h>
 
 #include "juqing/Party.h"
+#include "runtime/Timer.h"
+#include "item/Wpl.h"
+#include "juqing/common/TipsBox.h"
+#include "world/Room.h"
 #include "sl/AutoSave.h"
 #include "sl/SL_data.h"
 #include "tests/e2e/SaveHarness.h"
@@ -127,6 +131,122 @@ TEST(AutoSaves, ASceneEndSavesSlotOneWithItsBadgeButNotWithTheItemViewOpen) {
   c.plot.now_plot = 5;
   p.end();
   EXPECT_EQ(c.sl.slot(1).getOr("saved", 0), 1);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+struct AutoSavePlay : SaveHarness {
+  AutoSavePlay() {
+    startPlay();
+    saver = dynamic_cast<AutoSave*>(ctx().play->party().fields().saver.get());
+    host.stage.runTimersFor(1000);  // the opening's own badge goes
+  }
+  // Scene 5 ends (as the story player ends it).
+  void sceneEnds() {
+    ctx().plot.now_plot = 5;
+    ctx().play->plots()[5]->end();
+  }
+  Clip* badge() { return ctx().game.MC->clip("AutoSave"); }
+  AutoSave* saver = nullptr;
+};
+
+TEST(AutoSaves, TheBadgeSlidesInOverFiveTicksStaysFadesAndIsGoneAfterNinetyFive) {
+  AutoSavePlay p;
+  ASSERT_TRUE(p.saver);
+  p.sceneEnds();
+  // An observer ticking with the badge's timer, started after it, so it
+  // fires right after each of the badge's ticks and sees what that tick did.
+  struct Seen {
+    bool shown;
+    double x, alpha;
+  };
+  std::vector<Seen> seen;
+  auto watch = p.host.stage.createTimer(10);
+  watch->onTick([&](Timer&) {
+    Clip* b = p.badge();
+    seen.push_back({b != nullptr, b ? b->x : 0, b ? b->alpha : 0});
+  });
+  watch->start();
+  p.host.stage.runTimersFor(1200);
+  ASSERT_GE(seen.size(), 96u);
+  const double slide[] = {-80, -60, -40, -20, 0};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(seen[i].x, slide[i]) << "tick " << i + 1;
+  ASSERT_TRUE(p.badge() == nullptr);
+  EXPECT_EQ(seen[0].shown, true);
+  EXPECT_EQ(seen[83].alpha, 1);                   // tick 84, t 79
+  EXPECT_NEAR(seen[84].alpha, 0.9, 1e-9);         // tick 85, t 80: the fade begins
+  EXPECT_TRUE(seen[93].shown);                    // tick 94
+  EXPECT_FALSE(seen[94].shown);                   // tick 95, t 90: gone
+  EXPECT_EQ(p.saver->badges(), 0);
+}
+
+TEST(AutoSaves, NoSaveForASceneMarkedNotToSaveOrOneThatEndsThePlay) {
+  AutoSavePlay p;
+  Store& slot1 = p.ctx().sl.slot(1);
+  slot1.clear();
+  p.ctx().play->party().fields().autoSave = false;  // the script line "不自动存档"
+  p.sceneEnds();
+  EXPECT_FALSE(slot1.has("saved"));
+  EXPECT_TRUE(p.ctx().play->party().fields().autoSave);  // skips exactly one
+  p.sceneEnds();
+  EXPECT_EQ(slot1.getOr("saved", 0), 1);
+  slot1.clear();
+  p.ctx().main.begin = false;  // "游戏结束"
+  p.ctx().main.ending = "游戏结束";
+  p.sceneEnds();
+  EXPECT_FALSE(slot1.has("saved"));
+}
+
+TEST(AutoSaves, TheBadgeGoesAtOnceWhenThePlayEnds) {
+  AutoSavePlay p;
+  p.sceneEnds();
+  p.host.stage.runTimersFor(30);
+  ASSERT_TRUE(p.badge());
+  p.ctx().main.begin = false;
+  p.host.stage.runTimersFor(10);
+  EXPECT_FALSE(p.badge());
+}
+
+TEST(Loading, TwiceCountsTwoLoadsCostsNoStaminaAndDropsTipsHeldItemAndItemView) {
+  SaveHarness h;
+  h.startPlay();
+  Ctx& c = h.ctx();
+  c.room = RoomFields{14, 1, 1, 1};  // saved elsewhere than where the play will be
+  SL_data::save(c, c.sl.slot(3));
+  c.room = RoomFields{1, -2, 3, 3};
+  c.play->room().turn();
+  c.play->party().fields().mc_arr.push_back(std::make_shared<TipsBox>(c, 14));
+  c.play->wpl().now_item = 20;
+  c.main.MC->clip("ck")->gotoAndStop(2);
+  const auto power = c.plot.power;
+  ASSERT_TRUE(SL_data::load(c, c.sl.slot(3)));
+  EXPECT_EQ(c.room.room, 14);
+  EXPECT_EQ(c.plot.power, power);  // no stamina for the room change of a load
+  EXPECT_TRUE(c.play->party().fields().mc_arr.empty());
+  EXPECT_EQ(c.play->wpl().now_item, -1);
+  EXPECT_EQ(c.main.MC->clip("ck")->currentFrame(), 1);
+  EXPECT_FALSE(c.slf.loadingStatus);
+  ASSERT_TRUE(SL_data::load(c, c.sl.slot(3)));
+  EXPECT_EQ(c.sl.slot(3).getOr("loadTime", 0), 2);
+  EXPECT_EQ(c.main.loadTime, 2);
+}
+
+TEST(Loading, APendingFlushKeepsTheQuestionOpenAndWritesNothing) {
+  SaveHarness h;
+  h.startPlay();
+  h.host.db->setPendingFlush(true);  // the platform asks the user
+  h.saveBySlot(2);
+  Clip* tips = h.screenOpen()->clip()->clip("tips");
+  EXPECT_EQ(tips->currentFrame(), 2);
+  EXPECT_FALSE(h.ctx().sl.slot(2).has("saved"));
+  h.host.db->setPendingFlush(false);
+  h.click("SaveLoad/tips/yes");  // confirming again
+  EXPECT_EQ(h.ctx().sl.slot(2).getOr("saved", 0), 1);
+  EXPECT_EQ(tips->currentFrame(), 1);
 }
 
 }  // namespace
