@@ -272,7 +272,7 @@ std::optional<SL_data::Snapshot> SL_data::read(Ctx& ctx, const Store& slot, std:
   Snapshot snap;
   for (const FieldRule& r : kRules) {
     auto v = slot.get(r.name);
-    if (!v) return fail(std::string("缺少“") + r.name + "”");
+    if (!v) return fail(std::string("“") + r.name + "”缺失或读不出");
     if (!r.ok(*v, sizes)) return fail(std::string("“") + r.name + "”的内容不对");
     snap.f.emplace(r.name, std::move(*v));
   }

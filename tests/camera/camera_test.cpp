@@ -43,6 +43,7 @@ TEST(Camera, APhotoIsAJpegOfTheViewWithShutterSoundAndTheCaptureClip) {
   ASSERT_TRUE(p.screen()->child("TakePic"));
   EXPECT_EQ(p.screen()->find("TakePic/t")->asText()->text(), "拍照中...");
   EXPECT_EQ(p.ctx().main.zt, 0);
+  p.shot("take_pic");
   ASSERT_TRUE(p.until([&] { return p.ctx().takePic.zt == 0; }, 30));
   EXPECT_FALSE(p.screen()->child("TakePic"));
   EXPECT_EQ(p.ctx().main.zt, 1);

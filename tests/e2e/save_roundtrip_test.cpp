@@ -187,6 +187,7 @@ TEST(SaveScreen, TheHelpSkipButtonShowsOnlyAfterTheHelpWasReadOnce) {
   Clip* tips = h.screenOpen()->clip()->clip("tips");
   ASSERT_EQ(tips->currentFrame(), 3);
   h.host.frame();
+  h.shot("load_help");
   EXPECT_FALSE(tips->clip("mc")->child("skip")->visible);
   h.click("SaveLoad/tips/mc/go");
   h.click("SaveLoad/tips/mc/back");

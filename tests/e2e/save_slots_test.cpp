@@ -93,6 +93,8 @@ TEST(SaveSlots, DamagedSlotsAreListedAsDamagedAndRefusedWithoutTouchingAnything)
     EXPECT_EQ(h.ctx().game.zt, -2);  // the menu stays
     EXPECT_EQ(h.ctx().play, nullptr);
   }
+  h.host.frame();
+  h.shot("load_damaged");
   EXPECT_EQ(dump["slots"][5]["damaged"], false);  // the untouched slot still loads
   h.loadSlot(6);
   EXPECT_TRUE(h.ctx().play);
