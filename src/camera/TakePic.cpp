@@ -1,6 +1,7 @@
 #include "camera/TakePic.h"
 
 #include "assets/Library.h"
+#include "camera/Camera.h"
 #include "runtime/Capture.h"
 #include "runtime/Jpeg.h"
 #include "shell/Ctx.h"
@@ -61,7 +62,7 @@ void TakePic::frame() {
     step_ = 2;
     ctx_.takePic.zt = 2;
     std::vector<uint8_t> jpeg = shoot(ctx_);
-    if (!jpeg.empty() && int(ctx_.album.p.size()) < 24) ctx_.album.p.push_back(std::move(jpeg));
+    if (!jpeg.empty() && int(ctx_.album.p.size()) < Camera::totalPic) ctx_.album.p.push_back(std::move(jpeg));
     ctx_.sounds.f_sound("photo");
   }
   if (clip_->currentFrame() >= clip_->totalFrames()) finish();
