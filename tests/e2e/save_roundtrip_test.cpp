@@ -216,3 +216,30 @@ TEST(SaveScreen, DateTextHasNoLeadingZerosInTheDateAndTwoDigitTime) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(SaveScreen, TheReleaseThatOpensItFromTheOptionsDoesNotActButThePlayersFirstClickDoes) {
+  SaveHarness h;
+  h.startPlay();
+  h.ctx().sl.s0().set("showTips", 2);  // no help in the way
+  h.click("b_option");
+  DisplayObject* row = h.screen()->find("Option/t_save");
+  ASSERT_TRUE(row);
+  const Rect r = row->getBounds();
+  h.click("Option/t_save");
+  ASSERT_TRUE(h.screenOpen());
+  Clip* sl = h.screenOpen()->clip();
+  // a slot lies under the row the player clicked: it was not chosen by that release
+  bool slotUnder = false;
+  for (int i = 2; i <= 18; ++i) slotUnder |= sl->clip("b" + std::to_string(i))->hitTestPoint(r.x + r.w / 2, r.y + r.h / 2, false);
+  EXPECT_TRUE(slotUnder);
+  EXPECT_EQ(sl->clip("tips")->currentFrame(), 1);
+  h.click("SaveLoad/b9");
+  EXPECT_EQ(sl->clip("tips")->currentFrame(), 2);
+  EXPECT_EQ(h.ctx().slf.select, 9);
+}
+
+}  // namespace
+}  // namespace qm::test
