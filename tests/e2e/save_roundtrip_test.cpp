@@ -243,3 +243,40 @@ TEST(SaveScreen, TheReleaseThatOpensItFromTheOptionsDoesNotActButThePlayersFirst
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(SaveScreen, OpenedFromTheEndingsPageItClosesBackThereAndLoadsFromThere) {
+  TempDir dir;
+  auto o = [&] {
+    HostOptions h;
+    h.dataDir = dir.path;
+    return h;
+  };
+  {
+    SaveHarness first(o());
+    first.startPlay();
+    SL_data::save(first.ctx(), first.ctx().sl.slot(5));
+  }
+  SaveHarness h(o());
+  h.toMenu();
+  h.click("t_finish");
+  ASSERT_EQ(h.ctx().game.zt, 2);
+  h.click("t_load");
+  EXPECT_EQ(h.ctx().game.zt, -2);
+  ASSERT_TRUE(h.screenOpen());
+  EXPECT_EQ(h.screenOpen()->clip()->currentFrame(), 2);  // load mode
+  h.dismissHelp();
+  h.click("SaveLoad/back_btn");
+  EXPECT_EQ(h.ctx().game.zt, 2);
+  EXPECT_EQ(h.ctx().game.MC->currentLabel(), "end");
+  h.host.frame();
+  h.click("t_load");
+  h.loadSlot(5);
+  EXPECT_EQ(h.ctx().game.zt, 1);
+  ASSERT_TRUE(h.until([&] { return h.ctx().main.begin && h.ctx().main.zt == 1; }, 200));
+}
+
+}  // namespace
+}  // namespace qm::test
