@@ -5,6 +5,9 @@
 //   BM_SaveSnapshotCommitted: the same and its commit to the database file.
 //   BM_LoadSnapshot: the slot checked and read back into the play; goal < 10 ms.
 //   BM_TakePhoto: the view drawn into a bitmap and encoded as JPEG; goal < 5 ms.
+//   BM_FirstPhotoOfARun: the same with a capture canvas made afresh (its
+//     font and the view's art rasterised once), what the first photo or
+//     autosave of a run costs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "app/Script.h"
 #include "camera/TakePic.h"
 #include "juqing/Plot.h"
+#include "render/SurfaceCapture.h"
 #include "shell/Main.h"
 #include "sl/SL_data.h"
 
@@ -84,5 +88,16 @@ void BM_TakePhoto(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qm::TakePic::shoot(*h->ctx));
 }
 BENCHMARK(BM_TakePhoto)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPhotoOfARun(benchmark::State& state) {
+  auto h = play();
+  for (auto _ : state) {
+    qm::SurfaceCapture fresh(h->stage, h->assetsDir);
+    h->ctx->capture = &fresh;
+    benchmark::DoNotOptimize(qm::TakePic::shoot(*h->ctx));
+    h->ctx->capture = h->capture.get();
+  }
+}
+BENCHMARK(BM_FirstPhotoOfARun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
