@@ -1,6 +1,9 @@
 // The slot list: saved slots show what they hold; damaged slots are shown
 // as such and refused; the autosave writes slot 1 at a scene's end.
+#include <SDL2/SDL.h>
 #include <sqlite3.h>
+
+#include "runtime/Jpeg.h"
 
 #include "juqing/Party.h"
 #include "runtime/Timer.h"
@@ -39,6 +42,27 @@ TEST(SaveSlots, ThreeSavedSlotsShowRoomDateRouteTimeAndThumbnail) {
   EXPECT_EQ(sl->find("b4/d")->asText()->text(), "Date:");
   h.host.frame();
   h.shot("save_screen");
+  // On screen the slot's well shows the saved view: its pixels are the thumbnail's.
+  auto pic = h.ctx().sl.slot(2).get("pic");
+  ASSERT_TRUE(pic && pic->is_binary());
+  std::optional<Bitmap> thumb = decodeJpeg(pic->get_binary(), 8);
+  ASSERT_TRUE(thumb);
+  SoftwareCanvas canvas(h.host.assetsDir);
+  canvas.render(h.host.stage);
+  SDL_Surface* surf = canvas.surface();
+  const Point well = b2->localToGlobal({9, 10});
+  int close = 0, samples = 0;
+  for (int y = 4; y < 48; y += 6)
+    for (int x = 4; x < 72; x += 8) {
+      if (x < 26 && y > 30) continue;  // the slot number sits on that corner
+      const uint32_t px = static_cast<const uint32_t*>(surf->pixels)[size_t(well.y + y) * size_t(surf->pitch / 4) +
+                                                                      size_t(well.x + x)];
+      const uint32_t want = thumb->rgb(x, y);
+      bool ok = true;
+      for (int sh : {16, 8, 0}) ok &= std::abs(int(px >> sh & 255) - int(want >> sh & 255)) <= 8;
+      close += ok, ++samples;
+    }
+  EXPECT_GE(close, samples * 19 / 20) << close << " of " << samples;
 }
 
 // Ways a slot can be unreadable, each made directly in the database file.
