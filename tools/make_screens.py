@@ -283,8 +283,13 @@ def build_exit():
     s.text(None, "确定要离开本局游戏，回到主菜单吗？<br><font color='%s'>未保存的进度将会丢失。</font>" % L.WARN,
            240, 268, 420, 70, L.DIALOGUE, L.TEXT, "center", frames=1, html=True, multiline=True, leading=10,
            mouse=False)
-    s.text(None, "确定要退出游戏吗？", 240, L.text_top(296, L.DIALOGUE + 2), 420, 32, L.DIALOGUE + 2, L.TEXT,
+    # the quit face: the plain question on the menu, and during a play the
+    # same warning as leaving the play (the code shows one of the two)
+    s.text("t_ask", "确定要退出游戏吗？", 240, L.text_top(296, L.DIALOGUE + 2), 420, 32, L.DIALOGUE + 2, L.TEXT,
            "center", frames=2, mouse=False)
+    s.text("t_askPlay", "确定要退出游戏吗？<br><font color='%s'>未保存的进度将会丢失。</font>" % L.WARN,
+           240, 268, 420, 70, L.DIALOGUE, L.TEXT, "center", frames=2, html=True, multiline=True, leading=10,
+           mouse=False)
     L.button(s, "t_exit", "确定", 385, 370, 116, 40, primary=True)
     L.button(s, "t_back", "取消", 515, 370, 116, 40)
 
@@ -372,10 +377,11 @@ def build_tips_hou_ri_tan():
 GUIDE = [
     ("", "你被困在一座封闭的建筑里：查看、收集、解谜，找到出口。"),
     ("转向", "点击画面边缘的箭头，或房间中的某处，即可转身或走近。"),
-    ("门", "点击门即可通过；上锁的门，要先在物品栏选中钥匙再点击。"),
+    ("门", "点击门即可通过；门锁着时，把钥匙点击或拖动到门上。"),
     ("拾取", "点击房间里的物品即可拿起，它会收进物品栏。"),
-    ("物品", "单击物品栏中的物品将其选中，双击可以查看细节。"),
-    ("组合", "查看物品时，把一件物品拖到另一件上即可组合。"),
+    ("物品", "点击物品栏中的物品将其选中，双击可以查看细节。"),
+    ("组合", "双击一个物品打开查看，再把另一个物品点击或拖动"),
+    (None, "到它的图片上，即可组合。"),
     ("地图", "右侧的小地图标出所在位置，双击可打开大地图；"),
     (None, "在大地图上选中去过的房间，按{前往}即可走过去。"),
     ("相机", "按相机按钮拍下眼前的画面，相册最多保存24张。"),
@@ -437,7 +443,7 @@ def build_guide():
         cx, cy = x0 + mx * k, y0 + my * k
         s.shapes([ellipse(cx, cy, 9, 9, L.BRASS), ellipse(cx, cy, 7.5, 7.5, "#231c12")])
         s.text(None, num, cx - 8, L.text_top(cy, 12), 16, 16, 12, L.BRASS_HI, "center", mouse=False)
-    legend = (("1", "画面：查看、转向、拾取"), ("2", "物品栏：单击选中，双击查看"), ("3", "小地图：双击打开大地图"),
+    legend = (("1", "画面：查看、转向、拾取"), ("2", "物品栏：点击选中，双击查看"), ("3", "小地图：双击打开大地图"),
               ("4", "文字栏：对话与提示"))
     for i, (num, text) in enumerate(legend):
         y = y0 + 168 + i * 25
@@ -472,7 +478,7 @@ WAIT_TIPS = (
     ("存档", I.ledger, "夜还很长，记得常在{选项}里手动存档，别只靠自动存档。"),
     ("体力", I.teacup, "走动会消耗体力；累了就吃点东西，或者找个地方歇一歇。"),
     ("地图", I.folded_map, "在大地图上选中去过的房间，按{前往}即可自动走过去。"),
-    ("组合", I.puzzle, "查看物品时，把一件物品拖到另一件上，也许能组合出新东西。"),
+    ("组合", I.puzzle, "双击物品打开查看，再把另一个物品点击或拖动到它的图片上。"),
     ("相机", I.camera, "遇到可疑的景象就用相机拍下，相册最多能存24张照片。"),
     ("线索", I.magnifier, "留意房间里的细节：墙上的字迹、停住的钟，都可能是线索。"),
     ("退出", I.door_ajar, "按 [Esc] 键打开退出对话框；想留下来，就再按一次关闭它。"),

@@ -29,10 +29,13 @@ const char* keyName(const SDL_Keysym& k) {
 
 int runDesktop(const Options& opt) {
   auto t0 = std::chrono::steady_clock::now();
+  DebugLog startup;
+  if (opt.debug) startup = DebugLog(debugLineToStderr);
   auto mark = [&](const char* what) {
-    if (!opt.debug) return;
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    std::fprintf(stderr, "[debug] %s after %.1f ms\n", what, ms);
+    char after[32];
+    std::snprintf(after, sizeof after, " after %.1f ms", ms);
+    startup.write("start-up", std::string(what) + after);
   };
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "quillmere: could not start the display: %s\n", SDL_GetError());

@@ -11,6 +11,7 @@
 
 #include "audio/Sounds.h"
 #include "runtime/DateClock.h"
+#include "runtime/DebugLog.h"
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
 #include "runtime/Store.h"
@@ -30,7 +31,7 @@ struct Platform {
   bool touch = false;            // the touch build (back key, touch semantics)
   bool debug = false;            // debug_mode
   std::function<void()> quit;    // leave the application
-  std::function<void(const std::string&)> log;  // debug log (stderr with --debug)
+  DebugLog log;                  // the debug log (stderr with --debug, else silent)
 };
 
 struct GameFields {
@@ -154,9 +155,7 @@ struct Ctx {
   SLFields slf;
   Main* play = nullptr;  // the play controller while a play runs: its object lists and world objects
 
-  void log(const std::string& s) const {
-    if (platform.log) platform.log(s);
-  }
+  void log(std::string_view topic, std::string_view text) const { platform.log.write(topic, text); }
 };
 
 }  // namespace qm

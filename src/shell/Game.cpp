@@ -204,7 +204,7 @@ void Game::onRelease(Event&) {
       if (++debug_reset_cnt >= 6) {
         debug_reset_cnt = 0;
         ctx_.sl.forcedReset();
-        ctx_.log("forced reset of the saved progress");
+        ctx_.log("store", "forced reset of the saved progress");
       }
     } else {
       debug_reset_cnt = 0;
@@ -302,6 +302,29 @@ void Game::onFrame() {
   if (main_ && !main_->frame()) main_.reset();
   if (saveLoad_ && !saveLoad_->shown()) saveLoad_.reset();
   if (waiting_ && waiting_->done()) waiting_.reset();
+  logScreen();
+}
+
+namespace {
+struct ScreenName {
+  double zt;
+  const char* name;
+};
+constexpr ScreenName kScreens[] = {{-3, "start screen"}, {-2, "overlay"},       {-1, "start-up notice"},
+                                   {0, "front menu"},    {0.9, "starting a play"}, {1, "play"},
+                                   {2, "endings page"},  {3, "credits"},         {3.5, "credits skipped"},
+                                   {4, "score screen"},  {5, "guide"}};
+std::string screenName(double zt) {
+  for (const ScreenName& s : kScreens)
+    if (s.zt == zt) return s.name;
+  return "state " + std::to_string(zt);
+}
+}  // namespace
+
+void Game::logScreen() {
+  if (ctx_.game.zt == loggedZt_) return;
+  ctx_.log("screen", screenName(loggedZt_) + " -> " + screenName(ctx_.game.zt));
+  loggedZt_ = ctx_.game.zt;
 }
 
 void Game::onKey(Event& e) {

@@ -52,6 +52,7 @@ class Game {
   bool endingsZeroToTwoReached() const;
   void menuHover();
   void openSaveLoad(int mode);
+  void logScreen();  // the debug log notes each change of screen state
 
   Ctx& ctx_;
   std::shared_ptr<Clip> root_;
@@ -65,6 +66,7 @@ class Game {
   std::unique_ptr<TipsForHouRiTan> houRiTan_;
   std::unique_ptr<SaveLoad> saveLoad_;
   std::string startMessage_;
+  double loggedZt_ = -3;
 };
 
 }  // namespace qm
