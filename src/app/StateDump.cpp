@@ -129,6 +129,13 @@ json stateDump(GameHost& h) {
                      {"damaged", whole ? json(false) : json(why)}});
   }
   d["slots"] = slots;
+  const ScoreFields& sc = c.score;
+  d["score"] = sc.shown ? json{{"ending", sc.ending},     {"title", sc.title},   {"player", sc.player},
+                               {"time", sc.time},         {"seconds", sc.seconds}, {"autoMove", sc.walks},
+                               {"rest", sc.rest},         {"dj", sc.dj},         {"load", sc.loads},
+                               {"score", sc.score},       {"level", sc.level},   {"total", sc.total},
+                               {"recorded", sc.recorded}}
+                        : json(nullptr);
   return d;
 }
 

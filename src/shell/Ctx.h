@@ -15,6 +15,7 @@
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
 #include "runtime/Store.h"
+#include "shell/ScoreScreen.h"
 #include "shell/ShuangJi.h"
 #include "shell/Time.h"
 #include "sl/SL.h"
@@ -133,6 +134,7 @@ struct Ctx {
   Platform platform;
   Time time;                          // the play clock
   std::function<void()> showWaiting;  // covers the top clip with a waiting screen (set by Game)
+  std::function<void()> startCredits;  // starts the credits roll on the credits screen (set by Game)
   std::function<void(int)> openExit;  // the exit dialog on face 1 (leave the play) or 2 (quit), set by Game
   std::function<void(int)> openSaveLoad;  // the save/load screen in sl_mode 1 (save) or 2 (load), set by Game
   std::function<int(int)> endingClass;  // class (1..5) of an ending from the endings table; 0 unknown
@@ -153,6 +155,7 @@ struct Ctx {
   TakePicFields takePic;
   AlbumFields album;
   SLFields slf;
+  ScoreFields score;  // the last score screen's figures
   Main* play = nullptr;  // the play controller while a play runs: its object lists and world objects
 
   void log(std::string_view topic, std::string_view text) const { platform.log.write(topic, text); }

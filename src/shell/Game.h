@@ -18,6 +18,8 @@ class Main;
 class Waiting;
 class TipsForHouRiTan;
 class SaveLoad;
+class EndingsPage;
+class Staff;
 
 class Game {
  public:
@@ -33,6 +35,8 @@ class Game {
   ExitGame* exitDialog() const { return exitGame_.get(); }
   Waiting* waiting() const { return waiting_.get(); }
   SaveLoad* saveLoad() const { return saveLoad_.get(); }
+  Staff* credits() const { return staff_.get(); }
+  EndingsPage* endingsPage() const { return endings_.get(); }
 
   // The notice lines of this build, joined with line breaks.
   std::string noticeText() const;
@@ -52,6 +56,8 @@ class Game {
   bool endingsZeroToTwoReached() const;
   void menuHover();
   void openSaveLoad(int mode);
+  // The endings page, filled: from the menu and from the score screen.
+  void openEndings();
   void logScreen();  // the debug log notes each change of screen state
 
   Ctx& ctx_;
@@ -65,6 +71,8 @@ class Game {
   std::unique_ptr<Waiting> waiting_;
   std::unique_ptr<TipsForHouRiTan> houRiTan_;
   std::unique_ptr<SaveLoad> saveLoad_;
+  std::unique_ptr<Staff> staff_;
+  std::unique_ptr<EndingsPage> endings_;  // its gallery keeps the profile card it opened
   std::string startMessage_;
   double loggedZt_ = -3;
 };
