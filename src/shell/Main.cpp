@@ -214,6 +214,7 @@ void Main::MouseUp(Event& e) {
   const double x = ctx_.stage.mouseX(), y = ctx_.stage.mouseY();
   MainFields& m = ctx_.main;
   Wpl& w = *wpl_;
+  const double ztAtRelease = m.zt;
   // 1. a drag's page watcher ends with the release (the drag itself is the bar's)
   // 2. the message line
   if (m.zt == 1) {
@@ -317,11 +318,13 @@ void Main::MouseUp(Event& e) {
     if (m.zt != 2 && hits("mc", true)) w.sub_now_item(true);
     else w.sub_now_item();
   }
-  // 24.-25. album and camera
-  if ((m.zt == 1 || m.zt == 4) && hits("b_showPic", false) && w.now_item == -1 && !camera_->albumOpen())
+  // 24.-25. album and camera; not for a release that has just closed something
+  // lying over their buttons (the big map's 返回 lies over 拍照)
+  const bool settled = m.zt == ztAtRelease;
+  if (settled && (m.zt == 1 || m.zt == 4) && hits("b_showPic", false) && w.now_item == -1 && !camera_->albumOpen())
     camera_->openAlbum();
-  if (!camera_->albumOpen() && (m.zt == 1 || m.zt == 4) && ctx_.takePic.zt == 0 && hits("b_takePic", true) &&
-      w.now_item == -1) {
+  if (settled && !camera_->albumOpen() && (m.zt == 1 || m.zt == 4) && ctx_.takePic.zt == 0 &&
+      hits("b_takePic", true) && w.now_item == -1) {
     if (camera_->photoCount() < Camera::totalPic) {
       camera_->takePhoto();
     } else if (TextField* tt = mc->text("tt")) {

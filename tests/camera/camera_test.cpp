@@ -5,6 +5,7 @@
 #include "juqing/Party.h"
 #include "juqing/common/TipsBox.h"
 #include "runtime/Jpeg.h"
+#include "world/Map.h"
 #include "tests/e2e/SaveHarness.h"
 
 #include <SDL2/SDL.h>
@@ -167,6 +168,28 @@ TEST(Camera, TheTutorialsCameraAndAlbumLessonsComplete) {
   EXPECT_EQ(p.ctx().album.p.size(), 1u);
   p.click("b_showPic");
   EXPECT_EQ(box.zt, 0);  // done
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(Camera, ClosingTheBigMapWithTheBackButtonOverTheCameraTakesNoPhoto) {
+  CameraPlay p;
+  p.ctx().play->map().f_map();
+  ASSERT_EQ(p.ctx().main.zt, 7);
+  DisplayObject* back = p.screen()->find("map/back");
+  DisplayObject* cam = p.screen()->child("b_takePic");
+  ASSERT_TRUE(back && cam);
+  const Rect b = back->getBounds();
+  ASSERT_TRUE(cam->hitTestPoint(b.x + b.w / 2, b.y + b.h / 2, true));  // the case this is about
+  p.click("map/back");
+  EXPECT_EQ(p.ctx().main.zt, 1);
+  p.host.frames(3);
+  EXPECT_TRUE(p.ctx().album.p.empty());
+  EXPECT_EQ(p.ctx().takePic.zt, 0);
 }
 
 }  // namespace
