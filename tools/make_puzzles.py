@@ -419,6 +419,37 @@ def build_m31():
     s.clip("mc1", "ItemPicture", frames=2, x=x + w / 2, y=y + 120)
 
 
+def build_s_m20():
+    """The painting as the corridor shows it: shards, then the compartment behind (frames as the close-up)."""
+    w, h = 120, 150
+    s = front("s_m20", w, h, 4)
+    frame = [rect(-5, -5, w + 10, h + 10, "#5a3a1a", radius=2), rect(-3, -3, w + 6, h + 6, L.BRASS, radius=1),
+             rect(-1, -1, w + 2, h + 2, "#2a1a0c")]
+    canvas = [rect(0, 0, w, h, "#e8dcc4"), grad(0, 0, w, h, "#f0e6d2", "#cbbd9e")]
+    kx, ky = w / 300, h / 230  # the close-up's shard layout, shrunk onto the small canvas
+    shards = []
+    for k, pts in enumerate(SHARDS):
+        loc = [((px - 70) * kx + 6, (py - 34) * ky + 10) for px, py in pts]
+        shards += [poly(loc, SHARD_COLOURS[k]), line(loc + [loc[0]], "#1a1010", 0.8, 0.8)]
+    s.shapes(frame + canvas + shards, frames=[1, 2])
+    s.shapes([line([(-7, -7), (w + 7, -7), (w + 7, h + 7), (-7, h + 7)], L.LAMP, 1.5, 0.6, closed=True)], frames=2)
+    s.shapes([rect(-3, -3, w + 6, h + 6, "#120c08"), rect(6, 6, w - 12, h - 12, "#1e1610"),
+              rect(10, h * 0.62, w - 20, 4, "#3a2a1c"),
+              poly([(-3, -3), (18, 8), (18, h - 8), (-3, h + 3)], "#5a3a1a")], frames=[3, 4])
+
+
+def build_s_m31():
+    """The cabinet as the corridor shows it: closed with its buttons, then open."""
+    w, h = 100, 140
+    s = front("s_m31", w, h, 2)
+    s.shapes(housing(0, 0, w, h, body="#5c646e", edge="#23272d", light="#9aa4b0", radius=4) +
+             [rect(10, 10, w - 20, 14, "#1a1e24", radius=2)] +
+             [ellipse(28 + (d % 3) * 22, 44 + (d // 3) * 24, 8, 8, "#e4e6e8") for d in range(9)], frames=1)
+    s.shapes([rect(0, 0, w, h, "#15181c", radius=4), rect(6, 6, w - 12, h - 12, "#2a2f36"),
+              rect(8, h * 0.62, w - 16, 4, "#4a525c"),
+              poly([(w, 0), (w + 26, 10), (w + 26, h - 10), (w, h)], "#6a7380")], frames=2)
+
+
 def build_t_m31():
     """The records room's wall table: each button and its four-digit number."""
     w, h = 260, 150
@@ -458,7 +489,7 @@ def build_m12():
 
 def build_t_m12():
     w, h = 132, 34
-    s = front("t_m12", w, h)
+    s = front("t_m12", w, h)  # drawn at 132 x 34, shown as large as the rooms' layout allows
     s.shapes([rect(0, 0, w, h, "#cfc6a6", radius=1.5), line([(0, 0), (w, 0), (w, h), (0, h)], "#5a5040", 1, 0.8,
                                                             closed=True)])
     tile = symbol("PzSevenTile", 6)
@@ -474,7 +505,7 @@ def main():
     ap.add_argument("--out", default=OUT)
     args = ap.parse_args()
     for build in (build_m6, build_m32, build_t_m32, build_s_t_m32, build_m17, build_t_m17, build_m23, build_t_m23,
-                  build_m20, build_clue_heel, build_m24, build_m31, build_t_m31, build_m12, build_t_m12):
+                  build_m20, build_s_m20, build_clue_heel, build_m24, build_m31, build_s_m31, build_t_m31, build_m12, build_t_m12):
         build()
     write_symbols(args.out, SYMBOLS, ROOT)
     # the fronts ride along in the same file: tools/make_rooms.py reads them

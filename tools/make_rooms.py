@@ -171,7 +171,7 @@ PUZZLE_FALLBACK = {
 SMALL_CLIPS = {
     "t_m23": ("ground", (120, 80), 0, "note"), "t_m18": ("wall", (110, 60), 150, "scrawl"),
     "t_m17": ("wall", (56, 30), 110, "scrawl"), "t_m31": ("wall", (260, 150), 120, "scrawl"),
-    "t_m12": ("wall", (132, 34), 170, "note"), "t_m1": ("ground", (120, 30), 0, "scrawl_red"),
+    "t_m12": ("wall", (176, 45), 170, "note"), "t_m1": ("ground", (120, 30), 0, "scrawl_red"),
     "s_t_m32": ("wall", (30, 26), 210, "note"),
     "p_m8": ("wall", (64, 30), 300, "display"), "g_m8": ("wall", (40, 40), 260, "lamp"),
     "sg_m8": ("wall", (36, 36), 60, "spark"),

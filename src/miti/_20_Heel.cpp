@@ -30,7 +30,7 @@ void _20_Heel::showMiti() {
         if (TextField* t = key->text("t")) t->setText(kLetters[k]);
     if (Clip* mc = c.clip("mc")) mc->gotoAndStop(socket);
   });
-  Miti::showItem(ctx_);
+  if (mainClip()) Miti::showItem(ctx_);  // the items lying inside it follow its frame
 }
 
 void _20_Heel::setKeyColour(int key, unsigned rgb) {

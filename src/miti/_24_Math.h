@@ -9,7 +9,9 @@ namespace qm {
 class _24_Math : public Miti {
  public:
   explicit _24_Math(Ctx& ctx);
-  void showMiti() override { Miti::showItem(ctx_); }
+  void showMiti() override {
+    if (mainClip()) Miti::showItem(ctx_);
+  }
   void solve(double x, double y) override;
 };
 

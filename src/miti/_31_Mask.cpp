@@ -35,7 +35,7 @@ void _31_Mask::showMiti() {
     for (int k = 1; k <= 9; ++k)
       if (DisplayObject* b = c.child("b" + std::to_string(k))) b->alpha = 1;
   });
-  Miti::showItem(ctx_);
+  if (mainClip()) Miti::showItem(ctx_);  // the items lying inside it follow its frame
   if (thirdClip()) re_arr[2] = true;
 }
 

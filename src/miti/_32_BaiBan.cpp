@@ -29,6 +29,7 @@ bool _32_BaiBan::closeUpOpen() const {
 
 void _32_BaiBan::showMiti() {
   attempt_.clear();
+  releaseKeys();
   const std::string text = display();
   eachCopy([&](Clip& c) {
     if (TextField* show = c.text("show")) show->setText(text);
@@ -47,9 +48,29 @@ void _32_BaiBan::solve(double x, double y) {
   whiteboard(x, y);
 }
 
+// The keys that stand for the panel's entries: ten digits, clear and note.
+namespace {
+const char* const kKeys[] = {"b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "clear", "note"};
+}
+
+void _32_BaiBan::mouseDown(double x, double y) {
+  Clip* panel = mainClip();
+  if (ctx_.main.zt != 4 || !panel || !panel->visible) return;
+  for (const char* k : kKeys)
+    if (Clip* key = panel->clip(k); key && key->hitTestPoint(x, y, true)) key->gotoAndStop(2);
+}
+
+void _32_BaiBan::releaseKeys() {
+  eachCopy([](Clip& c) {
+    for (const char* k : kKeys)
+      if (Clip* key = c.clip(k)) key->gotoAndStop(1);
+  });
+}
+
 void _32_BaiBan::press(double x, double y) {
   Clip* panel = mainClip();
   clearMessage();
+  releaseKeys();
   TextField* show = panel->text("show");
   if (const int k = keyAt(panel, "b", 0, 9, x, y); k >= 0) {
     if (attempt_.empty() && show) show->setText("");

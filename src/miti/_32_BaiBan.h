@@ -18,6 +18,7 @@ class _32_BaiBan : public Miti {
   explicit _32_BaiBan(Ctx& ctx);
   void showMiti() override;
   void solve(double x, double y) override;
+  void mouseDown(double x, double y) override;
   bool ff_re() override { return re == 1; }
   void f_ok() override;
   bool closeUpOpen() const override;
@@ -29,10 +30,12 @@ class _32_BaiBan : public Miti {
 
  protected:
   bool canOpen() const override { return true; }
+  void closed() override { releaseKeys(); }
 
  private:
   std::vector<std::string> attempt_;
   void press(double x, double y);
+  void releaseKeys();
   void checkDoorCode();
   void checkClueCode();
   void whiteboard(double x, double y);

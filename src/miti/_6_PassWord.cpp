@@ -18,6 +18,7 @@ _6_PassWord::_6_PassWord(Ctx& ctx) : Miti(ctx, 6) {
 
 void _6_PassWord::showMiti() {
   attempt_.clear();
+  releaseKeys();
   if (zt == 0) re = 0;
   eachCopy([&](Clip& c) {
     if (TextField* show = c.text("show")) {
@@ -40,9 +41,29 @@ void _6_PassWord::solve(double x, double y) {
   closeUpStep(x, y);
 }
 
+// The keys that stand for the panel's entries: ten digits, clear and note.
+namespace {
+const char* const kKeys[] = {"b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "clear", "note"};
+}
+
+void _6_PassWord::mouseDown(double x, double y) {
+  Clip* panel = mainClip();
+  if (ctx_.main.zt != 4 || !panel || !panel->visible) return;
+  for (const char* k : kKeys)
+    if (Clip* key = panel->clip(k); key && key->hitTestPoint(x, y, true)) key->gotoAndStop(2);
+}
+
+void _6_PassWord::releaseKeys() {
+  eachCopy([](Clip& c) {
+    for (const char* k : kKeys)
+      if (Clip* key = c.clip(k)) key->gotoAndStop(1);
+  });
+}
+
 void _6_PassWord::press(double x, double y) {
   Clip* panel = mainClip();
   clearMessage();
+  releaseKeys();
   if (const int k = keyAt(panel, "b", 0, 9, x, y); k >= 0) {
     attempt_.push_back(std::to_string(k));
   } else if (DisplayObject* c = panel->child("clear"); c && c->hitTestPoint(x, y, true)) {

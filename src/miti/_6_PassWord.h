@@ -14,6 +14,7 @@ class _6_PassWord : public Miti {
   explicit _6_PassWord(Ctx& ctx);
   void showMiti() override;
   void solve(double x, double y) override;
+  void mouseDown(double x, double y) override;
 
  protected:
   void closed() override { showMiti(); }
@@ -22,6 +23,7 @@ class _6_PassWord : public Miti {
   static constexpr size_t kSecondModeLength = 10;
   std::vector<std::string> attempt_;
   void press(double x, double y);
+  void releaseKeys();
   void showEntry();
 };
 

@@ -49,8 +49,7 @@ TEST_P(StoryRoute, ThePhotoChosenOnTheWallDecidesTheRouteAndItsOpening) {
   if (!openingRegistered(h)) GTEST_SKIP() << "scene 0 is not in the registry yet";
   Ctx& c = h.ctx();
   c.sl.s0().set("跳过片头", true);  // a returning player: no advice, straight to the photo
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   ASSERT_TRUE(playThrough(h));    // the opening (module 7)
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   expectPlayScreenClear(h, canvas, "after the opening");

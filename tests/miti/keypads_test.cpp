@@ -196,18 +196,31 @@ TEST(Brick, WithTheRecessEmptyTheKeypadStaysDead) {
   EXPECT_EQ(p.tt(), "毫无反应，机关未启动。");
 }
 
-TEST(Brick, KeysShowPressedWhileThePointerIsDown) {
+struct PressCase {
+  const char* name;
+  int n, room, view;
+};
+class KeyPress : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(KeyPress, AKeyShowsPressedWhileThePointerIsDownAndTheDisplayCounts) {
+  const PressCase& k = GetParam();
   MitiPlay p;
-  p.standAt(53, 2);
-  p.clickLayer("s_m17");
-  Clip* key = p.layerClip("m17/b5");
+  p.standAt(k.room, k.view);
+  p.clickLayer("s_m" + std::to_string(k.n));
+  const std::string panel = "m" + std::to_string(k.n);
+  Clip* key = p.layerClip(panel + "/b5");
   Point c = MitiPlay::centre(key);
   p.host.stage.pointerPress(c.x, c.y);
   EXPECT_EQ(key->currentFrame(), 2);
   p.host.stage.pointerRelease(c.x, c.y);
   EXPECT_EQ(key->currentFrame(), 1);
-  EXPECT_EQ(p.layerClip("m17")->text("show")->text(), "*");
+  EXPECT_EQ(p.layerClip(panel)->text("show")->text(), "*");
 }
+
+INSTANTIATE_TEST_SUITE_P(Keypads, KeyPress,
+                         ::testing::Values(PressCase{"NumberLock", 6, 36, 3}, PressCase{"Brick", 17, 53, 2},
+                                           PressCase{"Whiteboard", 32, 43, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NineKeys, BeforeTheNoteIsReadEvenTheRightKeysAreWrongAndALitKeyStaysLit) {
   MitiPlay p;
