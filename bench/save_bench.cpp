@@ -11,63 +11,42 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
-#include "app/GameHost.h"
-#include "app/Script.h"
+#include "PlayGame.h"
 #include "camera/TakePic.h"
-#include "juqing/Plot.h"
 #include "render/SurfaceCapture.h"
-#include "shell/Main.h"
 #include "sl/SL_data.h"
 
 namespace {
 
-bool until(qm::GameHost& h, const std::function<bool()>& done, int limit = 3000) {
-  for (int i = 0; i < limit && !done(); ++i) h.frame();
-  return done();
-}
-
-// A new play past its opening, with 24 photos.
-std::unique_ptr<qm::GameHost> play(const std::string& dataDir = "") {
-  qm::HostOptions o;
-  o.memoryStore = dataDir.empty();
-  o.dataDir = dataDir;
-  auto h = std::make_unique<qm::GameHost>(std::move(o));
-  qm::Ctx& c = *h->ctx;
-  qm::clickOnPath(*h, "/mc/t_chinese");
-  qm::clickOnPath(*h, "/mc");
-  until(*h, [&] { return c.main.MC && c.main.MC->clip("mc") && c.main.MC->clip("mc")->child("ok") &&
-                         !c.main.MC->clip("mc")->isPlaying(); });
-  qm::clickOnPath(*h, "mc/ok");
-  until(*h, [&] { return c.game.zt == 0 && c.main.MC && c.main.MC->child("t_newGame"); });
-  h->frames(60);
-  qm::clickOnPath(*h, "t_newGame");
-  qm::clickOnPath(*h, "/mc/ID/ok");
-  until(*h, [&] { return c.main.begin; });
-  if (c.plot.now_plot >= 0) c.play->plots()[size_t(c.plot.now_plot)]->end();
-  until(*h, [&] { return c.main.zt == 1; });
+// A play in free exploration with 24 photos of its view.
+std::unique_ptr<qm::bench::PlayGame> play() {
+  auto g = std::make_unique<qm::bench::PlayGame>();
+  qm::Ctx& c = *g->host.ctx;
   for (int i = 0; i < 24; ++i) c.album.p.push_back(qm::TakePic::shoot(c));
-  return h;
+  return g;
 }
 
 void BM_SaveSnapshot(benchmark::State& state) {
-  auto h = play();
-  qm::Store& slot = h->ctx->sl.slot(2);
-  for (auto _ : state) qm::SL_data::save(*h->ctx, slot);
-  state.counters["photo_kb"] = double(h->ctx->album.p[0].size()) / 1024;
+  auto g = play();
+  qm::Ctx& c = *g->host.ctx;
+  qm::Store& slot = c.sl.slot(2);
+  for (auto _ : state) qm::SL_data::save(c, slot);
+  state.counters["photo_kb"] = double(c.album.p[0].size()) / 1024;
 }
 BENCHMARK(BM_SaveSnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSnapshotCommitted(benchmark::State& state) {
   const std::string dir = std::filesystem::temp_directory_path() / "qm-save-bench";
   std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
   {
-    auto h = play(dir);
-    qm::Store& slot = h->ctx->sl.slot(2);
-    h->db->commit();
+    auto g = play();
+    qm::StoreDb db(dir + "/quillmere.sqlite3");  // the play's slot, on disk
     for (auto _ : state) {
-      qm::SL_data::save(*h->ctx, slot);
-      h->db->commit();
+      qm::SL_data::save(*g->host.ctx, db.store(2));
+      db.commit();
     }
   }
   std::filesystem::remove_all(dir);
@@ -75,27 +54,29 @@ void BM_SaveSnapshotCommitted(benchmark::State& state) {
 BENCHMARK(BM_SaveSnapshotCommitted)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSnapshot(benchmark::State& state) {
-  auto h = play();
-  qm::Store& slot = h->ctx->sl.slot(2);
-  qm::SL_data::save(*h->ctx, slot);
+  auto g = play();
+  qm::Ctx& c = *g->host.ctx;
+  qm::Store& slot = c.sl.slot(2);
+  qm::SL_data::save(c, slot);
   for (auto _ : state)
-    if (!qm::SL_data::load(*h->ctx, slot)) state.SkipWithError("the slot did not load");
+    if (!qm::SL_data::load(c, slot)) state.SkipWithError("the slot did not load");
 }
 BENCHMARK(BM_LoadSnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_TakePhoto(benchmark::State& state) {
-  auto h = play();
-  for (auto _ : state) benchmark::DoNotOptimize(qm::TakePic::shoot(*h->ctx));
+  auto g = play();
+  for (auto _ : state) benchmark::DoNotOptimize(qm::TakePic::shoot(*g->host.ctx));
 }
 BENCHMARK(BM_TakePhoto)->Unit(benchmark::kMillisecond);
 
 void BM_FirstPhotoOfARun(benchmark::State& state) {
-  auto h = play();
+  auto g = play();
+  qm::GameHost& h = g->host;
   for (auto _ : state) {
-    qm::SurfaceCapture fresh(h->stage, h->assetsDir);
-    h->ctx->capture = &fresh;
-    benchmark::DoNotOptimize(qm::TakePic::shoot(*h->ctx));
-    h->ctx->capture = h->capture.get();
+    qm::SurfaceCapture fresh(h.stage, h.assetsDir);
+    h.ctx->capture = &fresh;
+    benchmark::DoNotOptimize(qm::TakePic::shoot(*h.ctx));
+    h.ctx->capture = h.capture.get();
   }
 }
 BENCHMARK(BM_FirstPhotoOfARun)->Unit(benchmark::kMillisecond);
