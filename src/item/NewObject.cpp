@@ -17,7 +17,12 @@
 #include "juqing/_5_ItemPlot.h"
 #include "juqing/_6_DjPlot.h"
 #include "juqing/_9_BeginTips.h"
+#include "miti/_11_Nayin_zf.h"
+#include "miti/_1_Tunnel.h"
 #include "miti/_12_Seven.h"
+#include "miti/_13_Gas.h"
+#include "miti/_15_JinShi.h"
+#include "miti/_16_Coffin.h"
 #include "miti/_17_Brick.h"
 #include "miti/_18_Switch.h"
 #include "miti/_19_Switch.h"
@@ -26,12 +31,20 @@
 #include "miti/_22_Bug.h"
 #include "miti/_23_BMW.h"
 #include "miti/_24_Math.h"
+#include "miti/_25_Box.h"
+#include "miti/_26_Poker.h"
+#include "miti/_28_Money.h"
 #include "miti/_29_ZST.h"
 #include "miti/_30_KAQJ.h"
 #include "miti/_31_Mask.h"
 #include "miti/_32_BaiBan.h"
 #include "miti/_33_Hide.h"
+#include "miti/_34_Screen.h"
+#include "miti/_4_WaWa.h"
 #include "miti/_6_PassWord.h"
+#include "miti/_7_Stock.h"
+#include "miti/_8_Path.h"
+#include "miti/_9_HandWheel.h"
 
 namespace qm {
 
@@ -92,7 +105,10 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     miti<_18_Switch>(18), miti<_19_Switch>(19), miti<_21_Bullet>(21), miti<_22_Bug>(22), miti<_29_ZST>(29),
     miti<_30_KAQJ>(30), miti<_33_Hide>(33),
     // the card table and the machines
+    miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
+    miti<_1_Tunnel>(1), miti<_9_HandWheel>(9), miti<_11_Nayin_zf>(11), miti<_13_Gas>(13), miti<_15_JinShi>(15), miti<_16_Coffin>(16),
+    miti<_25_Box>(25), miti<_28_Money>(28), miti<_34_Screen>(34),
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
 
