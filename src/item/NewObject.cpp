@@ -16,6 +16,7 @@
 #include "juqing/_4_MitiPlot.h"
 #include "juqing/_5_ItemPlot.h"
 #include "juqing/_6_DjPlot.h"
+#include "juqing/_8_Stock.h"
 #include "juqing/_9_BeginTips.h"
 #include "miti/_11_Nayin_zf.h"
 #include "miti/_1_Tunnel.h"
@@ -119,8 +120,15 @@ constexpr std::pair<int, Factory<Plot>> plot(int index) {
 }
 
 constexpr std::pair<int, Factory<Plot>> kPlotClassList[] = {
-    plot<_0_Begin>(0), plot<_2_DreamHole>(2), plot<_3_IdentityDoor>(3), plot<_4_MitiPlot>(4),
-    plot<_5_ItemPlot>(5),   plot<_6_DjPlot>(6),         plot<_9_BeginTips>(9)};
+    plot<_0_Begin>(0),
+    plot<_2_DreamHole>(2),
+    plot<_3_IdentityDoor>(3),
+    plot<_4_MitiPlot>(4),
+    plot<_5_ItemPlot>(5),
+    plot<_6_DjPlot>(6),
+    plot<_8_Stock>(8),
+    plot<_9_BeginTips>(9),
+};
 constexpr std::span<const std::pair<int, Factory<Plot>>> kPlotClasses{kPlotClassList};
 
 template <class Base>
