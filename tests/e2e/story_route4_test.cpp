@@ -3,6 +3,8 @@
 // the screen each hands over to, and the room in view after every scene.
 #include "item/Wpl.h"
 #include "juqing/_40_P0.h"
+#include "juqing/clips/JG_4.h"
+#include "juqing/clips/YW_4.h"
 #include "miti/Miti.h"
 #include "tests/e2e/StoryPlay.h"
 #include "world/Door.h"
@@ -236,7 +238,8 @@ TEST(StoryRoute4, TheRailsAskEveryTimeAndGivingUpLeavesThePlayerOnThePlatform) {
 struct EndingCase {
   const char* name;
   int ending;
-  double screen;  // Game's screen state: 2 endings page, 3 credits, 4 score screen
+  double screen;     // Game's screen state: 2 endings page, 3 credits, 4 score screen
+  const char* last;  // the last picture before the screen goes black
 };
 
 class Route4Ending : public ::testing::TestWithParam<EndingCase> {};
@@ -282,6 +285,17 @@ TEST_P(Route4Ending, EachEndingIsReachedAndHandsOverByItsClass) {
     }
   }
   // the ending's last picture, then the end of the play
+  Plot& s = h.scene();
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    const nlohmann::json* l = s.lineAt(s.num);
+    return c.plot.zt == 1 && l && *l == nlohmann::json::array({"pic", k.last});
+  }));
+  ASSERT_EQ(c.plot.now_plot, 40);
+  {
+    const Shot seen = shoot(r);
+    r.keep(std::string("route4 last picture ") + k.name);
+    EXPECT_GT(colours(seen, 22, 62, 856, 376), 8) << k.last << " is blank";
+  }
   ASSERT_TRUE(playThrough(h, 1, [&] { return c.line.now_ending >= 0 && c.plot.zt == 1; }));
   EXPECT_EQ(c.line.now_ending, k.ending);
   r.draw();
@@ -293,9 +307,52 @@ TEST_P(Route4Ending, EachEndingIsReachedAndHandsOverByItsClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, Route4Ending,
-                         ::testing::Values(EndingCase{"33 regular close", 33, 3}, EndingCase{"25 the rails", 25, 2},
-                                           EndingCase{"21 the dream", 21, 4}),
+                         ::testing::Values(EndingCase{"33 regular close", 33, 3, "蓄水池"},
+                                           EndingCase{"25 the rails", 25, 2, "铁轨火花"},
+                                           EndingCase{"21 the dream", 21, 4, "铭牌"}),
                          [](const auto& i) { return std::to_string(i.param.ending); });
+
+// Every picture the chapter names is drawn: a frame of the story panel's
+// picture clip, and not one flat colour.
+TEST(StoryRoute4, EveryPictureTheChapterShowsIsDrawn) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  Render r(h.host);
+  std::vector<std::string> labels;
+  auto collect = [&](const Plot::Script& note) {
+    for (const nlohmann::json& l : note)
+      if (l.is_array() && l.size() > 1 && l[0] == "pic" && l[1].is_string()) {
+        const std::string label = l[1].get<std::string>();
+        if (label != "黑屏" && label != "白屏" && label != "clear" &&
+            std::find(labels.begin(), labels.end(), label) == labels.end())
+          labels.push_back(label);
+      }
+  };
+  Plot::Script all;
+  JG_4(all, "桑柘木");
+  YW_4(all, true);
+  collect(all);
+  for (int m = 1; m <= 21; ++m) {
+    h.scene().start(m, false);
+    collect(h.scene().note);
+    h.scene().end();
+  }
+  EXPECT_GE(labels.size(), 18u);
+  Clip* jq = h.panel();
+  jq->gotoAndStop(2);
+  Clip* pic = jq->clip("pic");
+  for (const std::string& label : labels) {
+    SCOPED_TRACE(label);
+    ASSERT_GT(pic->frameOfLabel(label), 0);
+    pic->gotoAndStop(label);
+    if (DisplayObject* cover = pic->child("black")) cover->alpha = 0;
+    const Shot seen = shoot(r);
+    r.keep("route4 picture " + label);
+    EXPECT_GT(colours(seen, 22, 62, 856, 376), 8);
+  }
+  (void)c;
+}
 
 TEST(StoryRoute4, NoChapterSceneStartsOnAnotherRoute) {
   StoryHarness h;

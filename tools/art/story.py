@@ -272,10 +272,10 @@ def pic_palm():
     """掌心: an open palm, scraped, a six-pointed mark burnt into it."""
     out = _dim("#181410", "#070605")
     skin = "#d8b090"
-    out += [ellipse(450, 300, 130, 120, skin)]
-    for i, (dx, top) in enumerate(((-95, 150), (-40, 110), (15, 100), (70, 120))):
-        out.append(rect(450 + dx, top, 44, 200 - top + 60, skin, radius=20))
-    out.append(poly([(330, 280), (280, 220), (300, 200), (360, 250)], skin))
+    out += [rect(345, 225, 215, 205, skin, radius=60), ellipse(452, 400, 100, 40, skin)]
+    for dx, top in ((-98, 140), (-46, 104), (6, 96), (58, 122)):
+        out += [rect(450 + dx, top, 40, 160, skin, radius=20), line([(458 + dx, top + 52), (482 + dx, top + 52)], "#b08866", 1.5, 0.6)]
+    out.append(poly([(350, 300), (292, 238), (282, 214), (302, 206), (372, 262)], skin))
     out += [line([(370, 300), (450, 330), (520, 300)], "#a07a5e", 2, 0.7), line([(380, 360), (470, 370)], "#a07a5e", 2, 0.6)]
     tri = [(450, 235), (490, 305), (410, 305)]
     tri2 = [(450, 329), (410, 259), (490, 259)]
@@ -421,8 +421,8 @@ def _rails(out, spark=True):
     """The track bed: sleepers in perspective, two running rails and the live third rail."""
     out += [poly([(340, 438), (420, 230), (480, 230), (560, 438)], "#14110e")]
     for i in range(9):
-        t = i / 8
-        y = 230 + (438 - 230) * t ** 1.4
+        t = i / 8.6
+        y = 230 + (426 - 230) * t ** 1.4
         hw = 40 + 150 * t ** 1.4
         out.append(rect(450 - hw, y, hw * 2, 4 + 8 * t, "#3a2c20"))
     out += [line([(430, 230), (375, 438)], "#9aa0a8", 3), line([(470, 230), (525, 438)], "#9aa0a8", 3),
@@ -479,9 +479,10 @@ def pic_rail_sparks():
     """铁轨火花: white-blue sparks over the rails in the tunnel, a lone high-heeled shoe on a sleeper."""
     out = _dim("#0a0e16", "#030406")
     _rails(out)
-    out += glow(520, 340, 220, 110, "#a0d0ff", 0.35, rings=6)
-    out += [poly([(380, 400), (430, 396), (436, 404), (440, 420), (420, 418), (392, 412)], "#1a1010"),
-            line([(432, 404), (436, 426)], "#1a1010", 3)]
+    out += glow(560, 350, 260, 120, "#a0d0ff", 0.45, rings=6)
+    shoe = [(360, 404), (410, 398), (424, 388), (440, 392), (444, 410), (426, 414), (372, 416)]
+    out += [poly(shoe, "#7a1c26"), line(shoe, "#d0606a", 1.5, 0.7, closed=True),
+            line([(438, 408), (442, 430)], "#7a1c26", 3), ellipse(384, 407, 10, 4, "#2a0a0e")]
     return out + _vignette()
 
 
