@@ -561,7 +561,6 @@ void Map::f_tips(Clip* big, double x, double y) {
 
 void Map::doorTips(Clip* big, Clip* mc, double x, double y) {
   const Door& door = ctx_.play->door();
-  auto& items = ctx_.play->items();
   TextField* lock = big->text("t_lock");
   TextField* note = big->text("t_note");
   for (int i = 1; i < Door::kSides; i += 2) {
