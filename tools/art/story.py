@@ -508,6 +508,9 @@ ROUTE4_PICTURES = (("纸箱人头", pic_box_head), ("入职工牌", pic_badge), 
                    ("松动的桥板", pic_loose_plank), ("铁轨火花", pic_rail_sparks), ("游戏机", pic_gaming_machine))
 PICTURES = PICTURES + ROUTE4_PICTURES
 
+from art.story_route5 import PICTURES as ROUTE5_PICTURES  # noqa: E402  (route 5: the mansion and the reservoir)
+PICTURES = PICTURES + ROUTE5_PICTURES
+
 
 # ---------------------------------------------------------------- the photo wall (room 2, view 2)
 
