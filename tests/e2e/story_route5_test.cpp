@@ -142,10 +142,15 @@ TEST(StoryRoute5, TheFogPlaysAsOftenAsItIsClickedMarkedAsAReplay) {
     }
     h.finish(r, "route5 fog " + std::to_string(k));
   }
-  // a click beside the fog plays nothing
-  h.go(52, 2);
-  h.tap(5, 55);
-  EXPECT_EQ(c.plot.now_plot, -1);
+  // the fog is the window's: the floor and the wall beside it say nothing
+  for (Point p : {Point{450, 420}, Point{60, 200}, Point{200, 200}}) {
+    h.tap(p.x, p.y);
+    EXPECT_EQ(c.plot.now_plot, -1) << p.x << "," << p.y;
+  }
+  // and the window is where the room picture draws it, on the left wall
+  Point at;
+  ASSERT_TRUE(h.pointOn("fog", at));
+  EXPECT_LT(at.x, 150);
 }
 
 TEST(StoryRoute5, TheStairsDownLeadBackToTheSouthCorridor) {

@@ -185,7 +185,7 @@ def pic_swimming():
     out += [rect(X, Y, W, 88, "#05080b")] + glow(620, 130, 24, 14, L.LAMP, 0.5, rings=4)
     out += [line([(620, 150), (600, 420)], L.LAMP, 6, 0.05)]
     out += _ripples(440, 330, 5, 160, 44)
-    out += [ellipse(440, 326, 26, 20, "#120c0a"), poly([(410, 340), (470, 340), (500, 380), (380, 380)], DRESS, 0.55),
+    out += [ellipse(440, 326, 26, 20, "#120c0a"), poly([(414, 336), (466, 336), (486, 372), (394, 372)], DRESS, 0.2),
             line([(414, 330), (360, 300)], "#d8c4ac", 5, 0.9), line([(466, 330), (520, 302)], "#d8c4ac", 5, 0.9)]
     out += _waves(180, 420, 6, alpha=0.18)
     return out + _vignette()
@@ -204,7 +204,7 @@ def pic_girl_on_floor():
             poly([(420, 350), (480, 346), (490, 362), (430, 366)], "#2e4a62"),
             ellipse(220, 360, 24, 18, "#d8c4ac"), ellipse(212, 356, 28, 18, "#0c0a0a"),
             poly([(196, 352), (150, 372), (200, 372)], "#0c0a0a"),
-            line([(300, 372), (300, 396)], "#d8c4ac", 6), ellipse(520, 374, 16, 6, "#101010")]
+            line([(300, 376), (262, 394), (236, 396)], "#d8c4ac", 6), ellipse(520, 374, 16, 6, "#101010")]
     out += [ellipse(560, 380, 30, 8, WATER_HI, 0.25), ellipse(180, 390, 40, 8, WATER_HI, 0.2)]
     out.append(rect(430, 352, 8, 6, "#40d060", 0.9))  # the chip on the uniform's chest
     return out + _vignette()
@@ -262,7 +262,7 @@ def pic_reaching_hand():
 def pic_two_girls():
     """两个女孩: a memory in white: two small girls hand in hand on the pond's bank, one soaked, one in a white dress."""
     out = _ground("#dad8d0", "#b0aca0")
-    out += [ellipse(450, 400, 380, 60, "#8a9a88", 0.6), ellipse(450, 420, 300, 40, "#6e8a86", 0.6)]
+    out += [ellipse(450, 396, 380, 40, "#8a9a88", 0.6), ellipse(450, 414, 300, 22, "#6e8a86", 0.6)]
     out += _girl(390, 380, 1.3, dress="#c8d8e8")
     out += _girl(510, 380, 1.3)
     out += [line([(412, 302), (488, 302)], "#d8c4ac", 5)]
