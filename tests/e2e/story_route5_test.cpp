@@ -108,6 +108,15 @@ TEST(StoryRoute5, TheNoteComesUnderTheDoorFirstAndTheDollsLegIsRemarkedOn) {
   h.click("fog");
   ASSERT_TRUE(h.running(1));
   EXPECT_EQ(c.sounds.lastMusicKey(), "m_bgm") << "the first modules keep the room's music";
+  // the note's words on the story line, over its picture
+  Plot& s = h.scene();
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    const json* l = s.lineAt(s.num);
+    return c.plot.zt == 1 && l && l->is_array() && (*l)[0] == 5 && h.td().find("第五颗星熄灭了") != std::string::npos;
+  }));
+  EXPECT_EQ(h.panel()->clip("pic")->currentLabel(), "便笺");
+  r.draw();
+  r.keep("route5 reading the note");
   h.finish(r, "route5 the note");
   EXPECT_EQ(c.play->wpl().placeOf(17), 0) << "the note is in the bag";
   EXPECT_EQ(story(c).aim.aim, 2) << "the opening's objective, to find a way out, stands";
@@ -163,11 +172,20 @@ TEST(StoryRoute5, TheStairsDownLeadBackToTheSouthCorridor) {
   ASSERT_TRUE(h.running(4));
   std::vector<int> rooms;
   std::string music;
+  bool heard = false;
   ASSERT_TRUE(playThrough(h, 1, [&] {
     if (rooms.empty() || rooms.back() != c.room.room) rooms.push_back(c.room.room);
     if (c.plot.now_plot == 50) music = c.sounds.lastMusicKey();
+    // the voice from nowhere: the unknown speaker over the memory of the piano room
+    if (!heard && c.plot.zt == 1 && h.td().rfind("???：", 0) == 0) {
+      heard = true;
+      EXPECT_EQ(h.panel()->clip("pic")->currentLabel(), "琴房");
+      r.draw();
+      r.keep("route5 the voice on the stairs");
+    }
     return false;
   }));
+  EXPECT_TRUE(heard);
   EXPECT_EQ(rooms, (std::vector<int>{51, 54, 51, 54})) << "down, back up, down again";
   EXPECT_EQ(c.room.room, 54);
   EXPECT_EQ(c.room.cam, 4) << "at the head of the stairs";
