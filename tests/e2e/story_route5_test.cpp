@@ -148,6 +148,8 @@ TEST(StoryRoute5, TheFogPlaysAsOftenAsItIsClickedMarkedAsAReplay) {
     EXPECT_EQ(rec->alpha, k > 1 ? 1 : 0) << "the replay mark";
     if (k > 1) {
       EXPECT_EQ(h.td(), "情节回放");
+      r.draw();
+      r.keep("route5 fog replay " + std::to_string(k));
     }
     h.finish(r, "route5 fog " + std::to_string(k));
   }
