@@ -7,6 +7,7 @@
 #include "juqing/clips/JG_5.h"
 #include "juqing/clips/YW_5.h"
 #include "miti/Miti.h"
+#include "sl/SL_data.h"
 #include "tests/e2e/StoryPlay.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -381,6 +382,35 @@ TEST(StoryRoute5, NoChapterSceneStartsOnAnotherRoute) {
   c.line.line_index = 5;
   h.tap();
   EXPECT_EQ(c.plot.now_plot, 50);
+}
+
+// A save at the reservoir's edge keeps the chapter's counters and the
+// reservoir's story mark: a load after the plunge offers the water again.
+TEST(StoryRoute5, ASaveAtTheReservoirKeepsTheChapterAndItsStoryMark) {
+  Route5 h;
+  Render r(h.host);
+  h.enterPastTheNote(r);
+  Ctx& c = h.ctx();
+  h.go(152, 1);
+  h.tap();
+  ASSERT_TRUE(h.running(5));
+  h.finish(r, "route5 the reservoir");
+  SL_data::save(c, c.sl.slot(3));
+  h.go(152, 2);
+  h.click("d119");
+  ASSERT_TRUE(h.running(6));
+  EXPECT_EQ(c.play->map().plot[152], 0);
+  h.scene().end();
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  ASSERT_TRUE(SL_data::load(c, c.sl.slot(3)));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
+  EXPECT_EQ(c.play->map().plot[152], 1) << "automatic walks still keep out of the reservoir";
+  EXPECT_EQ(h.scene().done[5], 1);
+  EXPECT_EQ(h.scene().done[6], 0);
+  EXPECT_EQ(h.scene().done[1], 1);
+  h.go(152, 2);
+  h.click("d119");
+  EXPECT_TRUE(h.running(6)) << "the water is offered again";
 }
 
 }  // namespace
