@@ -6,6 +6,7 @@
 #include "juqing/clips/JG_4.h"
 #include "juqing/clips/YW_4.h"
 #include "miti/Miti.h"
+#include "miti/_26_Poker.h"
 #include "tests/e2e/StoryPlay.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -215,6 +216,50 @@ TEST(StoryRoute4, TheStaffOfficeTheMachinesAndLeavingTheTable) {
   EXPECT_EQ(h.scene().done[22], 1);
 }
 
+// The card table's new-game button: refused before the stock game, the
+// decision to gamble once, then the table deals; refused again once the
+// gambling is over.
+TEST(StoryRoute4, TheCardTableWaitsForTheStockGameAndClosesAfterTheGambling) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  Render r(h.host);
+  h.scene().done[15] = 1;  // the machines have been seen
+  h.go(46, 8);
+  if (!c.play->room().cameraLayer()->find("m26/b_newGame")) GTEST_SKIP() << "no card table in this build";
+  auto* table = dynamic_cast<_26_Poker*>(c.play->miti()[26].get());
+  ASSERT_TRUE(table);
+  ASSERT_EQ(h.miti(7).zt, 0);
+  h.click("m26/b_newGame");
+  ASSERT_TRUE(h.running(16));
+  h.finish(r, "route4 refusal before the stock game");
+  EXPECT_EQ(table->gameState(), _26_Poker::INIT) << "the refusal dealt no game";
+  h.miti(7).zt = 1;  // the stock game has been played
+  h.click("m26/b_newGame");
+  ASSERT_TRUE(h.running(17));
+  h.finish(r, "route4 the decision to gamble");
+  EXPECT_EQ(table->gameState(), _26_Poker::INIT);
+  h.click("m26/b_newGame");
+  EXPECT_EQ(c.plot.now_plot, -1);
+  EXPECT_TRUE(table->dealing() || table->gameState() != _26_Poker::INIT) << "the table deals";
+  // the hand played out: stand, and the dealer finishes
+  Clip* layer = c.play->room().cameraLayer();
+  for (int i = 0; i < 40 && !layer->find("m26/b_newGame")->visible; ++i) {
+    h.until([&] { return !table->dealing(); }, 400);
+    if (layer->find("m26/b_end")->visible) h.click("m26/b_end");
+  }
+  h.scene().done[22] = 1;  // the gambling is over
+  {
+    ASSERT_TRUE(c.play->room().cameraLayer()->find("m26/b_newGame")->visible);
+    h.click("m26/b_newGame");
+    ASSERT_TRUE(h.running(16));
+    EXPECT_NE(std::find(h.scene().note.begin(), h.scene().note.end(),
+                        nlohmann::json::array({4, "赌局已经结束了。见好就收，这是最后一条规矩。"})),
+              h.scene().note.end());
+    h.finish(r, "route4 refusal after the gambling");
+  }
+}
+
 TEST(StoryRoute4, TheRailsAskEveryTimeAndGivingUpLeavesThePlayerOnThePlatform) {
   Route4 h;
   h.enter();
@@ -352,6 +397,26 @@ TEST(StoryRoute4, EveryPictureTheChapterShowsIsDrawn) {
     EXPECT_GT(colours(seen, 22, 62, 856, 376), 8);
   }
   (void)c;
+}
+
+// What route 4 finds already done when its photo is chosen, and the rule
+// that lights the hexagram's first mark once room 117 has been visited.
+TEST(StoryRoute4, TheRouteStartsWithTheSewerDoorsOpenTheLeverBoxSetAndTheBadgeHeld) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  for (int d : {119, 120, 121, 122}) EXPECT_EQ(c.play->door().d[size_t(d)].state, 1) << d;
+  EXPECT_EQ(h.miti(19).zt, 2);
+  EXPECT_EQ(c.play->items()[80]->get, 1);
+  const auto mark = [&] {
+    const auto& a = h.miti(1).re_arr;
+    return a.is_array() && !a.empty() && a[0] == 1;
+  };
+  h.host.frame();
+  EXPECT_FALSE(mark());
+  c.play->map().room[117] = 1;
+  h.host.frame();
+  EXPECT_TRUE(mark());
 }
 
 TEST(StoryRoute4, NoChapterSceneStartsOnAnotherRoute) {
