@@ -45,7 +45,9 @@ FRAMES = 166  # view clip frames: frame number = room number
 SYMBOLS = {}
 # Clue pictures defined with the items (tools/make_items.py), drawn from the view's (0, 0):
 # (room, view) -> symbol. The code box's clue is projected on the meeting room's screen.
-CLUES = {(1, 2): "Clue_CodeBox", (135, 1): "Clue_Heel"}
+CLUES = {(1, 2): "Clue_CodeBox", (135, 1): "Clue_Heel",
+         # the dial puzzles' clues (tools/make_dials.py)
+         (44, 2): "Clue_Cards", (135, 2): "Clue_Bullets", (37, 2): "Clue_Knocks"}
 DOOR_DRAWINGS = {}  # a door's drawing -> its symbol
 KINDS = {"red": W.RED_SIDES, "lift": W.LIFT_SIDES, "stairs": W.STAIR_SIDES, "hole": W.HOLE_SIDES,
          "sealed": set(W.SINGLE_SIDES)}
@@ -169,7 +171,7 @@ PUZZLE_FALLBACK = {
 }
 # Small clue and effect clips: (kind, size w x h, elevation, what they look like)
 SMALL_CLIPS = {
-    "t_m23": ("ground", (120, 80), 0, "note"), "t_m18": ("wall", (110, 60), 150, "scrawl"),
+    "t_m23": ("ground", (120, 80), 0, "note"), "t_m18": ("wall", (150, 56), 150, "scrawl"),
     "t_m17": ("wall", (56, 30), 110, "scrawl"), "t_m31": ("wall", (260, 150), 120, "scrawl"),
     "t_m12": ("wall", (176, 45), 170, "note"), "t_m1": ("ground", (120, 30), 0, "scrawl_red"),
     "s_t_m32": ("wall", (30, 26), 210, "note"),
@@ -1017,7 +1019,8 @@ def external_symbols():
     """Symbols other asset files define (the puzzle generators), and their fronts.
 
     Such a symbol is not drawn here; where the file gives a front [w, h], the
-    symbol fills (0, 0)-(w, h) and is scaled onto its spot like a placeholder.
+    symbol fills (0, 0)-(w, h) and is scaled onto its spot like a placeholder
+    ([x, y, w, h]: the front is that part of it, the rest reaches beyond).
     A spot {"room view clip": [x, y, scale]} places that clip there instead.
     """
     names, fronts, spots = set(), {}, {}
@@ -1060,8 +1063,8 @@ def placeholder_puzzles(plan):
             continue  # the photo wall and its photos are drawn by tools/make_story.py
         if sym in EXTERNAL:
             if sym in EXTERNAL_FRONTS:
-                w, h = EXTERNAL_FRONTS[sym]
-                STD[sym] = (0, 0, w, h)
+                front = EXTERNAL_FRONTS[sym]
+                STD[sym] = tuple(front) if len(front) == 4 else (0, 0, *front)
             continue
         pal = pal_cache.setdefault(area, R.Palette("meeting" if area in ("mall",) else area))
         rng = random.Random(sum(map(ord, sym)))

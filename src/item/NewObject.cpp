@@ -17,13 +17,20 @@
 #include "juqing/_9_BeginTips.h"
 #include "miti/_12_Seven.h"
 #include "miti/_17_Brick.h"
+#include "miti/_18_Switch.h"
+#include "miti/_19_Switch.h"
 #include "miti/_20_Heel.h"
+#include "miti/_21_Bullet.h"
+#include "miti/_22_Bug.h"
 #include "miti/_23_BMW.h"
 #include "miti/_24_Math.h"
 #include "miti/_26_Poker.h"
 #include "miti/_28_Money.h"
+#include "miti/_29_ZST.h"
+#include "miti/_30_KAQJ.h"
 #include "miti/_31_Mask.h"
 #include "miti/_32_BaiBan.h"
+#include "miti/_33_Hide.h"
 #include "miti/_34_Screen.h"
 #include "miti/_4_WaWa.h"
 #include "miti/_6_PassWord.h"
@@ -86,6 +93,8 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     miti<_6_PassWord>(6), miti<_12_Seven>(12), miti<_17_Brick>(17), miti<_20_Heel>(20),
     miti<_23_BMW>(23), miti<_24_Math>(24), miti<_31_Mask>(31), miti<_32_BaiBan>(32),
     // dials, slots and counters
+    miti<_18_Switch>(18), miti<_19_Switch>(19), miti<_21_Bullet>(21), miti<_22_Bug>(22), miti<_29_ZST>(29),
+    miti<_30_KAQJ>(30), miti<_33_Hide>(33),
     // the card table and the machines
     miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects

@@ -216,9 +216,8 @@ void Plot::hidePic() {
   S.fade += kPicStep;
   if (cover) cover->alpha = std::min(1.0, S.fade);
   if (S.fade < kEased - 1e-9) return;
+  if (cover) cover->alpha = 1;
   if (pic) pic->gotoAndStop(1);
-  // the cover lives on every frame: once the picture is gone it must not black out the play
-  if (cover) cover->alpha = 0;
   ctx_.plot.zt = 1;
   stopFade();
   if (lastLine()) end();

@@ -14,6 +14,7 @@
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
 #include "runtime/Store.h"
+#include "shell/ScoreScreen.h"
 #include "shell/ShuangJi.h"
 #include "shell/Time.h"
 #include "sl/SL.h"
@@ -118,6 +119,7 @@ struct Ctx {
   Platform platform;
   Time time;                          // the play clock
   std::function<void()> showWaiting;  // covers the top clip with a waiting screen (set by Game)
+  std::function<void()> startCredits;  // starts the credits roll on the credits screen (set by Game)
   std::function<void(int)> openExit;  // the exit dialog on face 1 (leave the play) or 2 (quit), set by Game
   std::function<int(int)> endingClass;  // class (1..5) of an ending from the endings table; 0 unknown
   std::shared_ptr<void> monologue;    // the title monologue while it runs
@@ -134,6 +136,7 @@ struct Ctx {
   MoveAiFields moveAi;
   GdFields gd;
   TakePicFields takePic;
+  ScoreFields score;  // the last score screen's figures
   Main* play = nullptr;  // the play controller while a play runs: its object lists and world objects
 
   void log(std::string_view topic, std::string_view text) const { platform.log.write(topic, text); }

@@ -4,10 +4,12 @@
 #include "item/ItemClips.h"
 #include "shell/Ckgl.h"
 #include "shell/ClipScripts.h"
+#include "shell/EndingsPage.h"
 #include "shell/ExitGame.h"
 #include "shell/ID.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
+#include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
 #include "shell/Waiting.h"
 
@@ -83,6 +85,8 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
       if (main_) main_->bgm();
     });
   };
+  ctx.startCredits = [this] { staff_ = std::make_unique<Staff>(ctx_); };
+  endings_ = std::make_unique<EndingsPage>(ctx_);
   ctx.openExit = [this](int face) { exitGame_ = std::make_unique<ExitGame>(ctx_, face); };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
@@ -145,6 +149,8 @@ std::string Game::noticeText() const {
 void Game::onRelease(Event&) {
   if (ctx_.main.waiting) return;
   const double zt = ctx_.game.zt;
+  // The release that opens the endings page is not also a click on its gallery.
+  const bool onEndings = (zt == 2 || zt == -2) && topClip() && topClip()->currentLabel() == "end";
   if (zt == -3) {
     Clip* ss = ctx_.game.MC;
     if (!ss) return;
@@ -183,7 +189,7 @@ void Game::onRelease(Event&) {
     } else if (hit("t_finish")) {
       ctx_.game.zt = 2;
       if (Clip* top = topClip()) top->gotoAndStop("end");
-      takeScreenClip();
+      openEndings();
       ctx_.sounds.f_sound("page");
     } else if (hit("t_lxzz", false)) {
       ctx_.game.zt = 5;
@@ -206,7 +212,10 @@ void Game::onRelease(Event&) {
     } else {
       debug_reset_cnt = 0;
     }
+  } else if (zt == 2 && endings_->card()) {
+    // this release closed the profile card; what lies under the card stays put
   } else if (zt == 2) {
+    endings_->recordClick();
     if (hit("t_load")) {
       ctx_.game.zt = -2;
       panel_ = std::make_unique<PlaceholderPanel>(ctx_, "读取进度", "存档与读档界面正在整理中，\n敬请期待。",
@@ -226,7 +235,7 @@ void Game::onRelease(Event&) {
         if (ctx_.line.now_ending < 30) {
           ctx_.game.zt = 2;
           top->gotoAndStop(4);
-          takeScreenClip();
+          openEndings();
         } else {
           ctx_.game.zt = 0;
           top->gotoAndStop(2);
@@ -236,6 +245,15 @@ void Game::onRelease(Event&) {
       }
     }
   }
+  Clip* top = topClip();
+  if (onEndings && top && top->currentLabel() == "end" && ctx_.game.zt != -2) endings_->profileCardStep();
+}
+
+void Game::openEndings() {
+  takeScreenClip();
+  EndingsPage::showEnding(ctx_);
+  EndingsPage::showRw(ctx_);
+  EndingsPage::showObj(ctx_);
 }
 
 void Game::menuHover() {
@@ -282,6 +300,7 @@ void Game::onFrame() {
   }
   if (main_ && !main_->frame()) main_.reset();
   if (waiting_ && waiting_->done()) waiting_.reset();
+  if (staff_ && !staff_->running()) staff_.reset();
   logScreen();
 }
 

@@ -10,9 +10,11 @@
 #include "juqing/common/RouteStart.h"
 #include "shell/Ckgl.h"
 #include "shell/Ctx.h"
+#include "shell/EndingsPage.h"
 #include "shell/Gt.h"
 #include "shell/Option.h"
 #include "shell/PlayHosts.h"
+#include "shell/ScoreScreen.h"
 #include "shell/ShuangJi.h"
 #include "world/Door.h"
 #include "world/Gd.h"
@@ -452,6 +454,16 @@ void Main::gameOver() {
   if (Clip* top = ctx_.game.MC) {
     top->gotoAndStop(int(ctx_.game.zt) + 2);
     ctx_.main.MC = top->clip("mc");
+  }
+  // The map goes with the play; the score screen may come after the credits.
+  ctx_.score.autoMove = map_->autoMove;
+  if (ctx_.game.zt == 2) {
+    EndingsPage::showEnding(ctx_);
+    EndingsPage::showRw(ctx_);
+  } else if (ctx_.game.zt == 4) {
+    ScoreScreen::showScore(ctx_);
+  } else if (ctx_.game.zt == 3 && ctx_.startCredits) {
+    ctx_.startCredits();
   }
   m.ending.clear();
   if (ctx_.game.zt != 2 && ctx_.showWaiting) ctx_.showWaiting();

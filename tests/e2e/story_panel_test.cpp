@@ -78,10 +78,16 @@ TEST(StoryPanel, EachOfferedOptionStandsOnAPlateWithAMarker) {
   h.host.stage.pointerMove(s1.x + 200, s1.y + s1.h / 2);
   const Shot hovered = shoot(canvas);
   EXPECT_EQ(hovered.at(int(s1.x) + 300, int(s1.y) + 2), 0x00FFFFu);
-  // once answered, the plates go
-  h.tap(s1.x + 200, s1.y + s1.h / 2);
+  // once answered (here the other option), the plates and every lit line go
+  const Rect s2 = h.screen()->text("s2")->getBounds();
+  h.tap(s2.x + 200, s2.y + s2.h / 2);
   EXPECT_FALSE(c.plot.showSelect);
-  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(jq->child("o" + std::to_string(k))->visible) << k;
+  EXPECT_EQ(s.select, 2);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_FALSE(jq->child("o" + std::to_string(k))->visible) << k;
+    EXPECT_FALSE(h.screen()->text("s" + std::to_string(k))->background) << k;
+  }
+  EXPECT_NE(shoot(canvas).at(int(s1.x) + 300, int(s1.y) + 2), 0x00FFFFu) << "a cyan band stays behind";
 }
 
 }  // namespace

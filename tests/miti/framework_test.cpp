@@ -126,3 +126,24 @@ TEST(MitiFramework, AGenericPuzzleKeepsItsStateThroughReleases) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The release's puzzle: a clue or socket in the room view in play state 1,
+// the open close-up in play state 4 (story scenes and hints read it).
+TEST(MitiFramework, NowMitiNamesThePuzzleTheReleaseConcerns) {
+  MitiPlay p;
+  p.standAt(53, 2);
+  p.clickLayer("t_m17");  // the brick's recess
+  EXPECT_EQ(p.ctx().miti.now_miti, 17);
+  p.clickViewCorner();
+  EXPECT_EQ(p.ctx().miti.now_miti, -1);
+  p.standAt(34, 2);
+  p.clickLayer("s_m23");
+  p.clickKey(23, "b1");
+  EXPECT_EQ(p.ctx().miti.now_miti, 23);
+}
+
+}  // namespace
+}  // namespace qm::test
