@@ -284,7 +284,8 @@ struct EndingCase {
   const char* name;
   int ending;
   double screen;     // Game's screen state: 2 endings page, 3 credits, 4 score screen
-  const char* last;  // the last picture before the screen goes black
+  const char* last;    // the last picture before the screen goes black, "" when portraits close it
+  int speaker;         // a key moment on the way: the first line of this speaker
 };
 
 class Route4Ending : public ::testing::TestWithParam<EndingCase> {};
@@ -329,14 +330,23 @@ TEST_P(Route4Ending, EachEndingIsReachedAndHandsOverByItsClass) {
       for (int d : {81, 82, 37, 38}) EXPECT_EQ(c.play->door().d[size_t(d)].state, 1) << d;
     }
   }
-  // the ending's last picture, then the end of the play
+  // a key moment of the sequence, the speaker's words on the story line
   Plot& s = h.scene();
   ASSERT_TRUE(playThrough(h, 1, [&] {
     const nlohmann::json* l = s.lineAt(s.num);
-    return c.plot.zt == 1 && l && *l == nlohmann::json::array({"pic", k.last});
+    return c.plot.zt == 1 && l && l->is_array() && l->size() == 2 && (*l)[0] == k.speaker;
   }));
   ASSERT_EQ(c.plot.now_plot, 40);
-  {
+  r.draw();
+  r.keep(std::string("route4 moment ") + k.name);
+  EXPECT_NE(h.td().find((*s.lineAt(s.num))[1].get<std::string>()), std::string::npos);
+  // the ending's last picture (for 33 the meeting itself is the last), then the end of the play
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    const nlohmann::json* l = s.lineAt(s.num);
+    return !*k.last || (c.plot.zt == 1 && l && *l == nlohmann::json::array({"pic", k.last}));
+  }));
+  ASSERT_EQ(c.plot.now_plot, 40);
+  if (*k.last) {
     const Shot seen = shoot(r);
     r.keep(std::string("route4 last picture ") + k.name);
     EXPECT_GT(colours(seen, 22, 62, 856, 376), 8) << k.last << " is blank";
@@ -352,9 +362,9 @@ TEST_P(Route4Ending, EachEndingIsReachedAndHandsOverByItsClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, Route4Ending,
-                         ::testing::Values(EndingCase{"33 regular close", 33, 3, "蓄水池"},
-                                           EndingCase{"25 the rails", 25, 2, "铁轨火花"},
-                                           EndingCase{"21 the dream", 21, 4, "铭牌"}),
+                         ::testing::Values(EndingCase{"33 regular close", 33, 3, "", 5},
+                                           EndingCase{"25 the rails", 25, 2, "铁轨火花", 4},
+                                           EndingCase{"21 the dream", 21, 4, "铭牌", 8}),
                          [](const auto& i) { return std::to_string(i.param.ending); });
 
 // Every picture the chapter names is drawn: a frame of the story panel's
