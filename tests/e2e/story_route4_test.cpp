@@ -306,7 +306,7 @@ TEST_P(Route4Ending, EachEndingIsReachedAndHandsOverByItsClass) {
   } else {
     if (k.ending == 33) c.play->items()[59]->gt();
     h.go(118, 2);
-    c.play->door().d[133].state = 1;  // the lab's way on, opened
+    ASSERT_EQ(c.play->door().d[133].state, 2);  // bolted on this side: the click draws the bolt
     h.click("d133");
     ASSERT_TRUE(h.running(9));
     ASSERT_TRUE(playThrough(h, 1, [&] { return h.scene().now_module != 9; }));
@@ -427,6 +427,72 @@ TEST(StoryRoute4, TheRouteStartsWithTheSewerDoorsOpenTheLeverBoxSetAndTheBadgeHe
   c.play->map().room[117] = 1;
   h.host.frame();
   EXPECT_TRUE(mark());
+}
+
+// Releases that must start nothing: the first row that holds decides, and a
+// row's own conditions all count.
+TEST(StoryRoute4, ARowStartsOnlyWhenAllItsConditionsHold) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  // the coffin comes before the lift's refusal on the same release
+  h.go(43, 2);
+  h.click("d73");
+  EXPECT_TRUE(h.running(1));
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  // the box while it is still closed
+  h.go(43, 3);
+  h.closeUp(25);
+  h.click("m25");
+  EXPECT_EQ(c.plot.now_plot, -1);
+  // the reservoir before the gas
+  h.go(152, 1);
+  h.tap();
+  EXPECT_EQ(c.plot.now_plot, -1) << "module 12 waits for the mask's relief";
+  // the lab door, locked from this side: a door that will not open starts nothing;
+  // the click that draws its bolt opens it and the gas follows on the same release
+  h.go(118, 2);
+  c.play->door().d[133].state = 0;
+  h.click("d133");
+  EXPECT_EQ(c.plot.now_plot, -1) << h.scene().now_module;
+  c.play->door().d[133].state = 2;
+  h.click("d133");
+  EXPECT_TRUE(h.running(9));
+}
+
+// The music: every start stops it, except the lift's refusal; the gas
+// plays its danger cue and the locked door its sound, in that order.
+TEST(StoryRoute4, ScenesStopTheMusicAndTheGasPlaysItsCuesInOrder) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  h.go(43, 2);
+  c.sounds.f_bgm("m_bgm");
+  h.tap();
+  ASSERT_TRUE(h.running(1));
+  EXPECT_EQ(c.sounds.lastMusicKey(), "clear");
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  c.sounds.f_bgm("m_bgm");
+  h.click("d73");
+  ASSERT_TRUE(h.running(19));
+  EXPECT_EQ(c.sounds.lastMusicKey(), "m_bgm");
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  c.play->items()[59]->gt();
+  h.go(118, 2);
+  c.play->door().d[133].state = 1;
+  h.click("d133");
+  ASSERT_TRUE(h.running(9));
+  std::vector<std::string> music;
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    if (music.empty() || music.back() != c.sounds.lastMusicKey()) music.push_back(c.sounds.lastMusicKey());
+    return h.scene().now_module != 9;
+  }));
+  EXPECT_EQ(music, (std::vector<std::string>{"clear", "m_危险2", "clear"}));
+  const std::vector<std::string> effects = c.sounds.takeEffectKeys();
+  EXPECT_NE(std::find(effects.begin(), effects.end(), "lock"), effects.end());
 }
 
 TEST(StoryRoute4, NoChapterSceneStartsOnAnotherRoute) {
