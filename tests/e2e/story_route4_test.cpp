@@ -495,6 +495,25 @@ TEST(StoryRoute4, ScenesStopTheMusicAndTheGasPlaysItsCuesInOrder) {
   EXPECT_NE(std::find(effects.begin(), effects.end(), "lock"), effects.end());
 }
 
+// The dream's waking recognises the girl only when the office computer's
+// screen saver has been seen.
+TEST(StoryRoute4, TheDreamNamesTheGirlOnlyAfterTheScreenSaverWasSeen) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  auto named = [&] {
+    h.scene().start(10, false);
+    const auto& note = h.scene().note;
+    const bool n = std::find(note.begin(), note.end(), nlohmann::json::array({"知道名字", 7})) != note.end();
+    h.scene().end();
+    return n;
+  };
+  EXPECT_FALSE(named());
+  h.go(46, 7);  // the screen saver is drawn
+  EXPECT_TRUE(named());
+  (void)c;
+}
+
 TEST(StoryRoute4, NoChapterSceneStartsOnAnotherRoute) {
   StoryHarness h;
   h.freePlay();
