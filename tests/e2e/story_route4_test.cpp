@@ -115,6 +115,10 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
   h.closeUp(25);
   h.click("m25");
   ASSERT_TRUE(h.running(2));
+  ASSERT_TRUE(playThrough(h, 2, [&] { return c.plot.showSelect; }));
+  EXPECT_EQ(c.room.room, 42);
+  r.draw();
+  r.keep("route4 moment the lift's choice");
   ASSERT_TRUE(playThrough(h, 2, [&] { return h.running(3); }));
   ASSERT_TRUE(h.running(3));
   EXPECT_EQ(c.room.room, 42) << "door 73 leads into the north lift";
@@ -124,6 +128,12 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
     ASSERT_NE(jump, note.end());
     EXPECT_EQ(*(jump + 1), nlohmann::json::array({4, "……冷静，裴知夏。慌有什么用？"})) << "calming down adds a line";
   }
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    const nlohmann::json* l = h.scene().lineAt(h.scene().num);
+    return c.plot.zt == 1 && l && l->is_array() && l->size() == 2 && (*l)[0] == 0;
+  }));
+  r.draw();
+  r.keep("route4 moment the voice");
   h.finish(r, "route4 lifts");
   EXPECT_EQ(c.room.room, 29) << "door 214 leads into the south lift";
   EXPECT_EQ(c.room.cam, 2);
