@@ -100,7 +100,7 @@ TEST(StoryOpening, EveryDoorRemarkOfTheRouteOpeningsAgreesWithTheDoorTable) {
   const std::vector<Remark> remarks = {
       {4, "员工办公室的门锁着", 83, "员工办公室", false},
       {4, "北1号电梯的门也打不开", 71, "北1号电梯", false},
-      {4, "会议室的门虚掩着", 75, "会议室", true},
+      {4, "会议室的门也锁着", 75, "会议室", false},
   };
   const std::vector<std::string> doorWords = {"门锁", "锁着", "锁上", "打不开", "虚掩", "开着", "敞开"};
   for (int photo : {3, 4, 5}) {

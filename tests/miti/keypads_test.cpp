@@ -442,6 +442,13 @@ TEST(SevenPictures, TheClueStripShowsTheOrderInTheLabOnly) {
   EXPECT_EQ(p.miti(12).zt, 0);
 }
 
+TEST(RandomCodes, TheSameSeedDrawsTheSameCodes) {
+  MitiPlay a, b;
+  EXPECT_EQ(a.miti(17).re_arr, b.miti(17).re_arr);
+  EXPECT_EQ(a.miti(31).re_arr, b.miti(31).re_arr);
+  EXPECT_EQ(a.miti(31).re, b.miti(31).re);
+}
+
 // A load puts the saved fields back: the codes drawn at the start of the
 // saved play hold, not the new play's.
 TEST(RandomCodes, ACodeSurvivesASaveAndLoadOfItsFields) {
