@@ -6,6 +6,7 @@
 #include "juqing/clips/JG_4.h"
 #include "juqing/clips/YW_4.h"
 #include "miti/Miti.h"
+#include "miti/_26_Poker.h"
 #include "tests/e2e/StoryPlay.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -114,6 +115,10 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
   h.closeUp(25);
   h.click("m25");
   ASSERT_TRUE(h.running(2));
+  ASSERT_TRUE(playThrough(h, 2, [&] { return c.plot.showSelect; }));
+  EXPECT_EQ(c.room.room, 42);
+  r.draw();
+  r.keep("route4 moment the lift's choice");
   ASSERT_TRUE(playThrough(h, 2, [&] { return h.running(3); }));
   ASSERT_TRUE(h.running(3));
   EXPECT_EQ(c.room.room, 42) << "door 73 leads into the north lift";
@@ -123,6 +128,12 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
     ASSERT_NE(jump, note.end());
     EXPECT_EQ(*(jump + 1), nlohmann::json::array({4, "……冷静，裴知夏。慌有什么用？"})) << "calming down adds a line";
   }
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    const nlohmann::json* l = h.scene().lineAt(h.scene().num);
+    return c.plot.zt == 1 && l && l->is_array() && l->size() == 2 && (*l)[0] == 0;
+  }));
+  r.draw();
+  r.keep("route4 moment the voice");
   h.finish(r, "route4 lifts");
   EXPECT_EQ(c.room.room, 29) << "door 214 leads into the south lift";
   EXPECT_EQ(c.room.cam, 2);
@@ -215,6 +226,50 @@ TEST(StoryRoute4, TheStaffOfficeTheMachinesAndLeavingTheTable) {
   EXPECT_EQ(h.scene().done[22], 1);
 }
 
+// The card table's new-game button: refused before the stock game, the
+// decision to gamble once, then the table deals; refused again once the
+// gambling is over.
+TEST(StoryRoute4, TheCardTableWaitsForTheStockGameAndClosesAfterTheGambling) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  Render r(h.host);
+  h.scene().done[15] = 1;  // the machines have been seen
+  h.go(46, 8);
+  if (!c.play->room().cameraLayer()->find("m26/b_newGame")) GTEST_SKIP() << "no card table in this build";
+  auto* table = dynamic_cast<_26_Poker*>(c.play->miti()[26].get());
+  ASSERT_TRUE(table);
+  ASSERT_EQ(h.miti(7).zt, 0);
+  h.click("m26/b_newGame");
+  ASSERT_TRUE(h.running(16));
+  h.finish(r, "route4 refusal before the stock game");
+  EXPECT_EQ(table->gameState(), _26_Poker::INIT) << "the refusal dealt no game";
+  h.miti(7).zt = 1;  // the stock game has been played
+  h.click("m26/b_newGame");
+  ASSERT_TRUE(h.running(17));
+  h.finish(r, "route4 the decision to gamble");
+  EXPECT_EQ(table->gameState(), _26_Poker::INIT);
+  h.click("m26/b_newGame");
+  EXPECT_EQ(c.plot.now_plot, -1);
+  EXPECT_TRUE(table->dealing() || table->gameState() != _26_Poker::INIT) << "the table deals";
+  // the hand played out: stand, and the dealer finishes
+  Clip* layer = c.play->room().cameraLayer();
+  for (int i = 0; i < 40 && !layer->find("m26/b_newGame")->visible; ++i) {
+    h.until([&] { return !table->dealing(); }, 400);
+    if (layer->find("m26/b_end")->visible) h.click("m26/b_end");
+  }
+  h.scene().done[22] = 1;  // the gambling is over
+  {
+    ASSERT_TRUE(c.play->room().cameraLayer()->find("m26/b_newGame")->visible);
+    h.click("m26/b_newGame");
+    ASSERT_TRUE(h.running(16));
+    EXPECT_NE(std::find(h.scene().note.begin(), h.scene().note.end(),
+                        nlohmann::json::array({4, "赌局已经结束了。见好就收，这是最后一条规矩。"})),
+              h.scene().note.end());
+    h.finish(r, "route4 refusal after the gambling");
+  }
+}
+
 TEST(StoryRoute4, TheRailsAskEveryTimeAndGivingUpLeavesThePlayerOnThePlatform) {
   Route4 h;
   h.enter();
@@ -239,7 +294,8 @@ struct EndingCase {
   const char* name;
   int ending;
   double screen;     // Game's screen state: 2 endings page, 3 credits, 4 score screen
-  const char* last;  // the last picture before the screen goes black
+  const char* last;    // the last picture before the screen goes black, "" when portraits close it
+  int speaker;         // a key moment on the way: the first line of this speaker
 };
 
 class Route4Ending : public ::testing::TestWithParam<EndingCase> {};
@@ -260,7 +316,7 @@ TEST_P(Route4Ending, EachEndingIsReachedAndHandsOverByItsClass) {
   } else {
     if (k.ending == 33) c.play->items()[59]->gt();
     h.go(118, 2);
-    c.play->door().d[133].state = 1;  // the lab's way on, opened
+    ASSERT_EQ(c.play->door().d[133].state, 2);  // bolted on this side: the click draws the bolt
     h.click("d133");
     ASSERT_TRUE(h.running(9));
     ASSERT_TRUE(playThrough(h, 1, [&] { return h.scene().now_module != 9; }));
@@ -284,14 +340,23 @@ TEST_P(Route4Ending, EachEndingIsReachedAndHandsOverByItsClass) {
       for (int d : {81, 82, 37, 38}) EXPECT_EQ(c.play->door().d[size_t(d)].state, 1) << d;
     }
   }
-  // the ending's last picture, then the end of the play
+  // a key moment of the sequence, the speaker's words on the story line
   Plot& s = h.scene();
   ASSERT_TRUE(playThrough(h, 1, [&] {
     const nlohmann::json* l = s.lineAt(s.num);
-    return c.plot.zt == 1 && l && *l == nlohmann::json::array({"pic", k.last});
+    return c.plot.zt == 1 && l && l->is_array() && l->size() == 2 && (*l)[0] == k.speaker;
   }));
   ASSERT_EQ(c.plot.now_plot, 40);
-  {
+  r.draw();
+  r.keep(std::string("route4 moment ") + k.name);
+  EXPECT_NE(h.td().find((*s.lineAt(s.num))[1].get<std::string>()), std::string::npos);
+  // the ending's last picture (for 33 the meeting itself is the last), then the end of the play
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    const nlohmann::json* l = s.lineAt(s.num);
+    return !*k.last || (c.plot.zt == 1 && l && *l == nlohmann::json::array({"pic", k.last}));
+  }));
+  ASSERT_EQ(c.plot.now_plot, 40);
+  if (*k.last) {
     const Shot seen = shoot(r);
     r.keep(std::string("route4 last picture ") + k.name);
     EXPECT_GT(colours(seen, 22, 62, 856, 376), 8) << k.last << " is blank";
@@ -307,9 +372,9 @@ TEST_P(Route4Ending, EachEndingIsReachedAndHandsOverByItsClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, Route4Ending,
-                         ::testing::Values(EndingCase{"33 regular close", 33, 3, "蓄水池"},
-                                           EndingCase{"25 the rails", 25, 2, "铁轨火花"},
-                                           EndingCase{"21 the dream", 21, 4, "铭牌"}),
+                         ::testing::Values(EndingCase{"33 regular close", 33, 3, "", 5},
+                                           EndingCase{"25 the rails", 25, 2, "铁轨火花", 4},
+                                           EndingCase{"21 the dream", 21, 4, "铭牌", 8}),
                          [](const auto& i) { return std::to_string(i.param.ending); });
 
 // Every picture the chapter names is drawn: a frame of the story panel's
@@ -351,6 +416,111 @@ TEST(StoryRoute4, EveryPictureTheChapterShowsIsDrawn) {
     r.keep("route4 picture " + label);
     EXPECT_GT(colours(seen, 22, 62, 856, 376), 8);
   }
+  (void)c;
+}
+
+// What route 4 finds already done when its photo is chosen, and the rule
+// that lights the hexagram's first mark once room 117 has been visited.
+TEST(StoryRoute4, TheRouteStartsWithTheSewerDoorsOpenTheLeverBoxSetAndTheBadgeHeld) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  for (int d : {119, 120, 121, 122}) EXPECT_EQ(c.play->door().d[size_t(d)].state, 1) << d;
+  EXPECT_EQ(h.miti(19).zt, 2);
+  EXPECT_EQ(c.play->items()[80]->get, 1);
+  const auto mark = [&] {
+    const auto& a = h.miti(1).re_arr;
+    return a.is_array() && !a.empty() && a[0] == 1;
+  };
+  h.host.frame();
+  EXPECT_FALSE(mark());
+  c.play->map().room[117] = 1;
+  h.host.frame();
+  EXPECT_TRUE(mark());
+}
+
+// Releases that must start nothing: the first row that holds decides, and a
+// row's own conditions all count.
+TEST(StoryRoute4, ARowStartsOnlyWhenAllItsConditionsHold) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  // the coffin comes before the lift's refusal on the same release
+  h.go(43, 2);
+  h.click("d73");
+  EXPECT_TRUE(h.running(1));
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  // the box while it is still closed
+  h.go(43, 3);
+  h.closeUp(25);
+  h.click("m25");
+  EXPECT_EQ(c.plot.now_plot, -1);
+  // the reservoir before the gas
+  h.go(152, 1);
+  h.tap();
+  EXPECT_EQ(c.plot.now_plot, -1) << "module 12 waits for the mask's relief";
+  // the lab door, locked from this side: a door that will not open starts nothing;
+  // the click that draws its bolt opens it and the gas follows on the same release
+  h.go(118, 2);
+  c.play->door().d[133].state = 0;
+  h.click("d133");
+  EXPECT_EQ(c.plot.now_plot, -1) << h.scene().now_module;
+  c.play->door().d[133].state = 2;
+  h.click("d133");
+  EXPECT_TRUE(h.running(9));
+}
+
+// The music: every start stops it, except the lift's refusal; the gas
+// plays its danger cue and the locked door its sound, in that order.
+TEST(StoryRoute4, ScenesStopTheMusicAndTheGasPlaysItsCuesInOrder) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  h.go(43, 2);
+  c.sounds.f_bgm("m_bgm");
+  h.tap();
+  ASSERT_TRUE(h.running(1));
+  EXPECT_EQ(c.sounds.lastMusicKey(), "clear");
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  c.sounds.f_bgm("m_bgm");
+  h.click("d73");
+  ASSERT_TRUE(h.running(19));
+  EXPECT_EQ(c.sounds.lastMusicKey(), "m_bgm");
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  c.play->items()[59]->gt();
+  h.go(118, 2);
+  c.play->door().d[133].state = 1;
+  h.click("d133");
+  ASSERT_TRUE(h.running(9));
+  std::vector<std::string> music;
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    if (music.empty() || music.back() != c.sounds.lastMusicKey()) music.push_back(c.sounds.lastMusicKey());
+    return h.scene().now_module != 9;
+  }));
+  EXPECT_EQ(music, (std::vector<std::string>{"clear", "m_危险2", "clear"}));
+  const std::vector<std::string> effects = c.sounds.takeEffectKeys();
+  EXPECT_NE(std::find(effects.begin(), effects.end(), "lock"), effects.end());
+}
+
+// The dream's waking recognises the girl only when the office computer's
+// screen saver has been seen.
+TEST(StoryRoute4, TheDreamNamesTheGirlOnlyAfterTheScreenSaverWasSeen) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  auto named = [&] {
+    h.scene().start(10, false);
+    const auto& note = h.scene().note;
+    const bool n = std::find(note.begin(), note.end(), nlohmann::json::array({"知道名字", 7})) != note.end();
+    h.scene().end();
+    return n;
+  };
+  EXPECT_FALSE(named());
+  h.go(46, 7);  // the screen saver is drawn
+  EXPECT_TRUE(named());
   (void)c;
 }
 

@@ -350,7 +350,7 @@ def pic_office_waking():
     for i in range(12):
         out.append(rect(180, 90 + i * 18, 540, 9, "#e8d8b8", 0.35 + 0.03 * i))
     out += [rect(170, 80, 560, 230, "#000000", 0.0), line([(180, 88), (720, 88)], "#6a6050", 3)]
-    out += [rect(22, 330, 856, 108, "#3a2a24"), ellipse(200, 400, 200, 60, "#5a2a2a"), ellipse(200, 392, 180, 46, "#6a3432")]
+    out += [rect(22, 330, 856, 108, "#3a2a24"), ellipse(230, 396, 180, 40, "#5a2a2a"), ellipse(230, 390, 164, 32, "#6a3432")]
     out += [rect(520, 300, 260, 26, "#4a3424"), rect(540, 326, 20, 100, "#3a281c"), rect(740, 326, 20, 100, "#3a281c")]
     out += glow(450, 160, 360, 140, "#fff0d0", 0.12, rings=5)
     return out + P.soft_edges(856, 376, "#f0e8e0", 0.4, 90, x=22, y=62)
@@ -451,14 +451,17 @@ def pic_bridge():
     """窄桥: the maintenance bridge seen underfoot, its grating, the rails far below."""
     out = _dim("#0a0c10", "#040506")
     _rails(out, spark=False)
-    out += [poly([(380, 62), (520, 62), (600, 438), (300, 438)], "#4a5058", 0.92)]
+    out += [poly([(380, 62), (520, 62), (600, 438), (300, 438)], "#4a5058", 0.8)]
     for i in range(14):
         y = 62 + i * 28
         t = (y - 62) / 376
         out.append(line([(380 - 80 * t, y), (520 + 80 * t, y)], "#22262c", 2))
     out += [line([(370, 62), (280, 438)], "#8a9098", 5), line([(530, 62), (620, 438)], "#8a9098", 5)]
-    out += [poly([(420, 330), (445, 300), (470, 330), (460, 420), (430, 420)], "#1a1a22"),
-            poly([(478, 300), (500, 270), (520, 300), (512, 380), (486, 380)], "#1a1a22")]
+    for cx, cy in ((418, 392), (492, 352)):  # her shoes, seen from above, one step ahead of the other
+        out += [ellipse(cx, cy, 20, 36, "#2a161c"), ellipse(cx, cy - 22, 13, 16, "#3a1e26"),
+                line([(cx - 14, cy + 10), (cx - 8, cy - 30), (cx + 8, cy - 30), (cx + 14, cy + 10)], "#8a4a56", 1.2, 0.6),
+                rect(cx - 6, cy + 30, 12, 8, "#120a0c")]
+    out += [grad(22, 400, 856, 38, "#000000", "#000000", 0, 0.5, hit=False)]
     return out + _vignette()
 
 
