@@ -303,6 +303,9 @@ TEST_P(Route5Ending, EachEndingIsReachedAndHandsOverByItsClass) {
   ASSERT_TRUE(playThrough(h));
   EXPECT_FALSE(c.main.begin);
   EXPECT_EQ(c.game.zt, k.screen);
+  for (int i = 0; i < 90; ++i) h.host.frame();
+  r.draw();
+  r.keep(std::string("route5 after ending ") + k.name);
   EXPECT_EQ(h.endingGot(k.ending), 1);
 }
 
