@@ -325,10 +325,8 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
   auto mid = readDump(d.path + "/midhand.json");
   EXPECT_EQ(mid["items"][108]["re"], 7000);
   auto settled = readDump(d.path + "/settled.json");
-  // the hand is settled: the stake lost, back (a push) or back with as much again; which one
-  // depends on the deck the seed deals after everything else the play has drawn
-  const int balance = settled["items"][108]["re"];
-  EXPECT_TRUE(balance == 7000 || balance == 9000 || balance == 11000) << balance;
+  const int after = settled["items"][108]["re"].get<int>();  // lost, pushed or won: 7000, 9000 or 11000
+  EXPECT_TRUE(after == 7000 || after == 9000 || after == 11000) << after;
   std::map<std::string, nlohmann::json> shown;
   for (const auto& o : readDump(d.path + "/settled.tree.json")) shown[o["path"]] = o;
   const std::string t = "/mc/mc/mc/r/m26/";
