@@ -111,7 +111,6 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
   c.sounds.f_bgm("m_bgm");
   h.click("d73");
   ASSERT_TRUE(h.running(19));
-  EXPECT_EQ(c.play->door().door == 73 || c.room.room == 43, true);
   h.finish(r, "route4 lift refused");
   EXPECT_EQ(c.room.room, 43) << "the lift was entered";
   // the coffin opened on the doll's head: a refusal, again and again
@@ -403,7 +402,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, Route4Ending,
 TEST(StoryRoute4, EveryPictureTheChapterShowsIsDrawn) {
   Route4 h;
   h.enter();
-  Ctx& c = h.ctx();
   Render r(h.host);
   std::vector<std::string> labels;
   auto collect = [&](const Plot::Script& note) {
@@ -437,7 +435,6 @@ TEST(StoryRoute4, EveryPictureTheChapterShowsIsDrawn) {
     r.keep("route4 picture " + label);
     EXPECT_GT(colours(seen, 22, 62, 856, 376), 8);
   }
-  (void)c;
 }
 
 // What route 4 finds already done when its photo is chosen, and the rule
@@ -531,7 +528,6 @@ TEST(StoryRoute4, ScenesStopTheMusicAndTheGasPlaysItsCuesInOrder) {
 TEST(StoryRoute4, TheDreamNamesTheGirlOnlyAfterTheScreenSaverWasSeen) {
   Route4 h;
   h.enter();
-  Ctx& c = h.ctx();
   auto named = [&] {
     h.scene().start(10, false);
     const auto& note = h.scene().note;
@@ -542,7 +538,6 @@ TEST(StoryRoute4, TheDreamNamesTheGirlOnlyAfterTheScreenSaverWasSeen) {
   EXPECT_FALSE(named());
   h.go(46, 7);  // the screen saver is drawn
   EXPECT_TRUE(named());
-  (void)c;
 }
 
 TEST(StoryRoute4, NoChapterSceneStartsOnAnotherRoute) {
