@@ -441,6 +441,16 @@ Value Store::getOr(const std::string& field, const Value& fallback) const {
   return it == fields_.end() ? fallback : it->second;
 }
 
+std::string Store::text(const std::string& field, const std::string& fallback) const {
+  auto it = fields_.find(field);
+  return it == fields_.end() ? fallback : textOr(it->second, fallback);
+}
+
+bool Store::flag(const std::string& field, bool fallback) const {
+  auto it = fields_.find(field);
+  return it == fields_.end() ? fallback : flagOr(it->second, fallback);
+}
+
 void Store::set(const std::string& field, const Value& v) {
   fields_[field] = v;
   db_->markDirty(name_, field);

@@ -11,7 +11,8 @@
 //  - A file that cannot be opened for another reason (locked by another
 //    process, unreadable directory) is left alone; the stores then live in
 //    memory only, persistent() is false and openMessage() says so.
-//  - A stored value that cannot be decoded reads as absent.
+//  - A stored value that cannot be decoded reads as absent; readers treat a
+//    value of the wrong type as absent too (text(), flag(), intIn()).
 //  - Path ":memory:" gives a database that never touches the disk (tests).
 //  - Single-threaded: the game thread owns the StoreDb and its stores.
 #pragma once
@@ -42,6 +43,10 @@ class Store {
   std::optional<Value> get(const std::string& field) const;
   // Convenience: the value, or `fallback` when absent.
   Value getOr(const std::string& field, const Value& fallback) const;
+  // Typed reads: a field that is absent or holds another type reads as
+  // `fallback` (see runtime/Value.h for numbers).
+  std::string text(const std::string& field, const std::string& fallback) const;
+  bool flag(const std::string& field, bool fallback) const;
   void set(const std::string& field, const Value& v);
   void remove(const std::string& field);
   void clear();                        // deletes every field

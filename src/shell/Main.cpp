@@ -428,7 +428,7 @@ void Main::gameOver() {
       Value player = s0.getOr("player", Value::array());
       if (!player.is_array()) player = Value::array();
       while (player.size() <= e) player.push_back(nullptr);
-      player[e] = s0.getOr("ID", "佚名玩家");
+      player[e] = s0.text("ID", "佚名玩家");
       s0.set("player", player);
     }
   } else {
