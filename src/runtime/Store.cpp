@@ -35,6 +35,28 @@ constexpr const char* kMsgMovedTail = "，游戏将以全新存档开始。";
 constexpr const char* kMsgUnavailable = "存档文件暂时无法打开，本次游戏进度将不会保存。";
 constexpr const char* kMsgCannotMove = "存档文件无法读取，也无法另存，本次游戏进度将不会保存。";
 constexpr const char* kMsgReadOnly = "存档文件是只读的，本次游戏进度将不会保存。";
+constexpr const char* kMsgCommitHead = "存档写入失败（";
+constexpr const char* kMsgCommitTail = "），现在的游戏进度没有被保存。";
+
+// What stopped a write, in the player's words.
+const char* commitReason(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_FULL:
+      return "磁盘空间已满";
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return "存档文件夹不允许写入";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "存档文件正被另一个程序占用";
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ABORT:
+      return "存档文件拒绝了写入";
+    default:
+      return "存档文件无法写入";
+  }
+}
 
 // ---- value codec -----------------------------------------------------------
 
@@ -624,17 +646,27 @@ bool StoreDb::commit() {
   }
   if (ok) ok = exec(db_, "COMMIT");
   if (!ok) {
-    if (!commitFailing_)
+    if (!commitFailing_) {
       std::cerr << "Store: commit to " << path_ << " failed: " << sqlite3_errmsg(db_)
                 << "; the changes stay queued\n";
+      commitFailure_ = std::string(kMsgCommitHead) + commitReason(sqlite3_extended_errcode(db_)) + kMsgCommitTail;
+      noticePending_ = true;
+    }
     commitFailing_ = true;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     return false;
   }
   commitFailing_ = false;
+  noticePending_ = false;
   dirty_.clear();
   cleared_.clear();
   return true;
+}
+
+std::string StoreDb::takeCommitNotice() {
+  if (!noticePending_) return {};
+  noticePending_ = false;
+  return commitFailure_;
 }
 
 std::vector<uint8_t> StoreDb::encode(const Value& v) { return Value::to_cbor(v); }

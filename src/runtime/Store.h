@@ -93,6 +93,14 @@ class StoreDb {
   // Returns false (and keeps the changes pending) if the write failed.
   bool commit();
   bool dirty() const { return !dirty_.empty() || !cleared_.empty(); }
+  // True from a failed commit until one succeeds.
+  bool commitFailing() const { return commitFailing_; }
+  // After the first failed commit of a run of failures: a sentence for the
+  // player (Chinese) saying what failed and that progress is not being
+  // kept. Answers it once, then "" until commits succeed and fail again.
+  std::string takeCommitNotice();
+  // The same sentence, for a save by hand that the store refused.
+  const std::string& commitFailure() const { return commitFailure_; }
 
   // Non-empty (Chinese, for the player) when the file found at open was
   // moved aside, or when progress cannot be saved this session.
@@ -127,6 +135,8 @@ class StoreDb {
   std::string movedAside_;
   bool persistent_ = false;
   bool commitFailing_ = false;  // reports a failing commit once, not per frame
+  std::string commitFailure_;   // why the last commit failed, for the player
+  bool noticePending_ = false;
 };
 
 }  // namespace qm
