@@ -76,16 +76,23 @@ bool clickOnPath(GameHost& h, const std::string& path, std::string* why) {
   return true;
 }
 
-ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& text) {
+ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& text,
+                       const std::function<int()>& interrupted) {
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
+  int stopCode = 0;
   auto fail = [&](const std::string& why) {
     return ScriptResult{2, "script line " + std::to_string(lineNo) + ": " + why + ": " + line};
   };
+  // True when the run is to end now: the game quit or a signal came.
+  auto stopped = [&] {
+    if (interrupted && !stopCode) stopCode = interrupted();
+    return stopCode != 0 || h.quitRequested();
+  };
   while (std::getline(in, line)) {
     ++lineNo;
-    if (h.quitRequested()) break;
+    if (stopped()) break;
     std::string body = line;
     if (auto p = body.find_first_not_of(" \t\r"); p != std::string::npos) body = body.substr(p); else body.clear();
     while (!body.empty() && (body.back() == '\r' || body.back() == ' ' || body.back() == '\t')) body.pop_back();
@@ -102,11 +109,11 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
     double a = 0, b = 0;
     if (cmd == "frames") {
       if (args.size() != 1 || !num(0, a) || a < 0) return fail("frames needs a count");
-      for (int i = 0; i < int(a) && !h.quitRequested(); ++i) h.frame();
+      for (int i = 0; i < int(a) && !stopped(); ++i) h.frame();
     } else if (cmd == "wait") {
       if (args.size() != 1 || !num(0, a) || a < 0) return fail("wait needs milliseconds");
       double until = h.stage.nowMs() + a;
-      while (h.stage.nowMs() < until && !h.quitRequested()) h.frame();
+      while (h.stage.nowMs() < until && !stopped()) h.frame();
     } else if (cmd == "click" || cmd == "press" || cmd == "move" || cmd == "release") {
       if (args.size() != 2 || !num(0, a) || !num(1, b)) return fail(cmd + " needs X Y");
       if (cmd == "click" || cmd == "press") h.stage.pointerPress(a, b);
@@ -138,6 +145,7 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
       return fail("unknown command " + cmd);
     }
   }
+  if (stopCode) return {stopCode, "stopped by a signal at script line " + std::to_string(lineNo)};
   return {};
 }
 

@@ -1,6 +1,7 @@
 // The automation script of headless runs: one command per line, '#'
 // comments. See README ("Headless runs") for the commands.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace qm {
@@ -18,6 +19,9 @@ struct ScriptResult {
 // Returns false with a reason when there is no such object or point.
 bool clickOnPath(GameHost& host, const std::string& path, std::string* why = nullptr);
 
-ScriptResult runScript(GameHost& host, SoftwareCanvas& canvas, const std::string& text);
+// `interrupted` (optional) is asked between frames and lines; a non-zero
+// answer (the exit code) ends the run there.
+ScriptResult runScript(GameHost& host, SoftwareCanvas& canvas, const std::string& text,
+                       const std::function<int()>& interrupted = {});
 
 }  // namespace qm
