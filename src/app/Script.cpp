@@ -140,7 +140,9 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
     } else if (cmd == "tree" || cmd == "dump") {
       if (rest.empty()) return fail(cmd + " needs a file");
       auto j = cmd == "tree" ? treeDump(h) : stateDump(h);
-      if (!writeFile(rest, j.dump(1) + "\n")) return fail("could not write " + rest);
+      // A name or text from a damaged file may hold broken bytes: replaced, never fatal.
+      if (!writeFile(rest, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"))
+        return fail("could not write " + rest);
     } else {
       return fail("unknown command " + cmd);
     }

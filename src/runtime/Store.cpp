@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/RichText.h"
+
 namespace qm {
 namespace {
 
@@ -60,37 +62,6 @@ const char* commitReason(int rc) {
 
 // ---- value codec -----------------------------------------------------------
 
-bool validUtf8(const uint8_t* s, size_t n) {
-  static const uint32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-  size_t i = 0;
-  while (i < n) {
-    uint8_t c = s[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t len;
-    uint32_t cp;
-    if ((c & 0xE0) == 0xC0) {
-      len = 2, cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3, cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (n - i < len) return false;
-    for (size_t k = 1; k < len; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    if (cp < kMinForLength[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
-
 // Walks CBOR item heads without building anything, so that a value nested
 // too deep, a length pointing past the end, or broken text is refused before
 // the JSON library recurses into it or allocates for it.
@@ -136,7 +107,7 @@ class CborCheck {
 
   bool chunk(int major, uint64_t len) {
     if (len > remaining()) return false;
-    if (major == 3 && !validUtf8(p_, static_cast<size_t>(len))) return false;
+    if (major == 3 && !isValidUtf8({reinterpret_cast<const char*>(p_), static_cast<size_t>(len)})) return false;
     p_ += len;
     return true;
   }
