@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -12,11 +13,13 @@ namespace qm {
 
 namespace {
 
-bool toNumber(const std::string& s, double& out) {
+// A decimal number within [lo, hi]; "nan", "inf", hex and overflowing text are not.
+bool toNumber(const std::string& s, double lo, double hi, double& out) {
+  if (s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
   try {
     size_t n = 0;
     out = std::stod(s, &n);
-    return n == s.size();
+    return n == s.size() && std::isfinite(out) && out >= lo && out <= hi;
   } catch (...) {
     return false;
   }
@@ -105,17 +108,23 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
       std::string a;
       while (as >> a) args.push_back(a);
     }
-    auto num = [&](size_t i, double& v) { return i < args.size() && toNumber(args[i], v); };
+    auto num = [&](size_t i, double& v, double lo, double hi) {
+      return i < args.size() && toNumber(args[i], lo, hi, v);
+    };
+    auto point = [&](double& v, size_t i) { return num(i, v, -kMaxScriptCoordinate, kMaxScriptCoordinate); };
     double a = 0, b = 0;
     if (cmd == "frames") {
-      if (args.size() != 1 || !num(0, a) || a < 0) return fail("frames needs a count");
+      if (args.size() != 1 || !num(0, a, 0, kMaxScriptFrames) || a != std::floor(a))
+        return fail("frames needs a whole count from 0 to " + std::to_string(int(kMaxScriptFrames)));
       for (int i = 0; i < int(a) && !stopped(); ++i) h.frame();
     } else if (cmd == "wait") {
-      if (args.size() != 1 || !num(0, a) || a < 0) return fail("wait needs milliseconds");
+      if (args.size() != 1 || !num(0, a, 0, kMaxScriptWaitMs))
+        return fail("wait needs milliseconds from 0 to " + std::to_string(int(kMaxScriptWaitMs)));
       double until = h.stage.nowMs() + a;
       while (h.stage.nowMs() < until && !stopped()) h.frame();
     } else if (cmd == "click" || cmd == "press" || cmd == "move" || cmd == "release") {
-      if (args.size() != 2 || !num(0, a) || !num(1, b)) return fail(cmd + " needs X Y");
+      if (args.size() != 2 || !point(a, 0) || !point(b, 1))
+        return fail(cmd + " needs X Y, each within " + std::to_string(int(kMaxScriptCoordinate)) + " of 0");
       if (cmd == "click" || cmd == "press") h.stage.pointerPress(a, b);
       if (cmd == "move") h.stage.pointerMove(a, b);
       if (cmd == "click" || cmd == "release") h.stage.pointerRelease(a, b);

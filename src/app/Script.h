@@ -9,6 +9,12 @@ namespace qm {
 class GameHost;
 class SoftwareCanvas;
 
+// Bounds of one line's numbers: about nine hours of frames, an hour of
+// waiting, points well beyond the stage.
+constexpr double kMaxScriptFrames = 1'000'000;
+constexpr double kMaxScriptWaitMs = 3'600'000;
+constexpr double kMaxScriptCoordinate = 100'000;
+
 struct ScriptResult {
   int exitCode = 0;     // 0 fine, 2 a bad line or a missing path
   std::string message;  // names the line on failure
