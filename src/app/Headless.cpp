@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "app/Desktop.h"
 #include "app/GameHost.h"
+#include "app/Options.h"
 #include "app/Script.h"
 #include "render/Renderer.h"
 
@@ -49,9 +51,13 @@ int runHeadless(const Options& opt) {
   }
   std::string text;
   if (!opt.script.empty()) {
-    std::ifstream f(opt.script, std::ios::binary);
-    if (!f) {
-      std::fprintf(stderr, "quillmere: cannot read the script %s\n", opt.script.c_str());
+    // A directory or a device would read as nothing, or forever.
+    struct stat sb;
+    std::ifstream f;
+    if (stat(opt.script.c_str(), &sb) == 0 && S_ISREG(sb.st_mode)) f.open(opt.script, std::ios::binary);
+    if (!f.is_open()) {
+      std::fprintf(stderr, "quillmere: the script %s is not a file that can be read\n",
+                   quotedShort(opt.script).c_str());
       SDL_Quit();
       return 2;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app/Options.h"
 #include "app/StateDump.h"
 #include "render/Renderer.h"
 
@@ -49,10 +50,12 @@ bool pointInside(Stage& st, DisplayObject& o, double& px, double& py) {
   return found;
 }
 
+// True only when every byte reached the file (a full disk shows at the close).
 bool writeFile(const std::string& path, const std::string& data) {
   std::ofstream f(path, std::ios::binary);
   f << data;
-  return bool(f);
+  f.close();
+  return !f.fail();
 }
 
 }  // namespace
@@ -86,7 +89,7 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
   int lineNo = 0;
   int stopCode = 0;
   auto fail = [&](const std::string& why) {
-    return ScriptResult{2, "script line " + std::to_string(lineNo) + ": " + why + ": " + line};
+    return ScriptResult{2, "script line " + std::to_string(lineNo) + ": " + shortText(why, 200) + ": " + shortText(line)};
   };
   // True when the run is to end now: the game quit or a signal came.
   auto stopped = [&] {

@@ -560,8 +560,53 @@ void SoftwareCanvas::render(const Stage& stage) {
   SDL_RenderPresent(sdl_);
 }
 
+namespace {
+// An SDL stream that collects what is written, so the file itself is
+// written (and every error of it seen, up to the close) by writeWhole.
+size_t SDLCALL appendToVector(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+  auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* b = static_cast<const uint8_t*>(p);
+  out->insert(out->end(), b, b + size * n);
+  return n;
+}
+Sint64 SDLCALL collectedSize(SDL_RWops* rw) {
+  return Sint64(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+// Append-only: a seek answers where the end is, and only "stay" works.
+Sint64 SDLCALL seekCollector(SDL_RWops* rw, Sint64 offset, int whence) {
+  const Sint64 end = collectedSize(rw);
+  if ((whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0) return end;
+  if (whence == RW_SEEK_SET && offset == end) return end;
+  return SDL_SetError("cannot seek in a PNG being written");
+}
+size_t SDLCALL readNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int SDLCALL closeCollector(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+bool writeWhole(const std::string& file, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return false;
+  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  return std::fclose(f) == 0 && wrote;
+}
+}  // namespace
+
 bool SoftwareCanvas::savePng(const std::string& file) const {
-  return surface_ && IMG_SavePNG(surface_, file.c_str()) == 0;
+  if (!surface_) return false;
+  std::vector<uint8_t> png;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = collectedSize;
+  rw->seek = seekCollector;
+  rw->read = readNothing;
+  rw->write = appendToVector;
+  rw->close = closeCollector;
+  rw->hidden.unknown.data1 = &png;
+  if (IMG_SavePNG_RW(surface_, rw, /*freedst=*/1) != 0 || png.empty()) return false;
+  return writeWhole(file, png);
 }
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Options.h"
 #include "tests/e2e/Harness.h"
 
 namespace qm::test {
@@ -245,6 +246,50 @@ TEST(Cli, SigtermAndSigintEndALongRunPromptlyWithTheStoreClosed) {
     StoreDb db(d.path + "/quillmere.sqlite3");
     EXPECT_TRUE(db.store(0).has("ID"));  // what the run wrote was kept
   }
+}
+
+TEST(Cli, OptionValuesThatAreEmptySignedOrPaddedAreRefused) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--seed", "-1"}, {"--seed", " 7"}, {"--seed", "+7"}, {"--seed", "7 "}, {"--seed", ""},
+      {"--seed", "18446744073709551616"}, {"--seed", "0x10"}, {"--data-dir", ""},
+      {"--headless", "--script", ""}};
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args[0] + " [" + args.back() + "]");
+    EXPECT_FALSE(parseOptions(args).error.empty());
+  }
+  EXPECT_EQ(parseOptions({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+  EXPECT_EQ(parseOptions({"--seed", "007"}).seed, 7u);
+  // A huge argument is not repeated whole.
+  const Options o = parseOptions({"--" + std::string(1 << 20, 'x')});
+  EXPECT_LT(o.error.size(), 200u);
+}
+
+TEST(Cli, ScriptsThatAreNotFilesAndWritesThatFailExitWith2AndAShortMessage) {
+  TempDir d;
+  const std::string dd = " --headless --data-dir " + d.path + " ";
+  struct Case {
+    std::string args;
+    const char* says;
+  } cases[] = {
+      {dd + "--script " + d.path, "not a file"},
+      {dd + "--script /dev/null", "not a file"},
+      {dd + "--script ''", "needs a value"},
+      {dd + "--script " + writeScript(d.path, "frames 1\nscreenshot /dev/full\n"), "could not write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    CliRun r = run(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  for (const char* cmd : {"tree", "dump"}) {
+    CliRun r = run(dd + "--script " + writeScript(d.path, std::string(cmd) + " /dev/full\n"));
+    EXPECT_EQ(r.code, 2) << cmd;
+  }
+  CliRun longLine = run(dd + "--script " + writeScript(d.path, "fly " + std::string(10 << 20, 'x') + "\n"));
+  EXPECT_EQ(longLine.code, 2);
+  EXPECT_NE(longLine.out.find("line 1"), std::string::npos);
+  EXPECT_LT(longLine.out.size(), 1000u);
 }
 
 }  // namespace
