@@ -276,6 +276,11 @@ Verdict examine(sqlite3* db) {
   return {FileState::Good, {}};
 }
 
+std::string baseName(const std::string& p) {
+  const size_t slash = p.find_last_of('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
 // Reads up to `n` bytes from the start of `path`. Answers the count read,
 // or -1 with errno set.
 long readHead(const std::string& path, uint8_t* buf, size_t n) {
@@ -300,6 +305,11 @@ Verdict precheck(const std::string& path) {
   static const char kDbMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
   struct stat sb;
+  // A FIFO, device or directory in place of the file or a companion would
+  // block or fail inside SQLite: treated as unreadable, never touched.
+  for (const std::string& p : {path, path + "-journal", path + "-wal", path + "-shm"})
+    if (stat(p.c_str(), &sb) == 0 && !S_ISREG(sb.st_mode))
+      return {FileState::Unavailable, baseName(p) + " is not a regular file"};
   if (lstat(path.c_str(), &sb) != 0) {
     if (errno != ENOENT) return {FileState::Unavailable, std::strerror(errno)};
     // SQLite drops a journal or log lying next to a database it creates.
@@ -410,11 +420,6 @@ std::string moveAside(const std::string& path, const DateTime& when, std::string
   }
   error = "no free name next to it";
   return {};
-}
-
-std::string baseName(const std::string& p) {
-  const size_t slash = p.find_last_of('/');
-  return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
 }  // namespace
