@@ -17,8 +17,14 @@
 namespace qm {
 namespace {
 
-// Short, so a frame never stalls long behind another process's lock.
-constexpr int kBusyTimeoutMs = 200;
+// Opening may wait a little for another process's lock; a commit in a
+// frame never waits (it is retried on the next frame); the last commit at
+// exit waits a while longer so that it is not lost.
+constexpr int kOpenBusyTimeoutMs = 200;
+constexpr int kCloseBusyTimeoutMs = 2000;
+// A lock that lasts this many commits in a row (about three seconds of
+// frames) is told to the player; a shorter one passes unseen.
+constexpr int kBusyCommitsBeforeNotice = 90;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS store_fields ("
@@ -487,6 +493,7 @@ StoreDb::StoreDb(const std::string& path, StoreOptions opt) : path_(path), opt_(
 }
 
 StoreDb::~StoreDb() {
+  if (db_) sqlite3_busy_timeout(db_, kCloseBusyTimeoutMs);
   if (dirty() && !commit())
     std::cerr << "Store: the last changes could not be written to " << path_ << "\n";
   sqlite3_close_v2(db_);
@@ -501,13 +508,14 @@ bool StoreDb::openFile(const std::string& path) {
       if (rc != SQLITE_OK) {
         v = {FileState::Unavailable, db ? sqlite3_errmsg(db) : "out of memory"};
       } else {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
         v = examine(db);
       }
     }
     if (v.state == FileState::Good || v.state == FileState::NeedsTable) {
       if (prepareDb(db, v.state == FileState::NeedsTable)) {
         db_ = db;
+        sqlite3_busy_timeout(db, 0);
         persistent_ = sqlite3_db_readonly(db, "main") == 0;
         if (!persistent_) {
           openMessage_ = kMsgReadOnly;
@@ -622,18 +630,23 @@ bool StoreDb::commit() {
   }
   if (ok) ok = exec(db_, "COMMIT");
   if (!ok) {
+    const int rc = sqlite3_extended_errcode(db_);
+    const bool busy = (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+    busyCommits_ = busy ? busyCommits_ + 1 : 0;
     if (!commitFailing_) {
       std::cerr << "Store: commit to " << path_ << " failed: " << sqlite3_errmsg(db_)
                 << "; the changes stay queued\n";
-      commitFailure_ = std::string(kMsgCommitHead) + commitReason(sqlite3_extended_errcode(db_)) + kMsgCommitTail;
-      noticePending_ = true;
+      commitFailure_ = std::string(kMsgCommitHead) + commitReason(rc) + kMsgCommitTail;
     }
+    if (!commitFailing_ && !busy) noticePending_ = true;
+    if (busy && busyCommits_ == kBusyCommitsBeforeNotice) noticePending_ = true;
     commitFailing_ = true;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     return false;
   }
   commitFailing_ = false;
   noticePending_ = false;
+  busyCommits_ = 0;
   dirty_.clear();
   cleared_.clear();
   return true;

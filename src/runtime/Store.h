@@ -90,14 +90,17 @@ class StoreDb {
   Store& store(const std::string& name);
 
   // Writes all changes since the last commit in one transaction.
-  // Returns false (and keeps the changes pending) if the write failed.
+  // Returns false (and keeps the changes pending) if the write failed. Never
+  // waits for another process's lock: the caller retries on a later frame.
   bool commit();
   bool dirty() const { return !dirty_.empty() || !cleared_.empty(); }
   // True from a failed commit until one succeeds.
   bool commitFailing() const { return commitFailing_; }
-  // After the first failed commit of a run of failures: a sentence for the
-  // player (Chinese) saying what failed and that progress is not being
-  // kept. Answers it once, then "" until commits succeed and fail again.
+  // After the first failed commit of a run of failures (for a lock held by
+  // another process: once it has lasted a few seconds of commits): a
+  // sentence for the player (Chinese) saying what failed and that progress
+  // is not being kept. Answers it once, then "" until commits succeed and
+  // fail again.
   std::string takeCommitNotice();
   // The same sentence, for a save by hand that the store refused.
   const std::string& commitFailure() const { return commitFailure_; }
@@ -137,6 +140,7 @@ class StoreDb {
   bool commitFailing_ = false;  // reports a failing commit once, not per frame
   std::string commitFailure_;   // why the last commit failed, for the player
   bool noticePending_ = false;
+  int busyCommits_ = 0;  // failed commits in a row behind another process's lock
 };
 
 }  // namespace qm

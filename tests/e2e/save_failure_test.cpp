@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "render/Renderer.h"
 #include "tests/e2e/Harness.h"
 
@@ -110,6 +112,41 @@ TEST(SaveFailure, ASecondRunOfFailuresIsToldAgain) {
   db.store(0).set("a", 2);
   EXPECT_FALSE(db.commit());
   EXPECT_EQ(db.takeCommitNotice(), first);
+}
+
+// Another process holding the write lock never slows a frame: the commit is
+// retried on later frames, and only a lock that lasts is told to the player.
+TEST(SaveFailure, ALockHeldElsewhereIsRetriedOnLaterFramesWithoutWaiting) {
+  TempDir dir;
+  HostOptions o;
+  o.dataDir = dir.path;
+  Harness h(std::move(o));
+  const std::string file = dir.path + "/quillmere.sqlite3";
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; ++i) {
+    h.ctx().sl.s0().set("n", i);
+    h.host.frame();
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(ms, 1000) << "frames waited for the lock";  // 200 ms a frame when they wait
+  EXPECT_TRUE(h.host.db->dirty());
+  EXPECT_EQ(h.host.stage.find("/t_saveFailed"), nullptr);  // a short lock passes unseen
+
+  h.host.frames(90);
+  DisplayObject* notice = h.host.stage.find("/t_saveFailed");
+  ASSERT_TRUE(notice && notice->asText());
+  EXPECT_NE(notice->asText()->text().find("另一个程序占用"), std::string::npos);
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  h.host.frame();
+  EXPECT_FALSE(h.host.db->dirty());
+  StoreDb reread(file);
+  EXPECT_EQ(reread.store(0).getOr("n", -1), Value(9));
 }
 
 }  // namespace
