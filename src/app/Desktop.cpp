@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/Desktop.h"
 #include "app/GameHost.h"
@@ -144,6 +145,15 @@ int runDesktop(const Options& opt) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::fprintf(stderr, "[debug] %s after %.1f ms\n", what, ms);
   };
+  // Fontconfig's first lookup takes a good part of the start; it runs while
+  // the window opens and the assets load (the answer is cached for the renderer).
+  std::thread fontLookup([] { findCjkFont(); });
+  struct JoinAtExit {
+    std::thread& t;
+    ~JoinAtExit() {
+      if (t.joinable()) t.join();
+    }
+  } joinFont{fontLookup};
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "quillmere: could not start the display: %s\n", SDL_GetError());
     return 1;
