@@ -4,8 +4,8 @@
 Start screen, start-up notice, title monologue, front menu, name screen,
 exit dialog, guide, placeholder panel, the waiting cover, the options
 dialog with its tick boxes, the two small notices, the play screen with
-its view, arrows, item bar, item view, story panel and maps, and the
-placeholder pages, all in the look of docs/LOOK.md (palette, frame and
+its view, arrows, item bar, item view, story panel and maps (the pages
+after an ending are tools/make_endings.py's), all in the look of docs/LOOK.md (palette, frame and
 plates live in tools/art/).
 
 Usage: python3 tools/make_screens.py [--out FILE]
@@ -283,8 +283,13 @@ def build_exit():
     s.text(None, "确定要离开本局游戏，回到主菜单吗？<br><font color='%s'>未保存的进度将会丢失。</font>" % L.WARN,
            240, 268, 420, 70, L.DIALOGUE, L.TEXT, "center", frames=1, html=True, multiline=True, leading=10,
            mouse=False)
-    s.text(None, "确定要退出游戏吗？", 240, L.text_top(296, L.DIALOGUE + 2), 420, 32, L.DIALOGUE + 2, L.TEXT,
+    # the quit face: the plain question on the menu, and during a play the
+    # same warning as leaving the play (the code shows one of the two)
+    s.text("t_ask", "确定要退出游戏吗？", 240, L.text_top(296, L.DIALOGUE + 2), 420, 32, L.DIALOGUE + 2, L.TEXT,
            "center", frames=2, mouse=False)
+    s.text("t_askPlay", "确定要退出游戏吗？<br><font color='%s'>未保存的进度将会丢失。</font>" % L.WARN,
+           240, 268, 420, 70, L.DIALOGUE, L.TEXT, "center", frames=2, html=True, multiline=True, leading=10,
+           mouse=False)
     L.button(s, "t_exit", "确定", 385, 370, 116, 40, primary=True)
     L.button(s, "t_back", "取消", 515, 370, 116, 40)
 
@@ -372,10 +377,11 @@ def build_tips_hou_ri_tan():
 GUIDE = [
     ("", "你被困在一座封闭的建筑里：查看、收集、解谜，找到出口。"),
     ("转向", "点击画面边缘的箭头，或房间中的某处，即可转身或走近。"),
-    ("门", "点击门即可通过；上锁的门，要先在物品栏选中钥匙再点击。"),
+    ("门", "点击门即可通过；门锁着时，把钥匙点击或拖动到门上。"),
     ("拾取", "点击房间里的物品即可拿起，它会收进物品栏。"),
-    ("物品", "单击物品栏中的物品将其选中，双击可以查看细节。"),
-    ("组合", "查看物品时，把一件物品拖到另一件上即可组合。"),
+    ("物品", "点击物品栏中的物品将其选中，双击可以查看细节。"),
+    ("组合", "双击一个物品打开查看，再把另一个物品点击或拖动"),
+    (None, "到它的图片上，即可组合。"),
     ("地图", "右侧的小地图标出所在位置，双击可打开大地图；"),
     (None, "在大地图上选中去过的房间，按{前往}即可走过去。"),
     ("相机", "按相机按钮拍下眼前的画面，相册最多保存24张。"),
@@ -437,7 +443,7 @@ def build_guide():
         cx, cy = x0 + mx * k, y0 + my * k
         s.shapes([ellipse(cx, cy, 9, 9, L.BRASS), ellipse(cx, cy, 7.5, 7.5, "#231c12")])
         s.text(None, num, cx - 8, L.text_top(cy, 12), 16, 16, 12, L.BRASS_HI, "center", mouse=False)
-    legend = (("1", "画面：查看、转向、拾取"), ("2", "物品栏：单击选中，双击查看"), ("3", "小地图：双击打开大地图"),
+    legend = (("1", "画面：查看、转向、拾取"), ("2", "物品栏：点击选中，双击查看"), ("3", "小地图：双击打开大地图"),
               ("4", "文字栏：对话与提示"))
     for i, (num, text) in enumerate(legend):
         y = y0 + 168 + i * 25
@@ -472,7 +478,7 @@ WAIT_TIPS = (
     ("存档", I.ledger, "夜还很长，记得常在{选项}里手动存档，别只靠自动存档。"),
     ("体力", I.teacup, "走动会消耗体力；累了就吃点东西，或者找个地方歇一歇。"),
     ("地图", I.folded_map, "在大地图上选中去过的房间，按{前往}即可自动走过去。"),
-    ("组合", I.puzzle, "查看物品时，把一件物品拖到另一件上，也许能组合出新东西。"),
+    ("组合", I.puzzle, "双击物品打开查看，再把另一个物品点击或拖动到它的图片上。"),
     ("相机", I.camera, "遇到可疑的景象就用相机拍下，相册最多能存24张照片。"),
     ("线索", I.magnifier, "留意房间里的细节：墙上的字迹、停住的钟，都可能是线索。"),
     ("退出", I.door_ajar, "按 [Esc] 键打开退出对话框；想留下来，就再按一次关闭它。"),
@@ -869,72 +875,9 @@ def build_play_screen():
     s.clip("black", "FadeClip", mouse=False)
 
 
-# ---------------------------------------------------------------- pages
-
-def screen_frame(s, heading, heading_cy=64):
-    """A full-screen page in the panel frame, with its heading (endings, score, credits)."""
-    s.shapes(L.screen_ground() + L.vignette(0.5) + L.panel(30, 22, 840, 556, heading_y=heading_cy + 32,
-                                                           heading_half=260))
-    if heading:
-        s.text(None, heading, 300, L.text_top(heading_cy, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI,
-               "center", mouse=False)
-
-
-def build_endings():
-    s = symbol("EndingsScreen")
-    screen_frame(s, "结局一览")
-    cw, ch, gap = 224, 96, 22
-    x0 = 450 - (3 * cw + 2 * gap) / 2
-    for r in range(3):
-        for c in range(3):
-            x, y = x0 + c * (cw + gap), 124 + r * (ch + 18)
-            s.shapes([rect(x, y, cw, ch, "#000000", 0.45, radius=3),
-                      rect(x + 1, y + 1, cw - 2, ch - 2, "#11141b", radius=2),
-                      grad(x + 2, y + 2, cw - 4, ch * 0.5, "#1d222d", "#1d222d", 0.9, 0),
-                      line([(x + 0.5, y + 0.5), (x + cw - 0.5, y + 0.5), (x + cw - 0.5, y + ch - 0.5),
-                            (x + 0.5, y + ch - 0.5)], L.BRASS_LO, 1, 0.6, closed=True),
-                      ellipse(x + 46, y + ch / 2, 26, 26, "#0a0c10"),
-                      line(ring(x + 46, y + ch / 2, 26), L.BRASS_LO, 1, 0.7, closed=True)])
-            s.text(None, "？", x + 26, L.text_top(y + ch / 2, 30), 40, 40, 30, "#4a4e58", "center", mouse=False)
-            s.text(None, "结局 %02d" % (r * 3 + c + 1), x + 84, y + 22, 130, 20, L.SMALL, L.TEXT_DIM, mouse=False)
-            s.text(None, "未达成", x + 84, y + 48, 130, 24, L.DIALOGUE, L.IDLE, mouse=False)
-    s.text("note", "达成的结局会记录在这里。", 100, 462, 700, 24, L.BODY, L.TEXT_DIM, "center", mouse=False)
-    L.button(s, "t_menu", "返回菜单", 360, 526, 150, 40)
-    L.button(s, "t_load", "读取进度", 540, 526, 150, 40)
-
-
-def build_credits():
-    s = symbol("CreditsScreen")
-    s.shapes(L.screen_ground("#0c0f15", L.INK0) + [radial(450, 240, 360, 200, "#2a3446", ia=0.4)] + L.vignette(0.7))
-    s.shapes(emblem(450, 150, 30))
-    logo(s, 450, 250, L.LOGO, 22)
-    s.text(None, "感谢游玩", 300, L.text_top(372, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
-    s.text(None, "制作人员名单整理中……", 250, L.text_top(414, L.BODY), 400, 24, L.BODY, L.TEXT_DIM, "center",
-           mouse=False)
-    L.button(s, "t_skip", "跳过", 820, 560, 96, 36, size=L.DIALOGUE)
-
-
-def build_score():
-    s = symbol("ScoreScreen")
-    s.shapes(L.screen_ground() + L.vignette(0.5) + L.panel(180, 70, 540, 460, heading_y=148, heading_half=200))
-    s.text(None, "本局评价", 300, L.text_top(114, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI, "center",
-           mouse=False)
-    rows = ("用时", "走过的房间", "拍下的照片", "获得的物品", "达成的结局")
-    for i, label in enumerate(rows):
-        y = 176 + i * 48
-        s.shapes([rect(230, y, 440, 38, "#000000", 0.3, radius=3),
-                  line([(240, y + 38.5), (660, y + 38.5)], L.BRASS_LO, 1, 0.5),
-                  diamond(246, y + 19, 3, L.BRASS)])
-        s.text(None, label, 258, L.text_top(y + 19, L.DIALOGUE), 200, 28, L.DIALOGUE, L.TEXT, mouse=False)
-        s.text(None, "——", 500, L.text_top(y + 19, L.DIALOGUE), 160, 28, L.DIALOGUE,
-               L.GOT if label == "获得的物品" else L.TEXT_HI, "right", mouse=False)
-    L.button(s, "back", "返回", 450, 484, 120, 40)
-
-
 BUILDERS = (build_loops, build_root, build_start, build_notice, build_monologue, build_menu, build_name_screen,
-            build_exit, build_guide, build_placeholder_panel, build_waiting, build_play_screen, build_endings,
-            build_credits, build_score, build_check_box, build_option, build_tips_un_auto_move,
-            build_tips_hou_ri_tan)
+            build_exit, build_guide, build_placeholder_panel, build_waiting, build_play_screen, build_check_box,
+            build_option, build_tips_un_auto_move, build_tips_hou_ri_tan)
 
 
 # What the code writes into the empty fields, for --sample previews only.

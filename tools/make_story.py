@@ -26,6 +26,7 @@ OUT = os.path.join(ROOT, "assets", "clips", "story.json")
 SYMBOLS = {}
 
 VIEW_H, BAND_Y = 400, 450
+CHOICE = (40, 511, 600, 22, 22)  # the play screen's choice lines s1..s4 (CHOICE of tools/make_screens.py)
 CHARACTERS = 9     # portraits of characters 1..8: frames 2..9 (frame c + 1), frame 1 empty
 ENTRANCE = 12      # frames of the panel's entrance
 
@@ -38,14 +39,12 @@ def symbol(name, frames=1, labels=None):
 
 def build_story_panel():
     jq = symbol("StoryPanel", 2)  # frame 1 closed: nothing; frame 2 open over the whole stage
-    out = [rect(0, 0, L.W, L.H, "#040508", 0.97)]
+    out = [rect(0, 0, L.W, L.H, "#040508")]  # opaque: no ghost of the play screen behind the story
     out += glow(450, 250, 480, 300, L.FOG_DK, 0.45) + glow(450, 60, 400, 60, L.BRASS, 0.05)
-    out += [rect(16, 56, L.W - 32, VIEW_H - 12, "#000000", 0.6, radius=3),
-            line(round_rect_points(16.5, 56.5, L.W - 33, VIEW_H - 13, 3), L.BRASS_LO, 1.2, 0.8, closed=True),
-            line(round_rect_points(22.5, 62.5, L.W - 45, VIEW_H - 25, 2), L.BRASS, 1, 0.25, closed=True)]
-    for cx, cy, sx, sy in ((19, 59, 1, 1), (L.W - 19, 59, -1, 1), (19, 50 + VIEW_H - 9, 1, -1),
-                           (L.W - 19, 50 + VIEW_H - 9, -1, -1)):
-        out += L.corner(cx, cy, sx, sy, 16)
+    # No frame on the panel itself: an empty brass frame over the dark reads as a picture
+    # that failed to load, so the frame comes with each picture (StoryPic). The dark well
+    # stays, so the play screen does not show through as a ghost.
+    out += [rect(16, 56, L.W - 32, VIEW_H - 12, "#000000", 0.6, radius=3)]
     out += L.ornament_rule(450, 28, 260, L.BRASS, 0.55, gap=12)
     out += [grad(0, BAND_Y - 6, L.W, 6, "#000000", "#000000", 0, 0.6, hit=False),
             rect(0, BAND_Y, L.W, L.H - BAND_Y, "#000000")]  # opaque: the play screen's buttons must not show through
@@ -58,7 +57,24 @@ def build_story_panel():
     jq.clip("black", "StoryCover", frames=[1, 2], alpha=0, mouse=False)
     jq.clip("rec", "ReplayMark", frames=[1, 2], x=812, y=72, alpha=0, mouse=False)
     jq.clip("hk", "StoryEntrance", frames=[1, 2], visible=False, mouse=False)
+    # a plate under each choice line: the story player shows one for each option it offers
+    x, y, w, h, step = CHOICE
+    for k in range(4):
+        jq.clip("o%d" % (k + 1), "ChoicePlate", frames=[1, 2], x=x, y=y + k * step, visible=False, mouse=False)
     symbol("StoryCover").shapes([rect(0, 0, L.W, L.H, "#000000", hit=False)], mouse=False)
+
+
+def build_choice_plate():
+    """An option: a dark band in a brass hairline, a brass marker before the words. Drawn from the
+    choice line's top left; hidden until the story player offers the option; the line's own hover
+    colours lie over the band."""
+    _, _, w, h, _ = CHOICE
+    plate = symbol("ChoicePlate")
+    plate.shapes([rect(-18, 0, w + 24, h - 1, "#0b0d12", 0.9, radius=3, hit=False),
+                  line(round_rect_points(-17.5, 0.5, w + 23, h - 2, 3), L.BRASS_LO, 1, 0.85, closed=True, hit=False),
+                  grad(-17, 1, w + 22, 1, L.BRASS_HI, L.BRASS_HI, 0.25, 0, horizontal=True, hit=False),
+                  diamond(-9, h / 2 - 0.5, 3.5, L.BRASS, hit=False),
+                  diamond(-9, h / 2 - 0.5, 1.5, L.BRASS_HI, hit=False)], mouse=False)
 
 
 def build_entrance():
@@ -111,12 +127,21 @@ def build_pictures():
     labels = {"empty": 1}
     for i, (label, _) in enumerate(T.PICTURES):
         labels[label] = i + 2
-    p = symbol("StoryPic", len(T.PICTURES) + 1, labels)
+    last = len(T.PICTURES) + 1
+    p = symbol("StoryPic", last, labels)
     for i, (_, draw) in enumerate(T.PICTURES):
         p.shapes(draw(), frames=i + 2, mouse=False)
+    # the cover and the frame belong to a picture: frame 1 (no picture) has neither
     x, y, w, h = T.PIC
-    p.clip("black", "PicCover", alpha=0, mouse=False)
+    p.clip("black", "PicCover", frames=[2, last], alpha=0, mouse=False)
     symbol("PicCover").shapes([rect(x, y, w, h, "#000000", hit=False)], mouse=False)
+    p.clip("frame", "PicFrame", frames=[2, last], mouse=False)
+    frame = [line(round_rect_points(16.5, 56.5, L.W - 33, VIEW_H - 13, 3), L.BRASS_LO, 1.2, 0.8, closed=True),
+             line(round_rect_points(22.5, 62.5, L.W - 45, VIEW_H - 25, 2), L.BRASS, 1, 0.25, closed=True)]
+    for cx, cy, sx, sy in ((19, 59, 1, 1), (L.W - 19, 59, -1, 1), (19, 50 + VIEW_H - 9, 1, -1),
+                           (L.W - 19, 50 + VIEW_H - 9, -1, -1)):
+        frame += L.corner(cx, cy, sx, sy, 16)
+    symbol("PicFrame").shapes([dict(c, hit=False) for c in frame], mouse=False)
 
 
 def build_marks():
@@ -151,28 +176,102 @@ def build_marks():
     k.text(None, "快进", 40, L.text_top(17, L.SMALL), 36, 20, L.SMALL, L.TEXT_HI, frames=[1, n], mouse=False)
 
 
-# Where each tip points (stage units): the arrow's tip and the side its card lies on.
-TIP_AT = {1: (656, 470), 2: (750, 320), 3: (450, 300), 4: (450, 500), 5: (450, 110), 6: (30, 30), 7: (30, 30),
-          8: (300, 400), 9: (299, 302), 10: (30, 30), 11: (300, 200), 12: (750, 320), 13: (450, 500),
-          14: (782, 518), 15: (694, 518), 16: (60, 400)}
+# What each tip points at, in the box's own units: the stage for most tips; for the tips
+# the bar places over an item's cell (6, 7, 10) the cell itself, 60 x 60 from (0, 0).
+# The frames follow the play screen and the map (tools/make_screens.py, tools/make_map.py).
+CELL = (2, 2, 56, 56)
+TIP_AIM = {1: (8, 108, 124, 36),       # the new-objective badge
+           2: (614, 222, 272, 218),    # the small map
+           3: (230, 200, 200, 140),    # the rooms on the big map
+           4: (667, 506, 100, 40),     # the map's 前往
+           5: (298, 16, 344, 30),      # the map's objective line
+           6: CELL, 7: CELL, 10: CELL,
+           8: (82, 187, 150, 150),     # the picture in the item view
+           9: (268, 277, 64, 57),      # the code box on the meeting room's table (room 1, view 1)
+           11: (38, 153, 60, 271),     # the meeting room's door 211 (room 1, view 3)
+           12: (614, 222, 272, 218),   # the small map
+           13: (614, 222, 272, 218),   # the small map
+           14: (783, 497, 98, 48),     # 拍照
+           15: (689, 497, 98, 48),     # 相册
+           16: (26, 376, 80, 52)}      # the solve-for-me button's place
+# Where each card lies: the side of the frame it sits on.
+TIP_SIDE = {1: "right", 2: "left", 3: "below", 4: "above", 5: "below", 6: "under", 7: "under", 8: "above",
+            9: "right", 10: "under", 11: "right", 12: "left", 13: "left", 14: "above", 15: "above", 16: "right"}
+# The longest wording of each tip (touch and desktop builds), for the card's width.
+TIP_TEXT = {1: "点击按钮查看游戏目标", 2: "双击地图，可使用传送功能", 3: "点击地图上的绿色区域可进行快速传送",
+            4: "点击按钮，开始传送", 5: "当前目标介绍", 6: "物品组合方法：1.双击一个物品", 7: "2.点击或拖动另一个物品",
+            8: "3.点击或拖动到此处，完成组合", 9: "点击此处，拾取物品", 10: "物品使用方法：1.点击或拖动物品",
+            11: "2.点击或拖动到此处，解开门锁", 12: "双击打开地图查看使用钥匙的地方", 13: "点击按钮可执行快捷移动",
+            14: "使用相机功能拍下谜题线索", 15: "进入相册可查看拍下的照片", 16: "卡关时点击此按钮，可让角色自行解谜。"}
+TIP_SIZE, CARD_H, GAP, EDGE = 15, 36, 10, 6
+
+
+def text_width(s, size):
+    """About how wide a line of the game's font is: full width for CJK, a little over half for the rest."""
+    return sum(size if ord(ch) > 0x2000 else size * 0.58 for ch in s)
+
+
+def tip_card(n):
+    """The card's box (x, y, w, h) beside tip n's frame, inside the stage."""
+    ax, ay, aw, ah = TIP_AIM[n]
+    w = round(text_width(TIP_TEXT[n], TIP_SIZE)) + 48
+    side = TIP_SIDE[n]
+    if side == "under":  # below the bar, ending under the cell's right edge: inside the stage for every cell
+        return ax + aw - w, ay + ah + 92, w, CARD_H
+    if side in ("left", "right"):
+        x = ax - GAP - w if side == "left" else ax + aw + GAP
+        y = ay + ah / 2 - CARD_H / 2
+    else:
+        x = ax + aw / 2 - w / 2
+        y = ay - GAP - CARD_H if side == "above" else ay + ah + GAP
+    x = min(max(x, EDGE), L.W - EDGE - w)
+    y = min(max(y, EDGE), L.H - EDGE - CARD_H)
+    return x, y, w, CARD_H
+
+
+def _exit(box, fx, fy, tx, ty):
+    """Where the segment from the box's centre (fx, fy) towards (tx, ty) leaves the box."""
+    x, y, w, h = box
+    t = 1.0
+    for d, lo, hi, o in ((tx - fx, x, x + w, fx), (ty - fy, y, y + h, fy)):
+        if d > 0:
+            t = min(t, (hi - o) / d)
+        elif d < 0:
+            t = min(t, (lo - o) / d)
+    return fx + (tx - fx) * t, fy + (ty - fy) * t
 
 
 def build_tips():
     t = symbol("TipsBox", 16)
     for n in range(1, 17):
-        ax, ay = TIP_AT[n]
-        # the card sits beside the pointed place, towards the middle of the stage
-        cx = ax + (160 if ax < 450 else -160)
-        cy = ay + (70 if ay < 300 else -70)
-        cmds = glow(ax, ay, 34, 34, L.LAMP, 0.35, rings=4)
-        cmds += [line([(ax - 16, ay - 16), (ax + 16, ay - 16), (ax + 16, ay + 16), (ax - 16, ay + 16)], L.LAMP, 2, 0.9,
-                      closed=True, hit=False),
-                 line([(cx, cy), (ax, ay)], L.LAMP, 1.5, 0.7, hit=False)]
-        cmds += [rect(cx - 130, cy - 22, 260, 44, "#0b0d12", 0.95, radius=4),
-                 line(round_rect_points(cx - 129.5, cy - 21.5, 259, 43, 4), L.LAMP, 1.2, 0.9, closed=True, hit=False),
-                 diamond(cx - 118, cy, 3.5, L.LAMP, hit=False)]
-        t.shapes(cmds, frames=n, mouse=False)
-        t.text("t", "", cx - 108, L.text_top(cy, 15), 232, 24, 15, L.TEXT_HI, frames=n, mouse=False)
+        ax, ay, aw, ah = TIP_AIM[n]
+        cx0, cy0, cw, ch = tip_card(n)
+        # the target's frame: `at`, a lamp-lit outline with a faint inner band
+        aim = symbol("TipAim%d" % n)
+        box = [(ax, ay), (ax + aw, ay), (ax + aw, ay + ah), (ax, ay + ah)]
+        inner = [(ax + 3, ay + 3), (ax + aw - 3, ay + 3), (ax + aw - 3, ay + ah - 3), (ax + 3, ay + ah - 3)]
+        aim.shapes([line(inner, L.LAMP, 4, 0.18, closed=True, hit=False),
+                    line(box, L.LAMP, 2, 0.95, closed=True, hit=False)], mouse=False)
+        for x, y, sx, sy in ((ax, ay, 1, 1), (ax + aw, ay, -1, 1), (ax, ay + ah, 1, -1), (ax + aw, ay + ah, -1, -1)):
+            aim.shapes([dict(c, hit=False) for c in L.corner(x, y, sx, sy, 10)], mouse=False)
+        # a leader from the card to the frame
+        mx, my = cx0 + cw / 2, cy0 + ch / 2
+        tx, ty = ax + aw / 2, ay + ah / 2
+        p0 = _exit((cx0, cy0, cw, ch), mx, my, tx, ty)
+        p1 = _exit((ax, ay, aw, ah), tx, ty, mx, my)
+        t.shapes([line([p0, p1], L.LAMP, 1.5, 0.7, hit=False), diamond(p1[0], p1[1], 3, L.LAMP, hit=False)],
+                 frames=n, mouse=False)
+        t.clip("at", "TipAim%d" % n, frames=n, mouse=False)
+        # the card: `card`, a plate with the words `t` on it; a symbol per tip, so each
+        # frame has a field of its own card's width
+        card = symbol("TipCard%d" % n)
+        card.shapes([rect(cx0, cy0, cw, ch, "#0b0d12", 0.95, radius=4, hit=False),
+                     line(round_rect_points(cx0 + 0.5, cy0 + 0.5, cw - 1, ch - 1, 4), L.LAMP, 1.2, 0.9, closed=True,
+                          hit=False),
+                     diamond(cx0 + 14, cy0 + ch / 2, 3.5, L.LAMP, hit=False)], mouse=False)
+        card.text("t", "", cx0 + 26, L.text_top(cy0 + ch / 2, TIP_SIZE), cw - 34, 24, TIP_SIZE, L.TEXT_HI,
+                  mouse=False)
+        t.clip("card", "TipCard%d" % n, frames=n, mouse=False)
 
 
 def build_profile():
@@ -216,7 +315,7 @@ def build_photo_wall():
         symbol("Scene_p%d" % k).shapes(T.photo(k))
 
 
-BUILDERS = (build_story_panel, build_entrance, build_portraits, build_pictures, build_marks, build_tips,
+BUILDERS = (build_story_panel, build_choice_plate, build_entrance, build_portraits, build_pictures, build_marks, build_tips,
             build_profile, build_photo_wall)
 
 

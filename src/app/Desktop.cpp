@@ -140,10 +140,13 @@ class WindowOutput {
 
 int runDesktop(const Options& opt) {
   auto t0 = std::chrono::steady_clock::now();
+  DebugLog startup;
+  if (opt.debug) startup = DebugLog(debugLineToStderr);
   auto mark = [&](const char* what) {
-    if (!opt.debug) return;
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    std::fprintf(stderr, "[debug] %s after %.1f ms\n", what, ms);
+    char after[32];
+    std::snprintf(after, sizeof after, " after %.1f ms", ms);
+    startup.write("start-up", std::string(what) + after);
   };
   // Fontconfig's first lookup takes a good part of the start; it runs while
   // the window opens and the assets load (the answer is cached for the renderer).

@@ -32,7 +32,10 @@ std::string defaultDataDir() {
   return (fs::path(home && *home ? home : ".") / ".local" / "share" / "quillmere").string();
 }
 
+void debugLineToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
 GameHost::GameHost(HostOptions opt) : rng(opt.seed) {
+  if (opt.debug) debugLog = DebugLog(debugLineToStderr, [this] { return stage.nowMs() / 1000; });
   assetsDir = opt.assetsDir.empty() ? findAssetsDir() : opt.assetsDir;
   library.assetsRoot = assetsDir;
   library.loadDir(assetsDir + "/clips");
@@ -41,6 +44,7 @@ GameHost::GameHost(HostOptions opt) : rng(opt.seed) {
   StoreOptions so;
   so.pendingFlush = opt.pendingFlush;
   so.clock = &clock;
+  so.log = &debugLog;
   if (opt.memoryStore || opt.dataDir.empty()) {
     db = std::make_unique<StoreDb>(":memory:", so);
   } else {
@@ -62,7 +66,7 @@ GameHost::GameHost(HostOptions opt) : rng(opt.seed) {
   p.touch = opt.touch;
   p.debug = opt.debug;
   p.quit = [this] { quit_ = true; };
-  if (opt.debug) p.log = [](const std::string& s) { std::fprintf(stderr, "[debug] %s\n", s.c_str()); };
+  p.log = debugLog;
   ctx = std::make_unique<Ctx>(stage, rng, clock, *db, *sound, p);
   game = std::make_unique<Game>(*ctx);
   if (!db->openMessage().empty()) game->setStartMessage(db->openMessage());

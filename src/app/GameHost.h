@@ -8,6 +8,7 @@
 
 #include "assets/Library.h"
 #include "runtime/DateClock.h"
+#include "runtime/DebugLog.h"
 #include "runtime/Random.h"
 #include "runtime/SoundBackend.h"
 #include "runtime/Stage.h"
@@ -30,6 +31,8 @@ struct HostOptions {
 
 std::string findAssetsDir();
 std::string defaultDataDir();
+// Writes one debug log line to stderr (the sink of `--debug`).
+void debugLineToStderr(const std::string& line);
 
 class GameHost {
  public:
@@ -48,6 +51,7 @@ class GameHost {
   Stage stage{&library};
   Random rng;
   DateClock clock;
+  DebugLog debugLog;  // silent unless debug; used by the stores and the game
   std::unique_ptr<StoreDb> db;
   std::unique_ptr<SoundBackend> sound;
   RecordingSoundBackend* recorder = nullptr;  // set when the back end records

@@ -111,6 +111,13 @@ json stateDump(GameHost& h) {
     slots.push_back({{"slot", i}, {"saved", s.getOr("saved", nullptr)}, {"b_d", s.getOr("b_d", nullptr)}});
   }
   d["slots"] = slots;
+  const ScoreFields& sc = c.score;
+  d["score"] = sc.shown ? json{{"ending", sc.ending},     {"title", sc.title},   {"player", sc.player},
+                               {"time", sc.time},         {"seconds", sc.seconds}, {"autoMove", sc.walks},
+                               {"rest", sc.rest},         {"dj", sc.dj},         {"load", sc.loads},
+                               {"score", sc.score},       {"level", sc.level},   {"total", sc.total},
+                               {"recorded", sc.recorded}}
+                        : json(nullptr);
   return d;
 }
 

@@ -160,7 +160,7 @@ void Wpl::subItem(int item, bool remove) {
   sub_now_item();
   Item* it = itemAt(item);
   if (!it) return;
-  ctx_.log("subItem " + std::to_string(item) + " chance " + std::to_string(it->chance));
+  ctx_.log("item", "used up " + std::to_string(item) + " (chance " + std::to_string(it->chance) + ")");
   if (it->chance == 1) {
     if (it->get == 0)
       it->get = 1;

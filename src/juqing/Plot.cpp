@@ -130,20 +130,7 @@ void Plot::start(int m, bool stopMusic) {
   if (DisplayObject* fx = mc ? mc->child("fx") : nullptr) fx->alpha = 0;
   if (Clip* jq = panel()) {
     jq->gotoAndStop(2);
-    // a clean panel: nothing of the last scene's pictures, cover or portraits
-    if (Clip* pic = jq->clip("pic")) {
-      pic->gotoAndStop(1);
-      if (DisplayObject* cover = pic->child("black")) cover->alpha = 0;
-    }
-    if (Clip* rw = jq->clip("rw")) {
-      rw->gotoAndStop(1);
-      for (auto& ch : rw->children())
-        if (Clip* sl = ch->asClip()) sl->gotoAndStop(1);
-    }
-    if (DisplayObject* black = jq->child("black")) black->alpha = 0;
-    if (DisplayObject* rec = jq->child("rec")) rec->alpha = 0;
-    story(ctx_).arr_man.clear();
-    resetWindows();
+    clearPanel();
     if (Clip* hk = jq->clip("hk")) {
       hk->visible = true;
       // the entrance plays once and rests on its last frame
@@ -160,6 +147,37 @@ void Plot::start(int m, bool stopMusic) {
       }
       if (DisplayObject* rec = jq->child("rec")) rec->alpha = 1;
     }
+  }
+}
+
+// Nothing of a scene's pictures, covers or portraits stays on the panel.
+void Plot::clearPanel() {
+  Clip* jq = panel();
+  if (!jq) return;
+  if (Clip* pic = jq->clip("pic")) {
+    pic->gotoAndStop(1);
+    if (DisplayObject* cover = pic->child("black")) cover->alpha = 0;
+  }
+  if (Clip* rw = jq->clip("rw")) {
+    rw->gotoAndStop(1);
+    for (auto& ch : rw->children())
+      if (Clip* sl = ch->asClip()) sl->gotoAndStop(1);
+  }
+  if (DisplayObject* black = jq->child("black")) black->alpha = 0;
+  if (DisplayObject* rec = jq->child("rec")) rec->alpha = 0;
+  story(ctx_).arr_man.clear();
+  resetWindows();
+  showChoicePlates(false);
+}
+
+// The plate under each choice line that offers an option (none when `on` is false).
+void Plot::showChoicePlates(bool on) {
+  Clip* jq = panel();
+  Clip* mc = screen();
+  for (int k = 1; jq && mc && k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    TextField* s = mc->text("s" + n);
+    if (DisplayObject* plate = jq->child("o" + n)) plate->visible = on && s && !s->text().empty();
   }
 }
 
@@ -300,7 +318,7 @@ void Plot::dispatch(const json& l) {
     } else if (s == "changeTheDoor") {
       ctx_.play->door().f_letter(true);
     } else if (TextField* t = tt()) {
-      t->setHtmlText(s);
+      t->setHtmlText(s == "." ? kPause : s);
     }
     return;
   }
@@ -407,7 +425,7 @@ void Plot::keyword(const std::string& k, const json& l) {
 void Plot::moveLine(const json& l) {
   Main& play = *ctx_.play;
   TextField* message = tt();
-  if (message) message->setText(".");
+  if (message) message->setText(kPause);
   RoomFields& R = ctx_.room;
   if (!given(l, 2)) {
     Door& door = play.door();
@@ -522,6 +540,7 @@ void Plot::selectLine(const json& l) {
     s->setTextColor(0x999999);
     s->setText(text);
   }
+  showChoicePlates(true);
 }
 
 void Plot::s_mouseClick(double x, double y) {
@@ -537,6 +556,7 @@ void Plot::s_mouseClick(double x, double y) {
       if (TextField* o = screen()->text("s" + std::to_string(j))) o->setText("");
     s->background = false;
     s->setTextColor(0x999999);
+    showChoicePlates(false);
     return;
   }
   choiceMissed();
@@ -555,6 +575,9 @@ void Plot::tipsLine(const json& l) {
   if (n < 1 || n > TipsBox::kTips) return;
   story(ctx_).mc_arr.push_back(std::make_shared<TipsBox>(ctx_, n));
   ctx_.sounds.f_sound("on");
+  // A tip that closes its script hands the play back at once: the player's
+  // next click is the lesson's first step, not the one that closes the panel.
+  if (lastLine()) end();
   if (given(l, 2))
     if (TextField* t = tt()) t->setHtmlText("<font color='#00ff00'>" + str(l[2]) + "</font>");
 }
@@ -605,8 +628,9 @@ void Plot::end() {
     if (Clip* jq = panel()) {
       jq->gotoAndStop(1);
       if (DisplayObject* hk = jq->child("hk")) hk->visible = false;
-      // A scene cut short on a black cover must not leave the room behind it dark.
-      if (DisplayObject* cover = jq->child("black")) cover->alpha = 0;
+      // The panel's layers outlive its frames: whatever the script left on them
+      // (a picture's cover, the screen cover, portraits) would stay over the room.
+      clearPanel();
     }
     if (Clip* black = mc->clip("black")) black->gotoAndStop(1);
   }

@@ -27,6 +27,9 @@ class TextField;
 class Plot {
  public:
   using Script = std::vector<nlohmann::json>;
+  // A beat of silence on the message line: what a move or a sheet shows, and
+  // how a narration of a single "." reads (a lone dot looks like a leftover).
+  static constexpr const char* kPause = "……";
   // m_total: the number of modules; done gets entries 1..m_total (entry 0 unused).
   Plot(Ctx& ctx, int index, int m_total = 1);
   virtual ~Plot() = default;
@@ -100,6 +103,8 @@ class Plot {
   void countDone(int module);
   void bumpDone(int m);
   bool entranceDone() const;
+  void clearPanel();
+  void showChoicePlates(bool on);
   void dispatch(const nlohmann::json& line);
   void dialogue(const nlohmann::json& line);
   void keyword(const std::string& key, const nlohmann::json& line);

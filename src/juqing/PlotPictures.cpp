@@ -180,7 +180,7 @@ void Plot::picLine(const std::string& label, const std::string& mode) {
   if (black) black->alpha = 0;
   if (pic) pic->gotoAndStop(label);
   if (label == "黑幕" || label == "白幕")
-    if (TextField* t = tt()) t->setText(".");
+    if (TextField* t = tt()) t->setText(kPause);
   DisplayObject* cover = pic ? pic->child("black") : nullptr;
   if (fades || mode == "白屏") {
     if (cover) {

@@ -479,7 +479,10 @@ std::vector<std::string> Store::fields() const {
 
 FlushResult Store::flush(double bytes) {
   (void)bytes;  // there is no quota to ask; the size is only a request
-  if (db_->options().pendingFlush) return FlushResult::Pending;
+  if (db_->options().pendingFlush) {
+    if (const DebugLog* log = db_->options().log) log->write("store", "flush of " + name_ + " is pending");
+    return FlushResult::Pending;
+  }
   return db_->commit() ? FlushResult::Flushed : FlushResult::Pending;
 }
 
@@ -490,6 +493,11 @@ StoreDb::StoreDb(const std::string& path, StoreOptions opt) : path_(path), opt_(
     stores_.push_back(std::unique_ptr<Store>(new Store(this, "vkt3_" + std::to_string(i))));
   if (path == ":memory:" || !openFile(path)) openInMemory();
   load();
+  if (opt_.log) {
+    if (!movedAside_.empty()) opt_.log->write("store", "moved the unreadable save file aside to " + movedAside_);
+    if (!openMessage_.empty()) opt_.log->write("store", "problem opening " + path_ + ": " + openMessage_);
+    opt_.log->write("store", (persistent_ ? "saving to " + path_ : std::string("kept in memory only")));
+  }
 }
 
 StoreDb::~StoreDb() {
@@ -569,9 +577,15 @@ void StoreDb::load() {
     if (!s) return;  // not one of ours; left in the file untouched
     const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(st, 2));
     const auto size = static_cast<size_t>(sqlite3_column_bytes(st, 2));
-    if (auto v = decode(data, size)) s->fields_[columnText(st, 1)] = std::move(*v);
+    if (auto v = decode(data, size))
+      s->fields_[columnText(st, 1)] = std::move(*v);
+    else if (opt_.log)
+      opt_.log->write("store", "skipped the unreadable field " + columnText(st, 1) + " of " + s->name());
   });
-  if (rc != SQLITE_OK) std::cerr << "Store: reading " << path_ << " stopped early: " << sqlite3_errmsg(db_) << "\n";
+  if (rc != SQLITE_OK) {
+    std::cerr << "Store: reading " << path_ << " stopped early: " << sqlite3_errmsg(db_) << "\n";
+    if (opt_.log) opt_.log->write("store", std::string("reading stopped early: ") + sqlite3_errmsg(db_));
+  }
 }
 
 Store* StoreDb::findStore(const std::string& name) {
@@ -636,6 +650,7 @@ bool StoreDb::commit() {
     if (!commitFailing_) {
       std::cerr << "Store: commit to " << path_ << " failed: " << sqlite3_errmsg(db_)
                 << "; the changes stay queued\n";
+      if (opt_.log) opt_.log->write("store", std::string("commit failed: ") + sqlite3_errmsg(db_));
       commitFailure_ = std::string(kMsgCommitHead) + commitReason(rc) + kMsgCommitTail;
     }
     if (!commitFailing_ && !busy) noticePending_ = true;
@@ -644,6 +659,7 @@ bool StoreDb::commit() {
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     return false;
   }
+  if (commitFailing_ && opt_.log) opt_.log->write("store", "commit works again; the queued changes are written");
   commitFailing_ = false;
   noticePending_ = false;
   busyCommits_ = 0;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "runtime/DateClock.h"
+#include "runtime/DebugLog.h"
 #include "runtime/Value.h"
 
 struct sqlite3;
@@ -69,6 +70,8 @@ struct StoreOptions {
   // Time used to name a file moved aside; nullptr = the wall clock.
   // Not owned; must outlive the StoreDb.
   const DateClock* clock = nullptr;
+  // Where opening, reading and committing problems are noted; not owned.
+  const DebugLog* log = nullptr;
 };
 
 class StoreDb {

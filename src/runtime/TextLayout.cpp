@@ -1,5 +1,8 @@
 #include "runtime/TextLayout.h"
 
+#include <algorithm>
+#include <set>
+
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
@@ -11,6 +14,27 @@ double measure(TextMeasurer* m, const std::string& s, double size, bool bold) {
   double w = 0;  // without a font: CJK full width, ASCII half
   for (auto& c : utf8Chars(s)) w += c.size() > 1 ? size : size * 0.55;
   return w;
+}
+
+bool noLineStart(const std::string& ch) {
+  static const std::set<std::string> k = {"。", "，", "、", "；", "：", "？", "！", "）", "」", "』", "】", "》",
+                                          "…", "”", "’", "〉", "．", ",",  ".",  ";",  ":",  "?",  "!",  ")"};
+  return k.count(ch) > 0;
+}
+
+bool noLineEnd(const std::string& ch) {
+  static const std::set<std::string> k = {"（", "「", "『", "【", "《", "“", "‘", "〈", "("};
+  return k.count(ch) > 0;
+}
+
+size_t breakBefore(const std::vector<std::string>& chars, size_t start, size_t at) {
+  size_t b = at;
+  // Closing marks stay with the line before, even past the width.
+  while (b < chars.size() && noLineStart(chars[b])) ++b;
+  if (b > at) return b;
+  // An opening bracket goes down with what it opens (a line keeps at least one character).
+  while (b - 1 > start && noLineEnd(chars[b - 1])) --b;
+  return b;
 }
 }  // namespace
 
@@ -25,34 +49,47 @@ std::vector<LaidLine> layoutText(const TextField& f, TextMeasurer* m) {
   }
   const double maxW = f.width - 4;
   for (auto& line : lines) {
-    LaidLine cur{0, 0, {}};
-    auto push = [&](const std::string& text, unsigned color) {
-      if (text.empty()) return;
-      double w = measure(m, text, size, f.bold);
-      cur.runs.push_back({cur.width, text, color});
-      cur.width += w;
-    };
+    // One logical line as characters with their colours.
+    std::vector<std::string> chars;
+    std::vector<unsigned> colors;
     for (auto& run : line) {
-      unsigned color = run.color ? *run.color : f.textColor();
+      const unsigned color = run.color ? *run.color : f.textColor();
       if (!f.multiline) {
-        push(run.text, color);
+        if (!run.text.empty()) chars.push_back(run.text), colors.push_back(color);
         continue;
       }
-      std::string piece;
-      double pieceW = 0;
-      for (auto& ch : utf8Chars(run.text)) {
-        double cw = measure(m, ch, size, f.bold);
-        if (cur.width + pieceW + cw > maxW && (cur.width + pieceW) > 0) {
-          push(piece, color);
-          piece.clear(), pieceW = 0;
-          out.push_back(cur);
-          cur = LaidLine{0, 0, {}};
-        }
-        piece += ch, pieceW += cw;
-      }
-      push(piece, color);
+      for (auto& ch : utf8Chars(run.text)) chars.push_back(ch), colors.push_back(color);
     }
-    out.push_back(cur);
+    std::vector<double> widths;
+    for (auto& ch : chars) widths.push_back(measure(m, ch, size, f.bold));
+    double lineW = 0;
+    // The line breaks: per character, with the rule of Chinese line starts and ends.
+    std::vector<size_t> starts{0};
+    for (size_t i = 0; f.multiline && i < chars.size();) {
+      if (lineW + widths[i] > maxW && i > starts.back()) {
+        const size_t b = breakBefore(chars, starts.back(), i);
+        if (b >= chars.size()) break;  // the rest are closing marks: they hang here
+        starts.push_back(b);
+        lineW = 0;
+        i = b;
+        continue;
+      }
+      lineW += widths[i++];
+    }
+    starts.push_back(chars.size());
+    for (size_t l = 0; l + 1 < starts.size(); ++l) {
+      LaidLine cur{0, 0, {}};
+      for (size_t i = starts[l]; i < starts[l + 1]; ++i) {
+        if (cur.runs.empty() || colors[i] != cur.runs.back().color || !f.multiline)
+          cur.runs.push_back({0, "", colors[i]});
+        cur.runs.back().text += chars[i];
+      }
+      for (auto& r : cur.runs) {
+        r.x = cur.width;
+        cur.width += measure(m, r.text, size, f.bold);
+      }
+      out.push_back(cur);
+    }
   }
   for (size_t i = 0; i < out.size(); ++i) {
     out[i].y = 2 + double(i) * lineH;

@@ -10,9 +10,11 @@
 
 #include "audio/Sounds.h"
 #include "runtime/DateClock.h"
+#include "runtime/DebugLog.h"
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
 #include "runtime/Store.h"
+#include "shell/ScoreScreen.h"
 #include "shell/ShuangJi.h"
 #include "shell/Time.h"
 #include "sl/SL.h"
@@ -28,7 +30,7 @@ struct Platform {
   bool touch = false;            // the touch build (back key, touch semantics)
   bool debug = false;            // debug_mode
   std::function<void()> quit;    // leave the application
-  std::function<void(const std::string&)> log;  // debug log (stderr with --debug)
+  DebugLog log;                  // the debug log (stderr with --debug, else silent)
 };
 
 struct GameFields {
@@ -117,6 +119,7 @@ struct Ctx {
   Platform platform;
   Time time;                          // the play clock
   std::function<void()> showWaiting;  // covers the top clip with a waiting screen (set by Game)
+  std::function<void()> startCredits;  // starts the credits roll on the credits screen (set by Game)
   std::function<void(int)> openExit;  // the exit dialog on face 1 (leave the play) or 2 (quit), set by Game
   std::function<int(int)> endingClass;  // class (1..5) of an ending from the endings table; 0 unknown
   std::shared_ptr<void> monologue;    // the title monologue while it runs
@@ -133,11 +136,10 @@ struct Ctx {
   MoveAiFields moveAi;
   GdFields gd;
   TakePicFields takePic;
+  ScoreFields score;  // the last score screen's figures
   Main* play = nullptr;  // the play controller while a play runs: its object lists and world objects
 
-  void log(const std::string& s) const {
-    if (platform.log) platform.log(s);
-  }
+  void log(std::string_view topic, std::string_view text) const { platform.log.write(topic, text); }
 };
 
 }  // namespace qm

@@ -8,6 +8,11 @@ ExitGame::ExitGame(Ctx& ctx, int face) : Overlay(ctx, "ExitGame"), face_(face ==
   Clip* root = ctx.main.ROOT;
   open(root, root);
   clip_->gotoAndStop(face_);
+  if (face_ == 2) {
+    // Quitting from a play loses what was not saved: say so, as leaving the play does.
+    if (DisplayObject* plain = clip_->child("t_ask")) plain->visible = !ctx.main.begin;
+    if (DisplayObject* warn = clip_->child("t_askPlay")) warn->visible = ctx.main.begin;
+  }
   if (!ctx.main.begin && face_ == 2) {
     blocked_ = true;
     savedZt_ = ctx.game.zt;

@@ -4,10 +4,12 @@
 #include "item/ItemClips.h"
 #include "shell/Ckgl.h"
 #include "shell/ClipScripts.h"
+#include "shell/EndingsPage.h"
 #include "shell/ExitGame.h"
 #include "shell/ID.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
+#include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
 #include "shell/Waiting.h"
 
@@ -83,6 +85,8 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
       if (main_) main_->bgm();
     });
   };
+  ctx.startCredits = [this] { staff_ = std::make_unique<Staff>(ctx_); };
+  endings_ = std::make_unique<EndingsPage>(ctx_);
   ctx.openExit = [this](int face) { exitGame_ = std::make_unique<ExitGame>(ctx_, face); };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
@@ -166,6 +170,8 @@ void Game::onRelease(Event&) {
   }
   if (ctx_.main.waiting) return;
   const double zt = ctx_.game.zt;
+  // The release that opens the endings page is not also a click on its gallery.
+  const bool onEndings = (zt == 2 || zt == -2) && topClip() && topClip()->currentLabel() == "end";
   if (zt == -3) {
     Clip* ss = ctx_.game.MC;
     if (!ss) return;
@@ -204,7 +210,7 @@ void Game::onRelease(Event&) {
     } else if (hit("t_finish")) {
       ctx_.game.zt = 2;
       if (Clip* top = topClip()) top->gotoAndStop("end");
-      takeScreenClip();
+      openEndings();
       ctx_.sounds.f_sound("page");
     } else if (hit("t_lxzz", false)) {
       ctx_.game.zt = 5;
@@ -222,12 +228,15 @@ void Game::onRelease(Event&) {
       if (++debug_reset_cnt >= 6) {
         debug_reset_cnt = 0;
         ctx_.sl.forcedReset();
-        ctx_.log("forced reset of the saved progress");
+        ctx_.log("store", "forced reset of the saved progress");
       }
     } else {
       debug_reset_cnt = 0;
     }
+  } else if (zt == 2 && endings_->card()) {
+    // this release closed the profile card; what lies under the card stays put
   } else if (zt == 2) {
+    endings_->recordClick();
     if (hit("t_load")) {
       ctx_.game.zt = -2;
       panel_ = std::make_unique<PlaceholderPanel>(ctx_, "读取进度", "存档与读档界面正在整理中，\n敬请期待。",
@@ -247,7 +256,7 @@ void Game::onRelease(Event&) {
         if (ctx_.line.now_ending < 30) {
           ctx_.game.zt = 2;
           top->gotoAndStop(4);
-          takeScreenClip();
+          openEndings();
         } else {
           ctx_.game.zt = 0;
           top->gotoAndStop(2);
@@ -257,6 +266,15 @@ void Game::onRelease(Event&) {
       }
     }
   }
+  Clip* top = topClip();
+  if (onEndings && top && top->currentLabel() == "end" && ctx_.game.zt != -2) endings_->profileCardStep();
+}
+
+void Game::openEndings() {
+  takeScreenClip();
+  EndingsPage::showEnding(ctx_);
+  EndingsPage::showRw(ctx_);
+  EndingsPage::showObj(ctx_);
 }
 
 void Game::menuHover() {
@@ -303,6 +321,30 @@ void Game::onFrame() {
   }
   if (main_ && !main_->frame()) main_.reset();
   if (waiting_ && waiting_->done()) waiting_.reset();
+  if (staff_ && !staff_->running()) staff_.reset();
+  logScreen();
+}
+
+namespace {
+struct ScreenName {
+  double zt;
+  const char* name;
+};
+constexpr ScreenName kScreens[] = {{-3, "start screen"}, {-2, "overlay"},       {-1, "start-up notice"},
+                                   {0, "front menu"},    {0.9, "starting a play"}, {1, "play"},
+                                   {2, "endings page"},  {3, "credits"},         {3.5, "credits skipped"},
+                                   {4, "score screen"},  {5, "guide"}};
+std::string screenName(double zt) {
+  for (const ScreenName& s : kScreens)
+    if (s.zt == zt) return s.name;
+  return "state " + std::to_string(zt);
+}
+}  // namespace
+
+void Game::logScreen() {
+  if (ctx_.game.zt == loggedZt_) return;
+  ctx_.log("screen", screenName(loggedZt_) + " -> " + screenName(ctx_.game.zt));
+  loggedZt_ = ctx_.game.zt;
 }
 
 void Game::onKey(Event& e) {

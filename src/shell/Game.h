@@ -17,6 +17,8 @@ class PlaceholderPanel;
 class Main;
 class Waiting;
 class TipsForHouRiTan;
+class EndingsPage;
+class Staff;
 
 class Game {
  public:
@@ -31,6 +33,8 @@ class Game {
   Main* play() const { return main_.get(); }
   ExitGame* exitDialog() const { return exitGame_.get(); }
   Waiting* waiting() const { return waiting_.get(); }
+  Staff* credits() const { return staff_.get(); }
+  EndingsPage* endingsPage() const { return endings_.get(); }
 
   // The notice lines of this build, joined with line breaks.
   std::string noticeText() const;
@@ -52,6 +56,9 @@ class Game {
   bool hit(const std::string& name, bool shape = true) const;
   bool endingsZeroToTwoReached() const;
   void menuHover();
+  // The endings page, filled: from the menu and from the score screen.
+  void openEndings();
+  void logScreen();  // the debug log notes each change of screen state
 
   Ctx& ctx_;
   std::shared_ptr<Clip> root_;
@@ -63,9 +70,12 @@ class Game {
   std::unique_ptr<Main> main_;
   std::unique_ptr<Waiting> waiting_;
   std::unique_ptr<TipsForHouRiTan> houRiTan_;
+  std::unique_ptr<Staff> staff_;
+  std::unique_ptr<EndingsPage> endings_;  // its gallery keeps the profile card it opened
   std::string startMessage_;
   std::shared_ptr<DisplayObject> storeNotice_;
   uint64_t storeNoticeFrame_ = 0;
+  double loggedZt_ = -3;
 };
 
 }  // namespace qm

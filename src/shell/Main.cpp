@@ -10,9 +10,11 @@
 #include "juqing/common/RouteStart.h"
 #include "shell/Ckgl.h"
 #include "shell/Ctx.h"
+#include "shell/EndingsPage.h"
 #include "shell/Gt.h"
 #include "shell/Option.h"
 #include "shell/PlayHosts.h"
+#include "shell/ScoreScreen.h"
 #include "shell/ShuangJi.h"
 #include "world/Door.h"
 #include "world/Gd.h"
@@ -73,7 +75,7 @@ void Main::init() {
 
   std::string error;
   const Library* lib = ctx_.stage.library();
-  if (!lib || !tables_.load(lib->assetsRoot + "/world/rooms.json", &error)) ctx_.log("no room tables: " + error);
+  if (!lib || !tables_.load(lib->assetsRoot + "/world/rooms.json", &error)) ctx_.log("world", "no room tables: " + error);
   lists_.clear();
   doorHost_ = std::make_unique<PlayDoorHost>(ctx_, *this);
   roomHost_ = std::make_unique<PlayRoomHost>(ctx_, *this);
@@ -343,6 +345,7 @@ void Main::MouseUp(Event& e) {
 }
 
 void Main::EnterFrame() {
+  logScene();
   Clip* mc = ctx_.main.MC;
   MainFields& m = ctx_.main;
   if (mc) {
@@ -389,8 +392,21 @@ void Main::EnterFrame() {
 
 bool Main::frame() { return !ended_; }
 
+void Main::logScene() {
+  const int now = ctx_.plot.now_plot;
+  const bool known = now >= 0 && size_t(now) < lists_.plots.size();
+  const int module = known ? lists_.plots[size_t(now)]->now_module : -1;
+  if (now == loggedPlot_ && module == loggedModule_) return;
+  if (loggedPlot_ >= 0 && now != loggedPlot_) ctx_.log("scene", "scene " + std::to_string(loggedPlot_) + " ended");
+  if (now >= 0)
+    ctx_.log("scene", "scene " + std::to_string(now) + " module " + std::to_string(module) + " started");
+  loggedPlot_ = now, loggedModule_ = module;
+}
+
 void Main::gameOver() {
   ended_ = true;
+  ctx_.log("play", ctx_.line.now_ending >= 0 ? "ended with ending " + std::to_string(ctx_.line.now_ending)
+                                             : std::string("left without an ending"));
   MainFields& m = ctx_.main;
   m.begin = false;
   ctx_.game.gameMode = -1;
@@ -438,6 +454,16 @@ void Main::gameOver() {
     top->gotoAndStop(int(ctx_.game.zt) + 2);
     ctx_.main.MC = top->clip("mc");
   }
+  // The map goes with the play; the score screen may come after the credits.
+  ctx_.score.autoMove = map_->autoMove;
+  if (ctx_.game.zt == 2) {
+    EndingsPage::showEnding(ctx_);
+    EndingsPage::showRw(ctx_);
+  } else if (ctx_.game.zt == 4) {
+    ScoreScreen::showScore(ctx_);
+  } else if (ctx_.game.zt == 3 && ctx_.startCredits) {
+    ctx_.startCredits();
+  }
   m.ending.clear();
   if (ctx_.game.zt != 2 && ctx_.showWaiting) ctx_.showWaiting();
 }
@@ -447,6 +473,8 @@ void Main::runConsole() {
   TextField* input = mc ? mc->text("t_gt") : nullptr;
   if (!input) return;
   GtCommand c = parseGtCommand(input->text());
+  ctx_.log("console", "\"" + input->text() + "\"" + (c.kind == GtCommand::Kind::None ? " (not a command)" : ""));
+  input->setText("");  // ready for the next command
   TextField* tt = mc->text("tt");
   using K = GtCommand::Kind;
   switch (c.kind) {

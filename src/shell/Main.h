@@ -65,6 +65,7 @@ class Main {
  private:
   void init();
   void gameOver();
+  void logScene();  // the debug log notes each scene and module that starts or ends
   void runConsole();
   void startRipple(double x, double y);
   bool hits(const char* name, bool shape) const;
@@ -92,6 +93,7 @@ class Main {
   std::unique_ptr<Special> special_;
   std::unique_ptr<KuaiJin> kuaijin_;
   bool ended_ = false;
+  int loggedPlot_ = -1, loggedModule_ = -1;
 };
 
 }  // namespace qm

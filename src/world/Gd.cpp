@@ -37,6 +37,8 @@ void Gd::f_gd(int d1, int d2) {
   ctx_.gd.zt = 1;
   d1_ = d1, d2_ = d2;
   const DoorRow& r1 = door_.d[size_t(d1)];
+  ctx_.log("door", "side " + std::to_string(d1) + " from room " + std::to_string(ctx_.room.room) + " to room " +
+                       std::to_string(r1.room) + " view " + std::to_string(r1.view));
   if (Clip* bg = child(ctx_, "bg")) {
     if (r1.flash == 1 || r1.flash == 3) bg->colorTransform = ColorTransform::tint(0x990000);
     if (r1.flash == 2) bg->colorTransform = ColorTransform::tint(0xFFFFFF);

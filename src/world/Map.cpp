@@ -1,5 +1,6 @@
 #include "world/Map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "item/Wpl.h"
@@ -17,6 +18,8 @@ namespace qm {
 namespace {
 
 constexpr unsigned kVisited = 0x00BB00, kCurrent = 0xFF0000, kObjective = 0xFF00FF;
+constexpr unsigned kChosen = 0xFFC46A;  // the room `go` would walk to, in the lamp's gold
+constexpr unsigned kNoneText = 0xA0A0A0;
 constexpr unsigned kLetterOff = 0x990000, kLetterOn = 0x006666;
 constexpr unsigned kLockedText = 0xFF66FF, kOpenText = 0x00FF00, kOddText = 0xFFFF00;
 constexpr int kViewMarks = 8;
@@ -27,6 +30,7 @@ constexpr int kNoFloorMark = 37;  // seen only from its own side's room
 
 std::string roomName(int r) { return "m" + std::to_string(r); }
 std::string doorName(int n) { return "d" + std::to_string(n); }
+int pairOf(int side) { return side % 2 != 0 ? side : side - 1; }
 
 Clip* floorClip(Clip* mapClip) { return mapClip ? mapClip->clip("mc") : nullptr; }
 
@@ -156,6 +160,7 @@ void Map::mapShow(Clip* mapClip, bool big) {
   if (!big) centre(mapClip, kSmallFactor);
   if (big) showFloorLabel(mapClip, fl);
   showObjective(mc, fl);
+  if (big) tintRoom(mc, target_);
   if (!big) cullSmall();
 }
 
@@ -381,6 +386,7 @@ void Map::f_map() {
     setText(big, "t_note", "");
     setText(big, "t_room", ctx_.play->tables().title(ctx_.room.room));
     preview(big, ctx_.room.room, ctx_.room.cam);
+    if (floor == ctx_.room.floor) roomTips(big, ctx_.room.room);
     mc->setChildIndex(big, mc->numChildren() - 1);
     ctx_.sounds.f_sound("on");
   } else if (ctx_.main.zt == 7 && big->currentFrame() == 2) {
@@ -543,6 +549,7 @@ void Map::f_tips(Clip* big, double x, double y) {
     if (visited(r)) {
       setText(big, "t_room", ctx_.play->tables().title(r));
       preview(big, r, r == ctx_.room.room ? ctx_.room.cam : 1);
+      roomTips(big, r);
     } else {
       Clip* base = mc->clip("map");
       if (base && base->alpha == 1) setText(big, "t_room", "未知区域");
@@ -554,7 +561,6 @@ void Map::f_tips(Clip* big, double x, double y) {
 
 void Map::doorTips(Clip* big, Clip* mc, double x, double y) {
   const Door& door = ctx_.play->door();
-  auto& items = ctx_.play->items();
   TextField* lock = big->text("t_lock");
   TextField* note = big->text("t_note");
   for (int i = 1; i < Door::kSides; i += 2) {
@@ -577,44 +583,131 @@ void Map::doorTips(Clip* big, Clip* mc, double x, double y) {
       }
     }
     if (!lock) continue;
-    const DoorRow& row = door.d[size_t(i)];
-    switch (row.state) {
-      case 0:
-      case 6:
-      case 2:
-      case 12: {
-        lock->setTextColor(kLockedText);
-        std::string key = "未知";
-        if (row.key >= 0 && row.key <= kNumberedKeys) {
-          key = std::to_string(row.key) + "号钥匙";
-        } else if (row.key > kNumberedKeys) {
-          key = size_t(row.key) < items.size() ? items[size_t(row.key)]->nameOf(1) : "未知";
-        }
-        lock->setText("门锁状态：锁定 \n解锁钥匙：" + key);
-        break;
-      }
-      case 1:
-        if (door.d[size_t(i + 1)].state == 1) {
-          lock->setTextColor(kOpenText);
-          lock->setText("门锁状态：未上锁");
-        } else {
-          lock->setTextColor(kOddText);
-          lock->setText("门锁状态：异常");
-        }
-        break;
-      case 3:
-      case 4:
-        lock->setTextColor(kOddText);
-        lock->setText("门锁状态：异常");
-        break;
-      case 5:
-        lock->setTextColor(kLockedText);
-        lock->setText("门锁状态：锁定 \n解锁钥匙：未知");
-        break;
-      default:
-        break;
+    const LockWords w = lockWords(i);
+    using K = LockWords::Kind;
+    if (w.kind == K::Locked) {
+      lock->setTextColor(kLockedText);
+      lock->setText("门锁状态：锁定 \n解锁钥匙：" + w.key);
+    } else if (w.kind == K::Open) {
+      lock->setTextColor(kOpenText);
+      lock->setText("门锁状态：未上锁");
+    } else if (w.kind == K::Odd) {
+      lock->setTextColor(kOddText);
+      lock->setText("门锁状态：异常");
     }
   }
+}
+
+Map::LockWords Map::lockWords(int i) const {
+  const Door& door = ctx_.play->door();
+  auto& items = ctx_.play->items();
+  const DoorRow& row = door.d[size_t(i)];
+  using K = LockWords::Kind;
+  switch (row.state) {
+    case 0:
+    case 6:
+    case 2:
+    case 12: {
+      std::string key = "未知";
+      if (row.key >= 0 && row.key <= kNumberedKeys) {
+        key = std::to_string(row.key) + "号钥匙";
+      } else if (row.key > kNumberedKeys) {
+        key = size_t(row.key) < items.size() ? items[size_t(row.key)]->nameOf(1) : "未知";
+      }
+      return {K::Locked, key};
+    }
+    case 1:
+      return {door.d[size_t(i + 1)].state == 1 ? K::Open : K::Odd, ""};
+    case 3:
+    case 4:
+      return {K::Odd, ""};
+    case 5:
+      return {K::Locked, "未知"};
+    default:
+      return {};
+  }
+}
+
+void Map::roomTips(Clip* big, int r) {
+  Clip* mc = floorClip(big);
+  if (!mc || !ctx_.play || !inRange(r)) return;
+  const Door& door = ctx_.play->door();
+  // the door pairs of the room whose marks the player sees
+  std::vector<int> pairs;
+  if (size_t(r) < door.r.size())
+    for (const DoorAt& at : door.r[size_t(r)]) {
+      const int i = pairOf(at.side);
+      Clip* a = mc->clip(doorName(i));
+      Clip* b = mc->clip(doorName(i + 1));
+      const bool seen = (a && a->alpha == 1) || (b && b->alpha == 1);
+      if (seen && std::find(pairs.begin(), pairs.end(), i) == pairs.end()) pairs.push_back(i);
+    }
+  using K = LockWords::Kind;
+  int open = 0, locked = 0, odd = 0;
+  std::vector<std::string> keys;
+  for (int i : pairs) {
+    const LockWords w = lockWords(i);
+    open += w.kind == K::Open, locked += w.kind == K::Locked, odd += w.kind == K::Odd;
+    if (w.kind == K::Locked && std::find(keys.begin(), keys.end(), w.key) == keys.end()) keys.push_back(w.key);
+  }
+  if (TextField* lock = big->text("t_lock")) {
+    const int n = open + locked + odd;
+    std::string t = std::to_string(n) + "扇门：";
+    if (n == 0) {
+      lock->setTextColor(kNoneText);
+      t = "没有已知的门";
+    } else if (open == n) {
+      lock->setTextColor(kOpenText);
+      t += "都未上锁";
+    } else {
+      lock->setTextColor(locked > 0 ? kLockedText : kOddText);
+      std::string parts;
+      for (auto [count, word] : {std::pair{open, "未上锁"}, {locked, "锁定"}, {odd, "异常"}})
+        if (count > 0) parts += (parts.empty() ? "" : "，") + std::string(word) + std::to_string(count);
+      t += parts;
+      if (!keys.empty()) {
+        t += " \n解锁钥匙：" + keys[0];
+        if (keys.size() > 1) t += "等" + std::to_string(keys.size()) + "把";
+      }
+    }
+    lock->setText(t);
+  }
+  if (TextField* note = big->text("t_note")) {
+    int off = 0, on = 0;
+    std::string symbols;
+    for (const DoorLetter& l : door.letter) {
+      if (l.state != 0 && l.state != 1) continue;
+      bool marks = false;
+      for (int s : l.sides)
+        marks = marks || std::find(pairs.begin(), pairs.end(), pairOf(s)) != pairs.end();
+      if (!marks) continue;
+      (l.state == 0 ? off : on) += 1;
+      symbols += (symbols.empty() ? "" : " ") + l.symbol;
+    }
+    if (off + on == 0) {
+      note->setTextColor(kNoneText);
+      note->setText("没有符号门");
+    } else {
+      note->setTextColor(off > 0 ? kLockedText : kOpenText);
+      std::string state = on == 0 ? "未激活" : off == 0 ? "已激活"
+                                             : "未激活" + std::to_string(off) + "，已激活" + std::to_string(on);
+      note->setText("符号门状态：" + state + " \n符号：" + symbols);
+    }
+  }
+}
+
+void Map::tintRoom(Clip* mc, int r) {
+  Clip* rc = mc && inRange(r) ? mc->clip(roomName(r)) : nullptr;
+  Clip* shape = rc ? rc->clip("r") : nullptr;
+  if (!shape) return;
+  const AimRow* row = objectiveRow();
+  unsigned colour = kVisited;
+  if (r == target_) colour = kChosen;
+  else if (r == ctx_.room.room) colour = kCurrent;
+  else if (row && row->room == r) colour = kObjective;
+  shape->colorTransform = ColorTransform::tint(colour);
+  if (colour == kVisited) shape->gotoAndStop(1);
+  else shape->play();
 }
 
 void Map::walkChoice(Clip* big, double x, double y) {
@@ -635,16 +728,19 @@ void Map::walkChoice(Clip* big, double x, double y) {
     walk_ = std::make_unique<Move_Ai>(ctx_, ctx_.room.room, to, ctx_.play->room(), ctx_.play->door(), *this);
     return;
   }
+  Clip* mc = floorClip(big);
+  const int before = target_;
   target_ = -1;
   if (glow) glow->alpha = 0;
+  tintRoom(mc, before);
   if (hit(big->child("skin"), x, y, true) || !inWindow(big, x, y)) return;
-  Clip* mc = floorClip(big);
   if (!mc) return;
   for (int r = 1; r <= kRooms; ++r) {
     Clip* rc = mc->clip(roomName(r));
     if (!rc || r == ctx_.room.room || !visited(r) || !rc->hitTestPoint(x, y, true)) continue;
     target_ = r;
     if (glow) glow->alpha = kArmed;
+    tintRoom(mc, r);
     break;
   }
 }

@@ -95,6 +95,17 @@ class Map {
   bool flagsAndColours(Clip* big, double x, double y);
   void f_tips(Clip* big, double x, double y);
   void doorTips(Clip* big, Clip* floorClip, double x, double y);
+  // The door and letter panels for a whole room: its known doors' locks and
+  // the letters on them (a door mark's own click then tells that door).
+  void roomTips(Clip* big, int room);
+  // The lock of door pair i as the panel words it.
+  struct LockWords {
+    enum class Kind { None, Open, Locked, Odd } kind = Kind::None;
+    std::string key;  // the key that opens it, for Locked
+  };
+  LockWords lockWords(int i) const;
+  // A room's shape in its colour: current, objective, chosen for a walk or visited.
+  void tintRoom(Clip* floorClip, int room);
   void walkChoice(Clip* big, double x, double y);
   void enlarge();
   void shrink();

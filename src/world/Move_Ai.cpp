@@ -76,7 +76,8 @@ Move_Ai::Move_Ai(Ctx& ctx, int start, int target, Room& room, Door& door, Map& m
   ctx_.moveAi.zt = 1;
   ctx_.main.zt = 3;
   path_ = searchPath(door_, map_, ctx_.plot.ranks, start, target);
-  for (int i = 0; i < path_.identity; ++i) ctx_.log("身份验证门");
+  ctx_.log("walk", "room " + std::to_string(start) + " -> " + std::to_string(target) +
+                       (path_.found() ? ", " + std::to_string(path_.identity) + " identity doors on the way" : ", no path"));
   if (!path_.found()) {
     fail();
     return;

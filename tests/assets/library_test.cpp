@@ -50,7 +50,7 @@ TEST_F(AssetLibrary, HoldsEveryNameTheScreensLookUp) {
       {"TitleMonologue", 2, {"t", "mc"}},
       {"ID", 1, {"t", "ok", "back", "tips"}},
       {"ExitGame", 1, {"t_back", "t_exit"}},
-      {"ExitGame", 2, {"t_back", "t_exit"}},
+      {"ExitGame", 2, {"t_back", "t_exit", "t_ask", "t_askPlay"}},
       {"Ckgl", 1, {"t_back", "t_option"}},
       {"PlaceholderPanel", 1, {"title", "note", "t_back"}},
       {"PlayScreen", 1, {"mc", "fx", "tt", "td", "s1", "s2", "s3", "s4", "next_tt", "black", "jq",

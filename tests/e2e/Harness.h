@@ -86,12 +86,12 @@ struct Harness {
     auto& plots = ctx().play->plots();
     for (size_t i = 0; i < plots.size(); ++i) plots[i] = std::make_unique<JuqingGeneric>(ctx(), int(i));
   }
-  // Types a command into the debug console and runs it (a debug host).
+  // Types a command into the debug console and runs it (a debug host), as a
+  // player would: the field is left as the last command left it.
   void console(const std::string& command) {
     DisplayObject* field = screen() ? screen()->child("t_gt") : nullptr;
     ASSERT_TRUE(field && field->asText());
     host.stage.setFocus(field->asText());
-    field->asText()->setText("");
     host.stage.textInput(command);
     click("gt_btn");
   }

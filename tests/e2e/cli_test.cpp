@@ -107,6 +107,29 @@ TEST(Cli, ScriptFromStartToMenuEndsOnTheMenuWithItsMusic) {
 }
 
 
+// The real program with --debug logs to stderr (the save file, screens, a
+// new play's opening scene); without it, not a line.
+TEST(Cli, DebugWritesItsLogToStderrAndOnlyThen) {
+  const std::string script = "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
+                             "click-on t_newGame\nclick-on /mc/ID/ok\nframes 60\n";
+  for (bool debug : {true, false}) {
+    SCOPED_TRACE(debug);
+    TempDir d;
+    // the debug build has no notice: its script goes straight to the menu
+    std::string s = writeScript(d.path, debug ? "click-on /mc/t_chinese\nclick-on /mc\nframes 30\nwait 20000\n"
+                                                "click-on t_newGame\nclick-on /mc/ID/ok\nframes 60\n"
+                                              : script);
+    CliRun r = run(std::string("--headless ") + (debug ? "--debug " : "") + "--data-dir " + d.path + " --script " + s);
+    ASSERT_EQ(r.code, 0) << r.out;
+    if (!debug) {
+      EXPECT_EQ(r.out.find("[debug"), std::string::npos) << r.out;
+      continue;
+    }
+    for (const char* line : {"] store: saving to ", "] screen: start screen -> ", "-> play", "] scene: scene 0 module "})
+      EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  }
+}
+
 nlohmann::json readDump(const std::string& file) {
   std::ifstream f(file);
   return nlohmann::json::parse(f);

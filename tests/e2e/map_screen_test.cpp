@@ -3,6 +3,7 @@
 // objective's floor.
 #include "juqing/StoryFields.h"
 #include "shell/Notices.h"
+#include "tests/e2e/Render.h"
 #include "tests/e2e/map_play.h"
 #include "world/Move_Ai.h"
 
@@ -154,6 +155,106 @@ TEST(MapScreen, TheEleventhFlagIsRefusedAndAClickOnAFlagRemovesIt) {
   int shown = 0;
   for (auto& f : p.map().flag_mc) shown += f.lock() ? 1 : 0;
   EXPECT_EQ(shown, 9);
+}
+
+// The average colour of a box of the last render.
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+};
+Rgb average(const Render& r, Rect box) {
+  Rgb sum;
+  int n = 0;
+  for (int y = int(box.y) + 2; y < int(box.y + box.h) - 2; ++y)
+    for (int x = int(box.x) + 2; x < int(box.x + box.w) - 2; ++x, ++n) {
+      const uint32_t p = r.pixel(x, y);
+      sum.r += (p >> 16) & 0xFF, sum.g += (p >> 8) & 0xFF, sum.b += p & 0xFF;
+    }
+  return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+// A room chosen on the big map is lit in gold until another click disarms
+// `go`; the door and letter panels tell the chosen (or current) room's
+// known doors and the letters on them, and a door mark its own door.
+TEST(MapScreen, TheChosenRoomIsLitAndThePanelsTellItsDoorsAndLetters) {
+  MapPlay p;
+  p.place(35, 1);
+  p.visit({31, 32, 33, 34});
+  // a letter on a door of room 34 (the Baihu room of the restaurant)
+  const auto& sides = p.door().r[34];
+  ASSERT_FALSE(sides.empty());
+  const int lettered = sides.front().side;
+  p.door().letter.push_back({0, "★", {lettered}});
+  p.ctx().main.zt = 1;
+  p.map().f_map();
+  Render r(p.host);
+  TextField* lock = p.big()->text("t_lock");
+  TextField* note = p.big()->text("t_note");
+  // opening: the current room's doors are told at once
+  EXPECT_NE(lock->text().find("扇门"), std::string::npos) << lock->text();
+  Clip* room34 = p.floorClip()->clip("m34");
+  p.host.frame();
+  r.draw();
+  const Rgb before = average(r, room34->getBounds());
+  EXPECT_GT(before.g, before.r) << "visited rooms are green";
+
+  p.clickMiddle(room34);
+  ASSERT_EQ(p.map().target(), 34);
+  EXPECT_EQ(p.big()->text("t_room")->text(), p.ctx().play->tables().title(34));
+  EXPECT_EQ(room34->clip("r")->colorTransform.gOff, 0xC4) << "lit in gold";
+  EXPECT_NE(lock->text().find("扇门："), std::string::npos) << lock->text();
+  EXPECT_EQ(note->text(), "符号门状态：未激活 \n符号：★");
+  p.host.frame();
+  r.draw();
+  r.keep("big-map-chosen-room");
+  const Rgb chosen = average(r, room34->getBounds());
+  EXPECT_GT(chosen.r, chosen.g + 10) << "the chosen room reads gold, not green";
+  EXPECT_GT(chosen.g, chosen.b);
+  // the panels are drawn: text pixels in the letter panel's colour
+  Rect nb = note->getBounds();
+  EXPECT_GT(r.count(int(nb.x), int(nb.y), int(nb.w), int(nb.h), 0xFF66FF, 40), 30);
+  Rect lb = lock->getBounds();
+  EXPECT_GT(r.count(int(lb.x), int(lb.y), int(lb.w), int(lb.h), lock->textColor(), 40), 30);
+
+  // another room takes the light; the first is green again
+  p.clickMiddle(p.floorClip()->clip("m31"));
+  EXPECT_EQ(p.map().target(), 31);
+  EXPECT_EQ(room34->clip("r")->colorTransform.gOff, 0xBB);
+  EXPECT_EQ(note->text(), "没有符号门") << "room 31 has no lettered door";
+  // a click on the current room disarms; it keeps its red
+  p.clickMiddle(p.floorClip()->clip("m35"));
+  EXPECT_EQ(p.map().target(), -1);
+  EXPECT_EQ(p.floorClip()->clip("m31")->clip("r")->colorTransform.gOff, 0xBB);
+  EXPECT_EQ(p.floorClip()->clip("m35")->clip("r")->colorTransform.rOff, 255);
+  EXPECT_EQ(p.floorClip()->clip("m35")->clip("r")->colorTransform.gOff, 0);
+}
+
+// A door mark tells its own door, in the words of the lock.
+TEST(MapScreen, ADoorMarkTellsItsLockAndLetter) {
+  MapPlay p;
+  p.place(35, 1);
+  p.visit({31, 32});
+  p.door().letter.push_back({1, "◆", {1}});
+  p.ctx().main.zt = 1;
+  p.map().f_map();
+  struct Case {
+    const char* mark;
+    int state, key;
+    std::string lock, note;
+  } cases[] = {
+      {"d1", 1, -1, "门锁状态：未上锁", "符号门状态：已激活 \n符号：◆"},
+      {"d5", 0, 3, "门锁状态：锁定 \n解锁钥匙：3号钥匙", ""},
+      {"d5", 3, -1, "门锁状态：异常", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mark) + " " + std::to_string(c.state));
+    const int i = std::stoi(c.mark + 1);
+    p.door().d[size_t(i)].state = c.state;
+    p.door().d[size_t(i)].key = c.key;
+    p.door().d[size_t(i + 1)].state = c.state;
+    p.clickMiddle(p.floorClip()->clip(c.mark));
+    EXPECT_EQ(p.big()->text("t_lock")->text(), c.lock);
+    EXPECT_EQ(p.big()->text("t_note")->text(), c.note);
+  }
 }
 
 TEST(MapScreen, OnlyAnotherVisitedRoomArmsGo) {

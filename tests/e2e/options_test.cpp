@@ -2,6 +2,7 @@
 #include "shell/ExitGame.h"
 #include "shell/Option.h"
 #include "tests/e2e/Harness.h"
+#include "tests/e2e/Render.h"
 
 namespace qm::test {
 namespace {
@@ -107,6 +108,47 @@ TEST(Options, LeavingThePlayGoesThroughTheExitDialogToTheMenu) {
   p.host.frame();
   EXPECT_EQ(p.ctx().game.zt, 0);
   EXPECT_TRUE(p.until([&] { return p.ctx().sounds.lastMusicKey() == "m_menu"; }, 100));
+}
+
+// The back key's quit face warns during a play as leaving the play does, in
+// the warning colour, and on the menu only asks.
+TEST(Options, TheQuitFaceDuringAPlaySaysUnsavedProgressIsLost) {
+  const uint32_t kWarn = 0xFF8866;
+  const int kBox[] = {240, 260, 420, 80};  // the dialog's text lines
+  struct Case {
+    bool inPlay;
+    const char* shot;
+  } cases[] = {{true, "quit-in-play"}, {false, "quit-on-menu"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    Harness h;
+    if (c.inPlay)
+      h.startPlay();
+    else
+      h.toMenu();
+    Render r(h.host);
+    h.host.stage.key("escape");
+    ExitGame* d = h.host.game->exitDialog();
+    ASSERT_TRUE(d && d->shown());
+    ASSERT_EQ(d->face(), 2);
+    DisplayObject* plain = d->clip()->child("t_ask");
+    DisplayObject* warn = d->clip()->child("t_askPlay");
+    ASSERT_TRUE(plain && warn);
+    EXPECT_EQ(warn->visible, c.inPlay);
+    EXPECT_EQ(plain->visible, !c.inPlay);
+    EXPECT_NE(warn->asText()->text().find("未保存的进度将会丢失"), std::string::npos);
+    h.host.frame();
+    r.draw();
+    r.keep(c.shot);
+    const int warmPixels = r.count(kBox[0], kBox[1], kBox[2], kBox[3], kWarn);
+    if (c.inPlay)
+      EXPECT_GT(warmPixels, 100) << "the warning line is drawn";
+    else
+      EXPECT_EQ(warmPixels, 0);
+    // 确定 still quits at once
+    h.click("/ExitGame/t_exit");
+    EXPECT_TRUE(h.host.quitRequested());
+  }
 }
 
 }  // namespace

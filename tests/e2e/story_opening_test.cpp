@@ -1,6 +1,6 @@
 // A new game: the opening, the photo wall and the route openings.
 #include "juqing/_0_Begin.h"
-#include "tests/juqing/StoryHarness.h"
+#include "tests/e2e/StoryPlay.h"
 #include "world/Door.h"
 #include "world/Room.h"
 
@@ -8,38 +8,6 @@ namespace qm::test {
 namespace {
 
 bool openingRegistered(StoryHarness& h) { return dynamic_cast<_0_Begin*>(h.ctx().play->plots()[0].get()); }
-
-// Advances the running scene until it ends or `stop` holds; answers choices with `answer`.
-bool playThrough(StoryHarness& h, int answer = 1, std::function<bool()> stop = {}, int limit = 3000) {
-  Ctx& c = h.ctx();
-  for (int i = 0; i < limit; ++i) {
-    if (c.plot.now_plot == -1) return true;
-    if (stop && stop()) return true;
-    if (c.plot.showSelect) {
-      TextField* s = h.screen()->text("s" + std::to_string(answer));
-      Point p = s->localToGlobal({5, 5});
-      h.tap(p.x, p.y);
-    } else if (c.plot.zt == 1) {
-      h.tap();
-    } else {
-      h.host.frame();
-    }
-  }
-  const Plot* p = c.plot.now_plot >= 0 ? c.play->plots()[size_t(c.plot.now_plot)].get() : nullptr;
-  ADD_FAILURE() << "stuck: scene " << c.plot.now_plot << " module " << (p ? p->now_module : -1) << " line "
-                << (p && p->lineAt(p->num) ? p->lineAt(p->num)->dump() : "-") << " player state " << c.plot.zt
-                << " play state " << c.main.zt;
-  return false;
-}
-
-// Clicks photo k of the wall in room 2, view 2.
-void clickPhoto(StoryHarness& h, int k) {
-  Clip* layer = h.ctx().play->room().cameraLayer();
-  DisplayObject* p = layer->find("p" + std::to_string(k));
-  ASSERT_TRUE(p);
-  Rect b = p->getBounds();
-  h.tap(b.x + b.w / 2, b.y + b.h / 2);
-}
 
 TEST(StoryOpening, ANewGameOpensWithTheStoryTypedLetterByLetter) {
   StoryHarness h;
@@ -81,8 +49,11 @@ TEST_P(StoryRoute, ThePhotoChosenOnTheWallDecidesTheRouteAndItsOpening) {
   if (!openingRegistered(h)) GTEST_SKIP() << "scene 0 is not in the registry yet";
   Ctx& c = h.ctx();
   c.sl.s0().set("跳过片头", true);  // a returning player: no advice, straight to the photo
+  SoftwareCanvas canvas(h.host.assetsDir);
+  ASSERT_TRUE(canvas.ok());
   ASSERT_TRUE(playThrough(h));    // the opening (module 7)
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, canvas, "after the opening");
   // to the photo wall
   c.room.room = 2;
   c.room.floor = -2;
@@ -93,6 +64,10 @@ TEST_P(StoryRoute, ThePhotoChosenOnTheWallDecidesTheRouteAndItsOpening) {
   ASSERT_EQ(c.plot.now_plot, 0);
   EXPECT_EQ(c.line.line_index, k.photo);
   ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, canvas, "after the route opening");
+  h.until([&] { return false; }, 60);  // and two seconds later
+  expectPlayScreenClear(h, canvas, "a while later");
   EXPECT_EQ(c.room.room, k.room);
   EXPECT_EQ(c.room.cam, k.cam);
   EXPECT_EQ(c.plot.now_ranks, k.party);
@@ -104,6 +79,71 @@ TEST_P(StoryRoute, ThePhotoChosenOnTheWallDecidesTheRouteAndItsOpening) {
 INSTANTIATE_TEST_SUITE_P(Photos, StoryRoute,
                          ::testing::Values(RouteCase{3, 34, 1, {3}}, RouteCase{4, 43, 1, {4}}, RouteCase{5, 52, 1, {5}},
                                            RouteCase{1, 2, 2, {}}, RouteCase{2, 2, 2, {}}, RouteCase{6, 2, 2, {}}));
+
+// The text of a script line a player reads: a narration, or a dialogue's words.
+std::string spoken(const nlohmann::json& l) {
+  if (l.is_string()) return l.get<std::string>();
+  if (l.is_array() && l.size() > 1 && l[0].is_number() && l[1].is_string()) return l[1].get<std::string>();
+  return "";
+}
+
+// What the route openings say about doors is what the door table says, at the
+// moment it is said: the door lies in the room the player stands in, leads to
+// the place named, and is closed or open as told.
+TEST(StoryOpening, EveryDoorRemarkOfTheRouteOpeningsAgreesWithTheDoorTable) {
+  struct Remark {
+    int photo;
+    const char* words;  // part of the line
+    int side;           // the door side it speaks of
+    const char* leadsTo;
+    bool open;
+  };
+  const std::vector<Remark> remarks = {
+      {4, "员工办公室的门锁着", 83, "员工办公室", false},
+      {4, "北1号电梯的门也打不开", 71, "北1号电梯", false},
+      {4, "会议室的门虚掩着", 75, "会议室", true},
+  };
+  const std::vector<std::string> doorWords = {"门锁", "锁着", "锁上", "打不开", "虚掩", "开着", "敞开"};
+  for (int photo : {3, 4, 5}) {
+    SCOPED_TRACE("photo " + std::to_string(photo));
+    StoryHarness h;
+    h.startNewGame();
+    Ctx& c = h.ctx();
+    c.sl.s0().set("跳过片头", true);
+    ASSERT_TRUE(playThrough(h));
+    ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+    c.room = RoomFields{2, -2, 2, 2};
+    c.play->room().turn();
+    c.play->plots()[9]->done.assign(c.play->plots()[9]->done.size(), 1);
+    clickPhoto(h, photo);
+    Plot& opening = *c.play->plots()[0];
+    std::vector<std::string> checked;
+    for (const Remark& r : remarks) {
+      if (r.photo != photo) continue;
+      SCOPED_TRACE(r.words);
+      ASSERT_TRUE(playThrough(h, 1, [&] {
+        const nlohmann::json* l = opening.lineAt(opening.num);
+        return c.plot.zt == 1 && l && spoken(*l).find(r.words) != std::string::npos;
+      }));
+      ASSERT_EQ(c.plot.now_plot, 0) << "the remark never came";
+      const Door& door = c.play->door();
+      const DoorRow& row = door.d[size_t(r.side)];
+      EXPECT_EQ(door.d[size_t(Door::oddEvenNeighbour(r.side))].room, c.room.room) << "the door is not in this room";
+      EXPECT_NE(c.play->tables().title(row.room).find(r.leadsTo), std::string::npos)
+          << "door " << r.side << " leads to " << c.play->tables().title(row.room);
+      EXPECT_EQ(row.state == 1, r.open) << "door " << r.side << " has lock state " << row.state;
+      checked.push_back(spoken(*opening.lineAt(opening.num)));
+    }
+    ASSERT_TRUE(playThrough(h));
+    // every line of the opening that speaks of a door's lock is one of those checked
+    for (const nlohmann::json& l : opening.note) {
+      const std::string text = spoken(l);
+      for (const std::string& w : doorWords)
+        if (text.find(w) != std::string::npos)
+          EXPECT_NE(std::find(checked.begin(), checked.end(), text), checked.end()) << "unchecked remark: " << text;
+    }
+  }
+}
 
 TEST(StoryOpening, ASecondNewGameAsksWhetherToSkipAndSkippingLeadsToThePhotoWall) {
   StoryHarness h;

@@ -5,6 +5,9 @@
 #include "juqing/Plot.h"
 #include "miti/Miti.h"
 #include "tests/item/ItemPlay.h"
+#include "world/Door.h"
+
+#include <functional>
 
 namespace qm::test {
 namespace {
@@ -159,6 +162,45 @@ TEST(Catalogue, AKeyWhoseHandleHasNoWordKeepsItsOwnName) {
   ItemPlay p;
   p.item(1).gt(-1, false);  // parts [61, 21]: badge 21 gives no word
   EXPECT_EQ(p.item(1).nowName(), "1号钥匙");
+}
+
+// A locked door names its keyhole's number ("【k】号锁孔"); the key that
+// fits it shows that number in the bar and in the view, and names it in its
+// description, also once a handle has given it a word.
+TEST(Catalogue, EveryNumberedKeyShowsTheNumberOfItsKeyhole) {
+  ItemPlay p;
+  std::function<bool(DisplayObject*, const std::string&)> shows = [&](DisplayObject* o, const std::string& text) {
+    if (!o || !o->visible) return false;
+    if (TextField* t = o->asText()) return t->text() == text;
+    if (Clip* c = o->asClip())
+      for (auto& ch : c->children())
+        if (shows(ch.get(), text)) return true;
+    return false;
+  };
+  for (int k = 0; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    const std::string n = std::to_string(k);
+    p.item(k).gt(-1, false);
+    p.host.frame();
+    const std::string info = p.item(k).nowInfo();
+    EXPECT_TRUE(info.find("【" + n + "】号锁孔") != std::string::npos || info.find(n + "号钥匙齿") != std::string::npos)
+        << p.item(k).nowName() << ": " << info;
+    EXPECT_TRUE(shows(p.slot(p.wpl().placeOf(k) % Wpl::gz_total), n)) << "the number on the icon in the bar";
+    p.openView(k);
+    EXPECT_TRUE(shows(p.view()->clip("mc"), n)) << "the number on the picture in the view";
+    p.click("ck/back");
+    p.idle();
+  }
+  // the doors that want key 0 name the number the north-star key shows
+  const Door& door = p.ctx().play->door();
+  int locked = 0;
+  for (int s = 1; s < Door::kSides; ++s)
+    if (door.d[size_t(s)].state == 0 && door.d[size_t(s)].key == 0) {
+      EXPECT_NE(door.lockMessage(s).find("【0】"), std::string::npos) << s;
+      ++locked;
+    }
+  EXPECT_GT(locked, 0);
+  EXPECT_EQ(p.item(0).nowName(), "北极星钥匙");
 }
 
 TEST(Catalogue, KeyCardsCarryTheRouteLetters) {

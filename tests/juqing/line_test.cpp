@@ -74,7 +74,8 @@ TEST_P(EndingScreens, TheEndingReachedDecidesTheScreenThatFollows) {
   EXPECT_FALSE(c.main.begin);
   ASSERT_TRUE(h.until([&] { return c.game.zt != 1; }, 10));
   EXPECT_EQ(c.game.zt, k.screen);
-  EXPECT_EQ(c.line.now_ending, k.ending);  // kept for the screen that follows
+  // kept for the screen that follows; the endings page takes it once it has highlighted the ending
+  EXPECT_EQ(c.line.now_ending, k.screen == 2 ? -1 : k.ending);
   Value got = *c.sl.s0().get("endingGot");
   EXPECT_EQ(got[size_t(k.ending)], 1);
 }

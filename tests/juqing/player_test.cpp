@@ -259,6 +259,25 @@ TEST(Player, AnItemNumberGivesTheItemWithItsName) {
   EXPECT_EQ(h.ttHtml(), "得到“<font color='#00ff00'>" + c.play->items()[60]->nowName() + "</font>”。");
 }
 
+// A move without a caption, a black or white sheet and a narration of a lone
+// "." all read as the same pause.
+TEST(Player, APauseReadsAsAnEllipsisWhereverItComesFrom) {
+  StoryHarness h;
+  h.freePlay();
+  Ctx& c = h.ctx();
+  ScriptScene& s = h.install();
+  s.modules[1] = {L("move", "", "", 1), ".", L("pic", "黑幕", "立即"), L(), L("move", "", "", 3, "会议室"), "……好安静。"};
+  h.begin(s);
+  const std::vector<std::string> shown = {"……", "……", "……", "", "【会议室】", "……好安静。"};
+  for (size_t i = 0; i < shown.size(); ++i) {
+    ASSERT_TRUE(h.ready());
+    h.tap();
+    if (c.plot.zt != 1) ASSERT_TRUE(h.ready());
+    EXPECT_EQ(h.tt(), shown[i]) << "line " << i;
+  }
+  EXPECT_EQ(c.room.cam, 3);
+}
+
 TEST(Player, AnEndingLineNamesTheEndingAndTheGameOverLineEndsThePlay) {
   StoryHarness h;
   h.freePlay();
@@ -307,8 +326,10 @@ TEST(Pictures, APortraitLineOfThreeUsesFrameThreeOfTheRowAndEndsTheSceneWhenLast
   EXPECT_EQ(h.panel()->clip("pic")->currentLabel(), "深色背景");  // 7 with 邪恶
   EXPECT_EQ(c.plot.zt, 2);
   EXPECT_LT(rw->clip("rw3")->alpha, 0.5);  // new faces fade in
+  auto last = rw->clip("rw9")->shared_from_this();  // kept alive past the scene's end
   ASSERT_TRUE(h.until([&] { return c.plot.now_plot == -1; }, 30));  // the last line ends the scene by itself
-  EXPECT_EQ(rw->clip("rw9")->alpha, 1);
+  EXPECT_EQ(last->alpha, 1);  // only once every face was fully in
+  EXPECT_EQ(rw->currentFrame(), 1);  // and no portrait stays behind over the room
 }
 
 TEST(Pictures, AQuickBlackScreenCoversAtOnceAndAPlainOneFadesForAboutOneAndAHalfSeconds) {

@@ -33,7 +33,7 @@ TEST(TipsBox, TheMeetingRoomTipIsShownOncePerPlay) {
   Clip* box = story(c).mc_arr[0]->clip();
   EXPECT_EQ(box->parent(), h.screen());
   EXPECT_EQ(box->currentFrame(), 9);
-  EXPECT_EQ(box->text("t")->text(), "点击此处，拾取物品");
+  EXPECT_EQ(story(c).mc_arr[0]->text()->text(), "点击此处，拾取物品");
   for (int i = 0; i < 5; ++i) h.tap();
   EXPECT_EQ(c.plot.now_plot, -1);
   EXPECT_EQ(story(c).mc_arr.size(), 1u);

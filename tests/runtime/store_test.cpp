@@ -674,3 +674,47 @@ TEST(StoreDbTest, MemoryDatabaseAndStoreNames) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// The debug log hears of every store problem: a file moved aside, a field
+// that cannot be read, a failing commit and its recovery.
+TEST_F(StoreMoveAsideTest, ProblemsAreNotedInTheDebugLog) {
+  std::vector<std::string> lines;
+  DebugLog log([&](const std::string& l) { lines.push_back(l); });
+  opt_.log = &log;
+  auto noted = [&](const std::string& part) {
+    for (const auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  };
+  writeBytes(path_, "这不是存档。\nnot a database\n");
+  {
+    StoreDb db(path_, opt_);
+    EXPECT_TRUE(noted("store: moved the unreadable save file aside to " + dir_ + "/" + stampName));
+    EXPECT_TRUE(noted("store: saving to " + path_));
+    db.store(0).set("broken", 1);
+  }
+  {
+    RawDb raw(path_);
+    raw.putRaw("vkt3_0", "broken", std::string("\xde\xad\xbe\xef\x01", 5));
+  }
+  lines.clear();
+  StoreDb db(path_, opt_);
+  EXPECT_TRUE(noted("store: skipped the unreadable field broken of vkt3_0"));
+  db.store(1).set("kept", 1);
+  RawDb other(path_);
+  other.exec("BEGIN EXCLUSIVE");
+  EXPECT_FALSE(db.commit());
+  EXPECT_FALSE(db.commit());
+  other.exec("COMMIT");
+  EXPECT_TRUE(db.commit());
+  int failures = 0;
+  for (const auto& l : lines) failures += l.find("store: commit failed") != std::string::npos;
+  EXPECT_EQ(failures, 1) << "a failing commit is noted once, not per frame";
+  EXPECT_TRUE(noted("store: commit works again"));
+}
+
+}  // namespace
+}  // namespace qm

@@ -99,20 +99,28 @@ def key_bow(m, cx=-13, r=11.5):
             line(arc_points(cx, 0, r - 1.2, r - 1.2, 200, 290, 8), hi, 1.4, 0.85)]
 
 
-def combined_key(number=None):
-    """A key made of a handle (the emblem in its bow) and a tooth."""
+def number_disc(a, cx, cy, label):
+    """The brass disc stamped with a keyhole's number (teeth and the keys made of them)."""
+    a.shapes([ellipse(cx, cy + 1, 6.5, 6.5, "#000000", 0.35), ellipse(cx, cy, 6.5, 6.5, BRASS[1]),
+              ellipse(cx, cy, 5, 5, BRASS[0])])
+    a.text(None, label, cx - 6.5, cy - 6.5, 13, 12, 9 if len(label) == 1 else 7, GOLD_TEXT, "center", bold=True)
+
+
+def combined_key(number):
+    """A key made of a handle (the emblem in its bow) and a tooth; the disc names its keyhole."""
     a = Art(shadow(24) + key_blade(BRASS, teeth=((14, 5), (18.5, 7), (22.5, 4))) + key_bow(BRASS))
     a.clip("mc", "KeyEmblem", -13, 0)
-    if number is not None:
-        a.text(None, str(number), 2, -12, 16, 10, 7, "#f3ecdc", "left", bold=True)
     a.shapes(glint(-19, -6))
+    number_disc(a, 7, -10, str(number))
     return a
 
 
 def master_key():
+    """The north-star key: it fits the keyholes numbered 0, and its disc says so."""
     a = Art(shadow(24) + key_blade(STEEL, teeth=((12, 6), (15.5, 3), (19, 7), (22.5, 4))) + key_bow(BRASS, r=12.5))
     a.clip("mc", "KeyEmblem", -13, 0)
     a.shapes(glint(-20, -7) + glint(20, -2, 1.6))
+    number_disc(a, 7, -10, "0")
     return a
 
 
@@ -198,9 +206,7 @@ def tooth_art(label):
                 poly([(tx - 2.5, 0), (tx + 1.5, 0), (tx + 1.5, d - 0.5), (tx - 2.5, d - 1)], mid)]
     a = Art(out + glint(16, -5, 1.8))
     if label:
-        a.shapes([ellipse(-17.5, -12, 6.5, 6.5, "#000000", 0.35), ellipse(-17.5, -13, 6.5, 6.5, BRASS[1]),
-                  ellipse(-17.5, -13, 5, 5, BRASS[0])])
-        a.text(None, label, -24, -19.5, 13, 12, 9 if len(label) == 1 else 7, GOLD_TEXT, "center", bold=True)
+        number_disc(a, -17.5, -13, label)
     return a
 
 

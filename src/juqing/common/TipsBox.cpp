@@ -68,10 +68,15 @@ void TipsBox::finish() {
 void TipsBox::show() {
   if (!clip_ || zt < 1) return;
   clip_->gotoAndStop(zt);
-  if (TextField* t = clip_->text("t")) {
+  if (TextField* t = text()) {
     t->setSize(15);
     t->setText(tt(zt, ctx_.game.AND));
   }
+}
+
+TextField* TipsBox::text() const {
+  Clip* card = clip_ ? clip_->clip("card") : nullptr;
+  return card ? card->text("t") : nullptr;
 }
 
 bool TipsBox::mapOpen() const {

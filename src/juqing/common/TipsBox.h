@@ -26,6 +26,7 @@ class TipsBox {
   int zt;          // current tip, 0 once finished
   bool onStage = false;
   Clip* clip() const { return clip_.get(); }
+  TextField* text() const;  // the instruction, on the tip's card
 
  private:
   void show();
