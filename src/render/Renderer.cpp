@@ -159,34 +159,40 @@ Renderer::Cached Renderer::rasterise(const std::vector<std::pair<const Graphic*,
     close(w);
   }
   c.opaque = allOpaque;
+  if (target_)
+    c.premul = std::move(buf.pixels());
+  else
+    c.tex = makeTexture(px, w, h);
+  return c;
+}
+
+SDL_Texture* Renderer::makeTexture(const std::vector<uint32_t>& px, int w, int h) {
   // The texture wants straight (not premultiplied) colour.
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surf) {
-    for (int yy = 0; yy < h; ++yy) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(yy) * size_t(surf->pitch));
-      const uint32_t* in = px.data() + size_t(yy) * size_t(w);
-      for (int xx = 0; xx < w; ++xx) {
-        uint32_t p = in[xx], a = p >> 24;
-        if (a == 255 || a == 0) {
-          row[xx] = p;
-          continue;
-        }
-        uint32_t r = std::min(255u, ((p >> 16) & 255) * 255 / a), gg = std::min(255u, ((p >> 8) & 255) * 255 / a),
-                 b = std::min(255u, (p & 255) * 255 / a);
-        row[xx] = (a << 24) | (r << 16) | (gg << 8) | b;
+  if (!surf) return nullptr;
+  for (int yy = 0; yy < h; ++yy) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(yy) * size_t(surf->pitch));
+    const uint32_t* in = px.data() + size_t(yy) * size_t(w);
+    for (int xx = 0; xx < w; ++xx) {
+      uint32_t p = in[xx], a = p >> 24;
+      if (a == 255 || a == 0) {
+        row[xx] = p;
+        continue;
       }
+      uint32_t r = std::min(255u, ((p >> 16) & 255) * 255 / a), gg = std::min(255u, ((p >> 8) & 255) * 255 / a),
+               b = std::min(255u, (p & 255) * 255 / a);
+      row[xx] = (a << 24) | (r << 16) | (gg << 8) | b;
     }
-    c.tex = SDL_CreateTextureFromSurface(r_, surf);
-    if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(surf);
   }
-  if (target_) c.premul = std::move(buf.pixels());
-  return c;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(surf);
+  return tex;
 }
 
 const Renderer::Cached* Renderer::cached(const Graphic& g) {
   auto it = cache_.find(&g);
-  if (it != cache_.end()) return it->second.tex ? &it->second : nullptr;
+  if (it != cache_.end()) return it->second.ready() ? &it->second : nullptr;
   Cached c;
   // Sparse art (thin lines over a wide area) is cheaper drawn directly.
   // Cached even when sparse: long thin triangles are the slowest thing to draw directly.
@@ -194,7 +200,7 @@ const Renderer::Cached* Renderer::cached(const Graphic& g) {
     c = rasterise({{&g, Matrix{}}}, g.bounds);
   auto& slot = cache_[&g];
   slot = c;
-  return slot.tex ? &slot : nullptr;
+  return slot.ready() ? &slot : nullptr;
 }
 
 const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
@@ -203,7 +209,7 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
   signature(clip, sig);
   auto key = std::make_pair(static_cast<const void*>(clip.def()), sig);
   auto it = clipCache_.find(key);
-  if (it != clipCache_.end()) return it->second.tex ? &it->second : nullptr;
+  if (it != clipCache_.end()) return it->second.ready() ? &it->second : nullptr;
   std::vector<std::pair<const Graphic*, Matrix>> parts;
   Rect b;
   collectParts(clip, Matrix{}, parts, b);
@@ -212,7 +218,7 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
     c = rasterise(parts, b);
   auto& slot = clipCache_[key];
   slot = c;
-  return slot.tex ? &slot : nullptr;
+  return slot.ready() ? &slot : nullptr;
 }
 
 bool Renderer::drawCached(const Graphic& g, const Matrix& m, const ColorTransform& ct, double alpha) {
@@ -282,16 +288,21 @@ bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, 
   if (ct.rOff != 0 || ct.gOff != 0 || ct.bOff != 0 || ct.aOff != 0) return false;
   flush();
   double a = std::clamp(alpha * ct.aMul, 0.0, 1.0);
-  SDL_SetTextureAlphaMod(c.tex, Uint8(a * 255 + 0.5));
-  SDL_SetTextureColorMod(c.tex, Uint8(std::clamp(ct.rMul, 0.0, 1.0) * 255), Uint8(std::clamp(ct.gMul, 0.0, 1.0) * 255),
-                         Uint8(std::clamp(ct.bMul, 0.0, 1.0) * 255));
   Point p = m.apply(c.x0, c.y0);
   bool unscaled = m.a == 1 && m.d == 1;
   bool plainColour = ct.rMul == 1 && ct.gMul == 1 && ct.bMul == 1;
-  if (!unscaled && target_ && !c.premul.empty() && plainColour) {
-    compositeScaled(c, p.x, p.y, m.a, m.d, a);
+  if (target_ && !c.premul.empty() && plainColour) {
+    if (unscaled)
+      composite(c, int(std::lround(p.x)), int(std::lround(p.y)), a);
+    else
+      compositeScaled(c, p.x, p.y, m.a, m.d, a);
     return true;
   }
+  if (!c.tex) c.tex = makeTexture(c.premul, c.w, c.h);
+  if (!c.tex) return false;
+  SDL_SetTextureAlphaMod(c.tex, Uint8(a * 255 + 0.5));
+  SDL_SetTextureColorMod(c.tex, Uint8(std::clamp(ct.rMul, 0.0, 1.0) * 255), Uint8(std::clamp(ct.gMul, 0.0, 1.0) * 255),
+                         Uint8(std::clamp(ct.bMul, 0.0, 1.0) * 255));
   if (!unscaled) {
     SDL_FRect dst{float(p.x), float(p.y), float(c.w * m.a), float(c.h * m.d)};
     double vx0 = std::max<double>(dst.x, clip_.x0), vy0 = std::max<double>(dst.y, clip_.y0);
@@ -304,10 +315,6 @@ bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, 
   }
   // Whole pixels: tiles meet without seams, and off-stage runs are skipped.
   int ox = int(std::lround(p.x)), oy = int(std::lround(p.y));
-  if (target_ && !c.premul.empty() && plainColour) {
-    composite(c, ox, oy, a);
-    return true;
-  }
   bool copyOpaque = a >= 1;
   for (int pass = 0; pass < 2; ++pass) {
     bool opaquePass = pass == 0;

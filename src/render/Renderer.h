@@ -65,7 +65,9 @@ class Renderer : public TextMeasurer {
   SDL_Texture* picture(const std::string& file);
   // Complex vector art is rasterised once into a texture and then blitted.
   struct Cached {
-    SDL_Texture* tex = nullptr;
+    // On the software canvas only `premul` is kept (half the memory); the
+    // texture is made from it the first time a tinted draw needs one.
+    mutable SDL_Texture* tex = nullptr;
     int x0 = 0, y0 = 0, w = 0, h = 0;
     bool opaque = false;
     // Runs of 64-pixel tiles that hold something: opaque ones are copied,
@@ -76,7 +78,10 @@ class Renderer : public TextMeasurer {
     };
     std::vector<Run> runs;
     std::vector<uint32_t> premul;  // premultiplied pixels, for drawing straight into a surface
+    bool ready() const { return tex || !premul.empty(); }
   };
+  // c.tex from straight-colour copies of premultiplied pixels.
+  SDL_Texture* makeTexture(const std::vector<uint32_t>& premul, int w, int h);
   void composite(const Cached& c, int ox, int oy, double alpha);
   // The same, scaled (nearest pixel) to a box at (x, y) of c.w * sx by c.h * sy.
   void compositeScaled(const Cached& c, double x, double y, double sx, double sy, double alpha);
