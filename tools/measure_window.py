@@ -6,7 +6,8 @@ Reports, for one fresh data folder:
   idle start     CPU of the process (all threads) over --idle seconds on the
                  animated start screen, in % of one core
   idle menu      the same on the front menu, reached by clicks
-  peak memory    VmHWM at the end, in MB
+  idle play      the same in a new play, its opening waiting for a click
+  peak memory    VmHWM on the start screen, the menu and in the play, in MB
 
 Usage: tools/measure_window.py [--bin build/quillmere] [--idle 10] [--runs 1]
 Needs Xvfb (scripts/setup.sh installs it) and libX11/libXtst, which SDL uses.
@@ -29,6 +30,8 @@ WIN_X, WIN_Y = (SCREEN_W - WIN_W) // 2, (SCREEN_H - WIN_H) // 2
 LANGUAGE = (450, 406)
 START = (450, 300)
 NOTICE_OK = (450, 470)
+NEW_GAME = (205, 274)
+NAME_OK = (385, 396)
 
 
 class XImage(ctypes.Structure):
@@ -155,6 +158,12 @@ def one_run(binary, display_name, idle, env_extra, shot):
         r["hwm_mb"] = status_mb(proc.pid, "VmHWM")
         if shot:
             dpy.save_ppm(shot)
+        dpy.click(NEW_GAME)
+        time.sleep(0.5)
+        dpy.click(NAME_OK)
+        time.sleep(8)  # the waiting screen, then the opening's first line
+        r["idle_play_pct"] = idle_cpu(proc.pid, idle)
+        r["hwm_play_mb"] = status_mb(proc.pid, "VmHWM")
         proc.terminate()
         try:
             proc.wait(5)
@@ -181,11 +190,12 @@ def main():
     env_extra = {"QM_RENDERER": args.renderer} if args.renderer else {}
     try:
         time.sleep(0.5)
-        print("run  first-frame  idle-start  idle-menu  VmHWM@start  VmHWM@end  threads")
+        print("run  first-frame  idle-start  idle-menu  idle-play  VmHWM@start  @menu  @play  threads")
         for i in range(args.runs):
             r = one_run(os.path.abspath(args.bin), args.display, args.idle, env_extra, args.shot)
             print(f"{i + 1:3}  {r['first_frame_ms']:8.0f} ms  {r['idle_start_pct']:7.1f} %  "
-                  f"{r['idle_menu_pct']:7.1f} %  {r['hwm_start_mb']:8.0f} MB  {r['hwm_mb']:6.0f} MB  {r['threads']:5}")
+                  f"{r['idle_menu_pct']:7.1f} %  {r['idle_play_pct']:7.1f} %  {r['hwm_start_mb']:8.0f} MB  "
+                  f"{r['hwm_mb']:4.0f} MB  {r['hwm_play_mb']:4.0f} MB  {r['threads']:5}")
             sys.stdout.flush()
     finally:
         xvfb.terminate()

@@ -192,14 +192,18 @@ SDL_Texture* Renderer::makeTexture(const std::vector<uint32_t>& px, int w, int h
 
 const Renderer::Cached* Renderer::cached(const Graphic& g) {
   auto it = cache_.find(&g);
-  if (it != cache_.end()) return it->second.ready() ? &it->second : nullptr;
+  if (it != cache_.end()) {
+    it->second.used = frame_;
+    return it->second.ready() ? &it->second : nullptr;
+  }
   Cached c;
   // Sparse art (thin lines over a wide area) is cheaper drawn directly.
   // Cached even when sparse: long thin triangles are the slowest thing to draw directly.
   if (g.images.empty())
     c = rasterise({{&g, Matrix{}}}, g.bounds);
   auto& slot = cache_[&g];
-  slot = c;
+  slot = std::move(c);
+  slot.used = frame_;
   return slot.ready() ? &slot : nullptr;
 }
 
@@ -209,7 +213,10 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
   signature(clip, sig);
   auto key = std::make_pair(static_cast<const void*>(clip.def()), sig);
   auto it = clipCache_.find(key);
-  if (it != clipCache_.end()) return it->second.ready() ? &it->second : nullptr;
+  if (it != clipCache_.end()) {
+    it->second.used = frame_;
+    return it->second.ready() ? &it->second : nullptr;
+  }
   std::vector<std::pair<const Graphic*, Matrix>> parts;
   Rect b;
   collectParts(clip, Matrix{}, parts, b);
@@ -217,7 +224,8 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
   if (parts.size() >= 2)
     c = rasterise(parts, b);
   auto& slot = clipCache_[key];
-  slot = c;
+  slot = std::move(c);
+  slot.used = frame_;
   return slot.ready() ? &slot : nullptr;
 }
 
@@ -544,6 +552,22 @@ void Renderer::draw(const Stage& stage) {
   setClip({0, 0, int(Stage::kWidth), int(Stage::kHeight)});
   if (auto root = stage.root()) drawNode(*root, Matrix{}, ColorTransform{}, 1.0);
   flush();
+  if (frame_ % 30 == 0) dropUnusedArt();
+}
+
+void Renderer::dropUnusedArt() {
+  auto sweep = [this](auto& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->second.used + kKeepUnusedFrames < frame_) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  sweep(cache_);
+  sweep(clipCache_);
 }
 
 SoftwareCanvas::SoftwareCanvas(const std::string& assetsRoot) {

@@ -79,7 +79,12 @@ class Renderer : public TextMeasurer {
     std::vector<Run> runs;
     std::vector<uint32_t> premul;  // premultiplied pixels, for drawing straight into a surface
     bool ready() const { return tex || !premul.empty(); }
+    mutable uint64_t used = 0;  // the last frame that drew it
   };
+  // Art no frame has drawn for a few seconds belongs to a screen left
+  // behind: dropped, and rasterised again if that screen comes back.
+  static constexpr uint64_t kKeepUnusedFrames = 90;
+  void dropUnusedArt();
   // c.tex from straight-colour copies of premultiplied pixels.
   SDL_Texture* makeTexture(const std::vector<uint32_t>& premul, int w, int h);
   void composite(const Cached& c, int ox, int oy, double alpha);
