@@ -130,7 +130,8 @@ def idle_cpu(pid, seconds):
 
 def one_run(binary, display_name, idle, env_extra, shot):
     data = tempfile.mkdtemp(prefix="qm-window-")
-    env = dict(os.environ, DISPLAY=display_name, SDL_AUDIODRIVER="dummy", **env_extra)
+    env = dict(os.environ, DISPLAY=display_name, SDL_AUDIODRIVER="dummy")
+    env.update(env_extra)
     try:
         start = time.monotonic()
         proc = subprocess.Popen([binary, "--data-dir", data], env=env, stdout=subprocess.DEVNULL,
@@ -182,12 +183,14 @@ def main():
     ap.add_argument("--display", default=":73")
     ap.add_argument("--renderer", default="", help="sets QM_RENDERER (gpu or software) for the run")
     ap.add_argument("--shot", default="", help="writes the window on the menu to this PPM file")
+    ap.add_argument("--audio", default="dummy", help="SDL_AUDIODRIVER for the run (\"none\": no sound at all)")
     args = ap.parse_args()
     if not shutil.which("Xvfb"):
         raise SystemExit("Xvfb is missing: run scripts/setup.sh")
     xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-br",
                              "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     env_extra = {"QM_RENDERER": args.renderer} if args.renderer else {}
+    env_extra["SDL_AUDIODRIVER"] = args.audio
     try:
         time.sleep(0.5)
         print("run  first-frame  idle-start  idle-menu  idle-play  VmHWM@start  @menu  @play  threads")
