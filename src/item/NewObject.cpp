@@ -13,7 +13,9 @@
 #include "juqing/_0_Begin.h"
 #include "juqing/_2_DreamHole.h"
 #include "juqing/_3_IdentityDoor.h"
+#include "juqing/_40_P0.h"
 #include "juqing/_4_MitiPlot.h"
+#include "juqing/_50_L0.h"
 #include "juqing/_5_ItemPlot.h"
 #include "juqing/_6_DjPlot.h"
 #include "juqing/_8_Stock.h"
@@ -128,6 +130,8 @@ constexpr std::pair<int, Factory<Plot>> kPlotClassList[] = {
     plot<_6_DjPlot>(6),
     plot<_8_Stock>(8),
     plot<_9_BeginTips>(9),
+    plot<_40_P0>(40),
+    plot<_50_L0>(50),
 };
 constexpr std::span<const std::pair<int, Factory<Plot>>> kPlotClasses{kPlotClassList};
 

@@ -109,8 +109,8 @@ void _8_Stock::module(int m) {
 }
 
 void _8_Stock::module_1() {
-  add(json::array({kSpeaker, "这台机器……屏幕上是一条股价走势图，旁边还有个插卡口。"}));
-  add(json::array({kSpeaker, "“模拟交易，每次买卖一百股”——公司培训时好像见过这种东西。"}));
+  add(json::array({kSpeaker, "股票机……我说过，这些机器我一样都不碰。"}));
+  add(json::array({kSpeaker, "可屏幕上那条走势线一直在跳，旁边还有个插卡口，像是在等人。"}));
   add("【要怎么做？】");
   add(json::array({"select", "插入银行卡试试", "还是算了", "", ""}));
   add("jump");
@@ -118,13 +118,13 @@ void _8_Stock::module_1() {
 
 void _8_Stock::module_2() {
   if (select == 1) {
-    add(json::array({kSpeaker, "反正是模拟盘，亏了也不至于倾家荡产吧。"}));
-    add(json::array({kSpeaker, "把卡插进去……嗯，机器认了。"}));
-    add(json::array({kSpeaker, "走势图动起来了，我得盯紧一点。"}));
+    add(json::array({kSpeaker, "就这一次。不是赌，是找线索。"}));
+    add(json::array({kSpeaker, "把卡插进去……机器认了。"}));
+    add(json::array({kSpeaker, "每次只买卖一百股。我得盯紧这条线。"}));
   } else {
-    add(json::array({kSpeaker, "……可是除了它，这屋子里也没别的线索了。"}));
-    add(json::array({kSpeaker, "算了，试一次吧，就当是给自己一个交代。"}));
-    add(json::array({kSpeaker, "卡插进去了。走势图开始动了。"}));
+    add(json::array({kSpeaker, "……转身走开，和爸爸当年又有什么两样？"}));
+    add(json::array({kSpeaker, "躲是躲不过去的。就当是解一道题。"}));
+    add(json::array({kSpeaker, "卡插进去了。屏幕上的线开始动了。"}));
   }
   add(json::array({"setValue"}));
   add("【银行卡中的余额被转入了股票机。】");

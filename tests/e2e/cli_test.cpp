@@ -1,6 +1,9 @@
 // The program as outside checks use it: options and headless scripts.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Options.h"
 #include "tests/e2e/Harness.h"
 
 namespace qm::test {
@@ -204,6 +208,114 @@ TEST(Cli, AScriptPlaysThroughTheOpeningAndTurnsToTheProjectorWhereTheTutorialSpe
   EXPECT_EQ(hint["main"]["zt"], 1);
 }
 
+// Starts a headless run in the background; answers its process id.
+pid_t startHeadless(const std::string& dataDir, const std::string& script) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const std::string b = bin();
+    execl(b.c_str(), b.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--script", script.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Waits up to `ms` for the child; answers its wait status, or -1 (then kills it).
+int waitFor(pid_t pid, int ms) {
+  for (int t = 0; t < ms; t += 10) {
+    int st = 0;
+    if (waitpid(pid, &st, WNOHANG) == pid) return st;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+bool profileWritten(const std::string& file) {
+  sqlite3* db = nullptr;
+  bool found = false;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 100);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM store_fields WHERE store = 'vkt3_0' AND field = 'ID'", -1, &st,
+                           nullptr) == SQLITE_OK)
+      found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return found;
+}
+
+TEST(Cli, SigtermAndSigintEndALongRunPromptlyWithTheStoreClosed) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    TempDir d;
+    // Writes the profile, then would run for hours of virtual time.
+    std::string text = "click-on /mc/t_chinese\nclick-on /mc\nframes 2\n";
+    for (int i = 0; i < 200; ++i) text += "frames 1000000\n";
+    std::string s = writeScript(d.path, text);
+    const pid_t pid = startHeadless(d.path, s);
+    ASSERT_GT(pid, 0);
+    // Signal once the profile is on disk (slow under the sanitizers).
+    const std::string file = d.path + "/quillmere.sqlite3";
+    for (int t = 0; t < 1000 && !profileWritten(file); ++t) usleep(10000);
+    ASSERT_TRUE(profileWritten(file));
+    kill(pid, sig);
+    const int st = waitFor(pid, 5000);
+    ASSERT_NE(st, -1) << "the run did not stop";
+    ASSERT_TRUE(WIFEXITED(st)) << "ended by the signal itself, not cleanly";
+    EXPECT_EQ(WEXITSTATUS(st), 128 + sig);
+    EXPECT_FALSE(std::filesystem::exists(d.path + "/quillmere.sqlite3-journal"));
+    StoreDb db(d.path + "/quillmere.sqlite3");
+    EXPECT_TRUE(db.store(0).has("ID"));  // what the run wrote was kept
+  }
+}
+
+TEST(Cli, OptionValuesThatAreEmptySignedOrPaddedAreRefused) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--seed", "-1"}, {"--seed", " 7"}, {"--seed", "+7"}, {"--seed", "7 "}, {"--seed", ""},
+      {"--seed", "18446744073709551616"}, {"--seed", "0x10"}, {"--data-dir", ""},
+      {"--headless", "--script", ""}};
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args[0] + " [" + args.back() + "]");
+    EXPECT_FALSE(parseOptions(args).error.empty());
+  }
+  EXPECT_EQ(parseOptions({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+  EXPECT_EQ(parseOptions({"--seed", "007"}).seed, 7u);
+  // A huge argument is not repeated whole.
+  const Options o = parseOptions({"--" + std::string(1 << 20, 'x')});
+  EXPECT_LT(o.error.size(), 200u);
+}
+
+TEST(Cli, ScriptsThatAreNotFilesAndWritesThatFailExitWith2AndAShortMessage) {
+  TempDir d;
+  const std::string dd = " --headless --data-dir " + d.path + " ";
+  struct Case {
+    std::string args;
+    const char* says;
+  } cases[] = {
+      {dd + "--script " + d.path, "not a file"},
+      {dd + "--script /dev/null", "not a file"},
+      {dd + "--script ''", "needs a value"},
+      {dd + "--script " + writeScript(d.path, "frames 1\nscreenshot /dev/full\n"), "could not write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    CliRun r = run(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  for (const char* cmd : {"tree", "dump"}) {
+    CliRun r = run(dd + "--script " + writeScript(d.path, std::string(cmd) + " /dev/full\n"));
+    EXPECT_EQ(r.code, 2) << cmd;
+  }
+  CliRun longLine = run(dd + "--script " + writeScript(d.path, "fly " + std::string(10 << 20, 'x') + "\n"));
+  EXPECT_EQ(longLine.code, 2);
+  EXPECT_NE(longLine.out.find("line 1"), std::string::npos);
+  EXPECT_LT(longLine.out.size(), 1000u);
+}
+
 // Route 3 from a new game by clicks only: the meeting room's code box and
 // key, the photo wall, then in the White Tiger room (the route's start) the
 // note under the red shoe, the nine-key lock beside the door and the door.
@@ -268,9 +380,10 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
 }
 
 // Route 4 from a new game by clicks only, as far as the staff office's card
-// table: the whiteboard's notice and code open the meeting room, its key
-// opens the office, two turns lead to the table, and one hand is played to
-// its end by standing.
+// table: the whiteboard's notice and code, the meeting room (its hexagram
+// plays) and its key open the office, the stock machine is looked at (the
+// table refuses play before it), turns lead to the table, and one hand is
+// played out.
 TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
   TempDir d;
   auto lines = [](const std::string& step, int n) {
@@ -296,10 +409,18 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
       // the whiteboard: its notice, then 4 7 1; the meeting room's key 84; back, and the office door
       "click-on mc/r/s_t_m32\nframes 10\nclick 40 300\nframes 5\nclick-on mc/r/s_m32\nframes 5\n"
       "click-on mc/r/m32/b4\nframes 3\nclick-on mc/r/m32/b7\nframes 3\nclick-on mc/r/m32/b1\nframes 5\n"
-      "click-on mc/r/d75\nwait 3000\nclick-on mc/r/mc1/mc\nframes 10\nclick-on mc/r/d76\nwait 3000\n"
+      "click-on mc/r/d75\nwait 3000\nclick 300 300\nframes 5\n" + lines(next, 60) +
+      // (the meeting room's hexagram and the uniform it asks for, then the key)
+      "click-on mc/r/mc1/mc\nframes 10\nclick-on mc/r/d76\nwait 3000\n"
       "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d83\nframes 10\nclick-on mc/r/d83\nwait 3000\n"
-      // in the staff office: turn to the gaming corner, then the card table
+      // in the staff office: the stock machine first (the machines' memory plays there), back to
+      // the door wall, the gaming corner, then the card table, where the decision to gamble plays
+      "click-on mc/r/h4\nframes 10\nclick-on mc/r/h8\nframes 10\nclick 300 300\nframes 5\n" +
+      // then the stock game there: declined, and every report only watched (the card keeps its balance)
+      lines("click-on s2\nframes 12\nclick-on s4\nframes 30\n", 45) +
+      "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\n"
       "click-on mc/r/h2\nframes 10\nclick-on mc/r/h6\nframes 10\ndump " + d.path + "/table.json\n"
+      "click-on mc/r/m26/b_newGame\nframes 5\n" + lines(next, 30) +
       "click-on mc/r/m26/b_newGame\nframes 3\ndump " + d.path + "/dealing.json\nwait 2600\n"
       "screenshot " + d.path + "/midhand.png\ndump " + d.path + "/midhand.json\n"
       "click-on mc/r/m26/b_end\nwait 4000\nscreenshot " + d.path + "/settled.png\ndump " + d.path + "/settled.json\n"
@@ -318,8 +439,10 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
   auto mid = readDump(d.path + "/midhand.json");
   EXPECT_EQ(mid["items"][108]["re"], 7000);
   auto settled = readDump(d.path + "/settled.json");
-  const int after = settled["items"][108]["re"].get<int>();  // lost, pushed or won: 7000, 9000 or 11000
-  EXPECT_TRUE(after == 7000 || after == 9000 || after == 11000) << after;
+  // the hand is settled: the stake lost, back (a push) or back with as much again; which one
+  // depends on the deck the seed deals after everything else the play has drawn
+  const int balance = settled["items"][108]["re"];
+  EXPECT_TRUE(balance == 7000 || balance == 9000 || balance == 11000) << balance;
   std::map<std::string, nlohmann::json> shown;
   for (const auto& o : readDump(d.path + "/settled.tree.json")) shown[o["path"]] = o;
   const std::string t = "/mc/mc/mc/r/m26/";
@@ -328,6 +451,63 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
   for (const char* card : {"p1", "p2", "m1", "m2"}) EXPECT_EQ(shown[t + card]["visible"], true) << card;
   for (const char* png : {"/midhand.png", "/settled.png"})
     EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
+}
+
+
+// Route 5 from a new game by clicks only, into its chapter: the note slipped
+// under the bedroom door, the doll's leg on the chest, and the fogged window
+// clicked twice (the second time marked as a replay).
+TEST(Cli, RouteFiveReadsTheNoteTakesTheLegAndLooksAtTheFogTwice) {
+  TempDir d;
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  const std::string next = "click-on s1\nframes 12\n";
+  const std::string window = "click 118 215\nframes 12\n";  // the fogged window on the left wall of room 52 view 1
+  std::string text =
+      "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
+      "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
+      lines(next, 60) +
+      "click-on mc/r/h1\nframes 5\n" + lines(next, 20) + "click-on fx/f1\nframes 5\nclick-on mc/r/mc1/mc\nframes 10\n" +
+      lines(next, 20) + "frames 20\nclick-on wpl/mc1/gezi\nframes 2\nclick-on wpl/mc1/gezi\nframes 15\n" +
+      lines("click-on ck/mc/mc/t0\nframes 2\n", 3) + lines("click-on ck/mc/mc/t1\nframes 2\n", 5) +
+      lines("click-on ck/mc/mc/t2\nframes 2\n", 1) + lines("click-on ck/mc/mc/t3\nframes 2\n", 6) +
+      "click-on ck/mc/mc\nframes 5\nclick-on wpl/mc0/gezi\nwait 500\nclick-on ck/mc\nframes 5\n"
+      "click-on ck/back\nframes 10\n"
+      // through the meeting room door to the photo wall; photo 5 is route 5, kept over the advice
+      "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
+      "click-on fx/f1\nframes 10\nclick-on mc/r/p5\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
+      "click-on s2\nframes 12\n" +
+      lines(next, 70) + "dump " + d.path + "/start.json\n" +
+      // the first click of the chapter: the note under the door
+      window + lines(next, 40) + "dump " + d.path + "/note.json\n" +
+      // the leg on the chest at the foot of the bed
+      "click-on mc/r/mc3/mc\nframes 12\n" + lines(next, 20) + "dump " + d.path + "/leg.json\n" +
+      // the fog, twice
+      window + lines(next, 30) + window + "frames 30\nscreenshot " + d.path + "/replay.png\n" +
+      "dump " + d.path + "/replay.json\n" + lines(next, 30) + "screenshot " + d.path + "/after.png\n" +
+      "dump " + d.path + "/after.json\n";
+  CliRun r = run("--headless --data-dir " + d.path + " --seed 7 --script " + writeScript(d.path, text));
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto start = readDump(d.path + "/start.json");
+  ASSERT_EQ(start["line"]["index"], 5);
+  ASSERT_EQ(start["room"]["room"], 52);
+  auto note = readDump(d.path + "/note.json");
+  EXPECT_EQ(note["scenes"][50]["done"][1], 1);
+  EXPECT_EQ(note["items"][17]["get"], 1) << "the note is in the bag";
+  EXPECT_EQ(note["scenes"][50]["done"][3], 0) << "the note comes before the fog";
+  auto leg = readDump(d.path + "/leg.json");
+  EXPECT_EQ(leg["items"][105]["get"], 1);
+  EXPECT_EQ(leg["scenes"][50]["done"][2], 1);
+  auto replay = readDump(d.path + "/replay.json");
+  EXPECT_EQ(replay["scenes"][50]["done"][3], 2);
+  EXPECT_EQ(replay["text"]["td"], "情节回放");
+  auto after = readDump(d.path + "/after.json");
+  EXPECT_EQ(after["main"]["zt"], 1) << "the fog has had its say and the room is the player's again";
+  EXPECT_EQ(after["room"]["room"], 52);
+  for (const char* png : {"/replay.png", "/after.png"}) EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
 }
 
 }  // namespace
