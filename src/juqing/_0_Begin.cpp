@@ -73,6 +73,8 @@ int _0_Begin::jumpRule() {
     case 8:
       ctx_.sl.s0().set("跳过片头", true);
       play.wpl().f_load(route());
+      ctx_.album.p.clear();  // the tutorial's photos stay behind with the photo wall
+      ctx_.album.page = 0;
       { Special startState(ctx_); }
       return route();
     case 11:

@@ -107,8 +107,20 @@ int _4_MitiPlot::candidate(double y) const {
   return -1;
 }
 
+std::vector<_4_MitiPlot::Record> _4_MitiPlot::arr() const {
+  std::vector<Record> out;
+  if (!re.is_array()) return out;
+  for (const json& r : re) {
+    if (!r.is_array() || r.size() != 5) continue;
+    Record rec{};
+    for (size_t i = 0; i < 5; ++i) rec[i] = r[i].is_number() ? r[i].get<double>() : -1;
+    out.push_back(rec);
+  }
+  return out;
+}
+
 int _4_MitiPlot::recordFor(int room, int cam, int puzzle, double state) const {
-  for (const Record& r : arr)
+  for (const Record& r : arr())
     if (r[0] == room && r[1] == cam && r[2] == puzzle && r[3] == state) return int(r[4]);
   return -1;
 }
@@ -117,7 +129,8 @@ void _4_MitiPlot::triggers(double x, double y) {
   const int m = candidate(y);
   if (m > 0 && !played(m)) {
     const int p = ctx_.miti.now_miti;
-    arr.push_back({double(ctx_.room.room), double(ctx_.room.cam), double(p), ctx_.play->miti()[size_t(p)]->zt, double(m)});
+    if (!re.is_array()) re = json::array();
+    re.push_back({ctx_.room.room, ctx_.room.cam, p, ctx_.play->miti()[size_t(p)]->zt, m});
     start(m, false);
     return;
   }

@@ -14,8 +14,10 @@ class _4_MitiPlot : public Plot {
   explicit _4_MitiPlot(Ctx& ctx);
   // A hint record: room, view, puzzle, puzzle state, module.
   using Record = std::array<double, 5>;
-  int ck_item = -1;          // the item the item view last closed on
-  std::vector<Record> arr;   // the hint records, in the order made
+  int ck_item = -1;  // the item the item view last closed on
+  // The hint records, in the order made. They live in `re`, which the play
+  // snapshot saves for every scene.
+  std::vector<Record> arr() const;
 
   void itemViewClosed(int item) override { ck_item = item; }
   // The module of the first record for this place and puzzle state, -1 none.

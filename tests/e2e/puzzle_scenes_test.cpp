@@ -61,8 +61,8 @@ TEST(PuzzleScenes, TheFirstLookPlaysOnceAndTheHintButtonReplaysItThere) {
   h.lookAtTheDials();
   ASSERT_EQ(h.ctx().plot.now_plot, 4);
   EXPECT_EQ(h.hints().now_module, 9);
-  ASSERT_EQ(h.hints().arr.size(), 1u);
-  EXPECT_EQ(h.hints().arr[0], (_4_MitiPlot::Record{46, 5, 30, 0, 9}));
+  ASSERT_EQ(h.hints().arr().size(), 1u);
+  EXPECT_EQ(h.hints().arr()[0], (_4_MitiPlot::Record{46, 5, 30, 0, 9}));
   Clip* hk = h.panel()->clip("hk");
   ASSERT_TRUE(h.until([&] { return hk->currentFrame() == hk->totalFrames(); }, 200));
   h.tap();
@@ -82,7 +82,7 @@ TEST(PuzzleScenes, TheFirstLookPlaysOnceAndTheHintButtonReplaysItThere) {
   ASSERT_EQ(h.ctx().plot.now_plot, 4);
   EXPECT_EQ(h.hints().now_module, 9);
   EXPECT_EQ(h.td(), "情节回放");
-  EXPECT_EQ(h.hints().arr.size(), 1u) << "a replay records nothing";
+  EXPECT_EQ(h.hints().arr().size(), 1u) << "a replay records nothing";
   ASSERT_TRUE(playThrough(h));
   h.settle();
   expectPlayScreenClear(h, h.canvas, "hint_after_replay");
@@ -157,6 +157,35 @@ TEST(PuzzleScenes, TheSecondAnswerLeavesEverythingAsItWas) {
   h.tap(300, 200);
   EXPECT_FALSE(h.solveButton());
   EXPECT_EQ(h.ctx().plot.now_plot, -1);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The tutorial's photos do not follow the player into a route.
+TEST(PuzzleScenes, TheAlbumIsEmptiedWhenTheRouteIsChosen) {
+  StoryHarness h;
+  h.startNewGame();
+  Ctx& c = h.ctx();
+  c.sl.s0().set("跳过片头", true);
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  c.room.room = 2;
+  c.room.floor = -2;
+  c.room.cam = 2;
+  c.play->room().turn();
+  auto& tutorial = c.play->plots()[9]->done;
+  tutorial.assign(tutorial.size(), 1);
+  c.album.p = {{1, 2, 3}, {4, 5, 6}};
+  c.album.page = 1;
+  clickPhoto(h, 4);
+  ASSERT_EQ(c.plot.now_plot, 0);
+  ASSERT_TRUE(playThrough(h, 1, [&] { return c.line.line_index == 4 && c.play->plots()[0]->now_module == 4; }));
+  EXPECT_TRUE(c.album.p.empty());
+  EXPECT_EQ(c.album.page, 0);
 }
 
 }  // namespace
