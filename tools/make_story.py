@@ -161,12 +161,12 @@ def build_marks():
              line(round_rect_points(0.5, 0.5, 71, 43, 5), L.LAMP, 1.4, 0.95, closed=True)] +
              [poly([(14, 28), (20, 12), (26, 28)], L.LAMP), rect(18, 30, 4, 3, L.LAMP)])
     m.text(None, "提示", 28, L.text_top(22, L.DIALOGUE), 40, 26, L.DIALOGUE, L.TEXT_HI, mouse=False)
-    # the solve-for-me button: a hand over a key, in the warning's red-brass so it
-    # never reads as the hint lamp beside it
+    # the solve-for-me button: a key, in brass so it never reads as the hint lamp beside it
     d = symbol("DjTips")
     d.shapes(glow(36, 22, 40, 24, L.BRASS, 0.22, rings=3) + [rect(0, 0, 72, 44, "#0b0d12", 0.95, radius=5),
              line(round_rect_points(0.5, 0.5, 71, 43, 5), L.BRASS, 1.4, 0.95, closed=True)] +
-             [rect(10, 19, 14, 6, L.BRASS, radius=3), rect(22, 21, 4, 9, L.BRASS), rect(15, 24, 3, 5, L.BRASS)])
+             [line(round_rect_points(9.5, 15.5, 9, 9, 4.5), L.BRASS, 2, 1, closed=True),
+              rect(18, 19, 10, 2.5, L.BRASS), rect(23, 21, 2, 4, L.BRASS), rect(26, 21, 2, 3, L.BRASS)])
     d.text(None, "代解", 28, L.text_top(22, L.DIALOGUE), 40, 26, L.DIALOGUE, L.TEXT_HI, mouse=False)
     # the fast-forward button: frames 1..21 blink, "end" rests
     n = 21

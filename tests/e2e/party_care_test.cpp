@@ -111,6 +111,8 @@ TEST(PartyCare, AReleaseBesideTheOptionsCancelsBackToTheItemView) {
   h.click("ck/sy");
   EXPECT_EQ(h.tt(), "【打算让谁食用?】") << "the question shows on the release of the button";
   ASSERT_TRUE(h.toChoice());
+  h.canvas.draw();
+  h.canvas.keep("care_choice");
   EXPECT_EQ(h.screen()->text("s1")->text(), "穆远舟");
   EXPECT_EQ(h.screen()->text("s2")->text(), "鄂小满");
   EXPECT_EQ(h.screen()->text("s3")->text(), "");
