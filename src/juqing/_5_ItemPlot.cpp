@@ -31,7 +31,7 @@ void _5_ItemPlot::triggers(double, double) {
     w.tips = false;
     const int it = w.ck_item;
     const bool food = it >= 0 && size_t(it) < items.size() && items[size_t(it)]->link == tag::kFood;
-    start(food ? 1 : 3);
+    start(food ? 1 : 3, false);
     // the first line shows on this very release
     if (Clip* jq = panel())
       if (Clip* hk = jq->clip("hk")) hk->gotoAndStop(hk->totalFrames());

@@ -107,9 +107,11 @@ TEST(PartyCare, TheCookWellFedRefusesTheRationAndKeepsIt) {
 TEST(PartyCare, AReleaseBesideTheOptionsCancelsBackToTheItemView) {
   Care h;
   h.SetUp({3, 6});
+  h.ctx().sounds.f_bgm("m_bgm");
   h.openView(kRation);
   h.click("ck/sy");
   EXPECT_EQ(h.tt(), "【打算让谁食用?】") << "the question shows on the release of the button";
+  EXPECT_EQ(h.ctx().sounds.lastMusicKey(), "m_bgm") << "the music plays on";
   ASSERT_TRUE(h.toChoice());
   h.canvas.draw();
   h.canvas.keep("care_choice");
@@ -148,9 +150,11 @@ TEST(PartyCare, AHeadacheAtItsPeakPausesThePlayAgainAfterEveryPill) {
   Care h;
   h.SetUp({6});
   h.ctx().plot.pain[6] = 100;
+  h.ctx().sounds.f_bgm("m_bgm");
   h.tap();
   EXPECT_EQ(h.ctx().plot.now_plot, 5);
   EXPECT_EQ(h.scene().now_module, 5);
+  EXPECT_EQ(h.ctx().sounds.musicChannel(), 0u) << "the peak of the headache silences the music";
   ASSERT_TRUE(playThrough(h));
   h.tap();
   EXPECT_EQ(h.ctx().plot.now_plot, -1) << "once per headache";
