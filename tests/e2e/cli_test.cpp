@@ -340,6 +340,31 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
 }
 
 
+// Route 5 from a new game by clicks only: the tutorial, the photo wall with
+// photo 5 kept over the advice, and the opening read to the master bedroom.
+std::string routeFiveOpening() {
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  const std::string next = "click-on s1\nframes 12\n";
+  return "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
+         "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
+         lines(next, 60) + "click-on mc/r/h1\nframes 5\n" + lines(next, 20) +
+         "click-on fx/f1\nframes 5\nclick-on mc/r/mc1/mc\nframes 10\n" + lines(next, 20) +
+         "frames 20\nclick-on wpl/mc1/gezi\nframes 2\nclick-on wpl/mc1/gezi\nframes 15\n" +
+         lines("click-on ck/mc/mc/t0\nframes 2\n", 3) + lines("click-on ck/mc/mc/t1\nframes 2\n", 5) +
+         lines("click-on ck/mc/mc/t2\nframes 2\n", 1) + lines("click-on ck/mc/mc/t3\nframes 2\n", 6) +
+         "click-on ck/mc/mc\nframes 5\nclick-on wpl/mc0/gezi\nwait 500\nclick-on ck/mc\nframes 5\n"
+         "click-on ck/back\nframes 10\n"
+         // through the meeting room door to the photo wall; photo 5 is route 5, kept over the advice
+         "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
+         "click-on fx/f1\nframes 10\nclick-on mc/r/p5\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
+         "click-on s2\nframes 12\n" +
+         lines(next, 70);
+}
+
 // Route 5 from a new game by clicks only, into its chapter: the note slipped
 // under the bedroom door, the doll's leg on the chest, and the fogged window
 // clicked twice (the second time marked as a replay).
@@ -352,21 +377,7 @@ TEST(Cli, RouteFiveReadsTheNoteTakesTheLegAndLooksAtTheFogTwice) {
   };
   const std::string next = "click-on s1\nframes 12\n";
   const std::string window = "click 118 215\nframes 12\n";  // the fogged window on the left wall of room 52 view 1
-  std::string text =
-      "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
-      "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
-      lines(next, 60) +
-      "click-on mc/r/h1\nframes 5\n" + lines(next, 20) + "click-on fx/f1\nframes 5\nclick-on mc/r/mc1/mc\nframes 10\n" +
-      lines(next, 20) + "frames 20\nclick-on wpl/mc1/gezi\nframes 2\nclick-on wpl/mc1/gezi\nframes 15\n" +
-      lines("click-on ck/mc/mc/t0\nframes 2\n", 3) + lines("click-on ck/mc/mc/t1\nframes 2\n", 5) +
-      lines("click-on ck/mc/mc/t2\nframes 2\n", 1) + lines("click-on ck/mc/mc/t3\nframes 2\n", 6) +
-      "click-on ck/mc/mc\nframes 5\nclick-on wpl/mc0/gezi\nwait 500\nclick-on ck/mc\nframes 5\n"
-      "click-on ck/back\nframes 10\n"
-      // through the meeting room door to the photo wall; photo 5 is route 5, kept over the advice
-      "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
-      "click-on fx/f1\nframes 10\nclick-on mc/r/p5\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
-      "click-on s2\nframes 12\n" +
-      lines(next, 70) + "dump " + d.path + "/start.json\n" +
+  std::string text = routeFiveOpening() + "dump " + d.path + "/start.json\n" +
       // the first click of the chapter: the note under the door
       window + lines(next, 40) + "dump " + d.path + "/note.json\n" +
       // the leg on the chest at the foot of the bed
@@ -394,6 +405,59 @@ TEST(Cli, RouteFiveReadsTheNoteTakesTheLegAndLooksAtTheFogTwice) {
   EXPECT_EQ(after["main"]["zt"], 1) << "the fog has had its say and the room is the player's again";
   EXPECT_EQ(after["room"]["room"], 52);
   for (const char* png : {"/replay.png", "/after.png"}) EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
+}
+
+// Route 5's walk from the master bedroom, by clicks only: out by the
+// sitting room, round by the guest room, the brick taken out of its recess
+// (its digits are the ones the keypad does not want), put back and the other
+// five keyed in ascending, through to the south corridor, where the doll's
+// leg knocks down the key hanging out of reach.
+TEST(Cli, RouteFiveWalksFromTheBedroomToTheSouthCorridorByClicks) {
+  TempDir d;
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  auto through = [](const std::string& door) {
+    return "click-on mc/r/" + door + "\nframes 10\nclick-on mc/r/" + door + "\nwait 3000\n";
+  };
+  const std::string next = "click-on s1\nframes 12\n";
+  const std::string window = "click 118 215\nframes 12\n";
+  const std::string code = "12469";  // the digits the brick does not carry under seed 7
+  std::string keypad;
+  for (char k : code) keypad += std::string("click-on mc/r/m17/b") + k + "\nframes 3\n";
+  std::string text =
+      routeFiveOpening() + window + lines(next, 40) + "click-on mc/r/mc3/mc\nframes 12\n" + lines(next, 20) +
+      window + lines(next, 30) +
+      // the bedroom's far wall, the sitting room, the guest room
+      "click-on fx/f1\nframes 10\nclick-on mc/r/h2\nframes 10\n" + through("d33") + "click-on fx/f3\nframes 10\n" +
+      through("d25") + through("d36") + "click-on fx/f3\nframes 10\n" +
+      // the brick out of its recess and back, then the code
+      "click-on mc/r/t_m17\nframes 10\ndump " + d.path + "/brick.json\nclick-on wpl/mc2/gezi\nframes 5\n"
+      "click-on mc/r/t_m17\nframes 10\nclick-on mc/r/s_m17\nframes 15\n" + keypad + "frames 10\n"
+      "screenshot " + d.path + "/keypad.png\nclick 40 300\nframes 5\n" + through("d21") +
+      "dump " + d.path + "/corridor.json\n"
+      // the key out of reach, knocked down with the doll's leg
+      "click-on fx/f1\nframes 10\nclick-on wpl/mc1/gezi\nframes 5\nclick-on mc/r/mc1/mc\nframes 15\n"
+      "dump " + d.path + "/key.json\n";
+  CliRun r = run("--headless --data-dir " + d.path + " --seed 7 --script " + writeScript(d.path, text));
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto brick = readDump(d.path + "/brick.json");
+  ASSERT_EQ(brick["items"][79]["get"], 1) << "the brick is in the bag";
+  std::string wanted;
+  for (int k = 1; k <= 9; ++k) {
+    bool onBrick = false;
+    for (const auto& b : brick["miti"][17]["re_arr"][2]) onBrick = onBrick || b == k;
+    if (!onBrick) wanted += char('0' + k);
+  }
+  ASSERT_EQ(wanted, code) << "the script keys in the digits the brick leaves out";
+  auto corridor = readDump(d.path + "/corridor.json");
+  EXPECT_EQ(corridor["miti"][17]["zt"], 1);
+  ASSERT_EQ(corridor["room"]["room"], 54);
+  auto key = readDump(d.path + "/key.json");
+  EXPECT_EQ(key["items"][91]["get"], 1);
+  EXPECT_TRUE(std::filesystem::exists(d.path + "/keypad.png"));
 }
 
 }  // namespace
