@@ -434,7 +434,14 @@ std::string keys(const std::string& panel, const std::string& presses) {
 // spaces of its shapes, which opens the way to the reservoir.
 const char* const kBrickCode = "12469";  // the digits the brick leaves out, under seed 7
 
-std::string routeFiveToTheGate(const std::string& dir) {
+// A walk through the star and back costs her about two points of stamina.
+std::string starRoundTrips(int n) {
+  const std::string lines = repeat("click-on s1\nframes 12\n", 25);
+  return "click-on fx/f1\nframes 10\n" + repeat(through("d260") + lines + through("d259") + lines, n) +
+         "click-on fx/f1\nframes 10\n";
+}
+
+std::string routeFiveToTheGate(const std::string& dir, int roundTrips) {
   const std::string next = "click-on s1\nframes 12\n";
   const std::string window = "click 118 215\nframes 12\n";  // the fogged window of room 52 view 1
   return routeFiveOpening() + window + repeat(next, 40) + "click-on mc/r/mc3/mc\nframes 12\n" + repeat(next, 20) +
@@ -459,9 +466,9 @@ std::string routeFiveToTheGate(const std::string& dir) {
          "click-on wpl/mc0/gezi\nframes 5\nclick-on mc/r/m1/star\nframes 15\n"
          "click-on wpl/mc1/gezi\nframes 5\nclick-on mc/r/m1/star\nframes 15\nscreenshot " + dir + "/star.png\n"
          "dump " + dir + "/star.json\nclick-on fx/f1\nframes 10\n" + through("d259") + repeat(next, 40) +
-         "dump " + dir + "/sewer.json\n"
+         "dump " + dir + "/sewer.json\n" + (roundTrips > 0 ? starRoundTrips(roundTrips) : std::string()) +
          // the storeroom's brick, back, and the key's door
-         + through("d129") + "click-on mc/r/h1\nframes 10\nclick-on mc/r/mc1/mc\nframes 15\n"
+         through("d129") + "click-on mc/r/h1\nframes 10\nclick-on mc/r/mc1/mc\nframes 15\n"
          "click-on fx/f1\nframes 10\n" + through("d130") + "click-on wpl/mc2/gezi\nframes 5\n" + through("d122") +
          // the lever box: trefoil 3, triangle 1, window 4, cross 0, spectacles 2
          "click-on fx/f1\nframes 10\nclick-on mc/r/h1\nframes 10\nclick-on mc/r/s_m19\nframes 15\n" +
@@ -499,27 +506,51 @@ void expectTheWayToTheGate(const std::string& dir) {
     EXPECT_TRUE(std::filesystem::exists(dir + png)) << png;
 }
 
-// Without the wheel turned, rested (stamina well above 60) she swims out, is
-// pulled from the water and wakes in the bedroom: ending 22, the score screen.
-TEST(Cli, RouteFiveByClicksToTheDreamEnding22) {
+// The reservoir's outcomes the walk reaches without the hand wheel: rested
+// (stamina well above 60) she is pulled from the water and wakes in the
+// bedroom, ending 22, the score screen; worn out by wandering through the star
+// back and forth (below 60) she drowns, ending 28, the endings page.
+struct WaterCase {
+  const char* name;
+  int roundTrips;  // through the star and back, before the storeroom
+  int ending;
+  int lastRoom;    // where the last picture is shown
+  int toLast;      // story lines from the gate to the ending's last picture
+  int toScreen;    // and on to the screen that follows (the ending line comes 4 lines after the picture)
+  double screen;   // 2 endings page, 4 score screen
+};
+
+class RouteFiveWater : public ::testing::TestWithParam<WaterCase> {};
+
+TEST_P(RouteFiveWater, ByClicksFromANewGameToTheEnding) {
+  const WaterCase& k = GetParam();
   TempDir d;
   const std::string on = "click 300 520\nframes 12\n";  // the story line, wherever its text is
-  std::string text = routeFiveToTheGate(d.path) + "click-on mc/r/d119\nframes 10\n" + repeat(on, 112) +
-                     "screenshot " + d.path + "/last.png\ndump " + d.path + "/last.json\n" + repeat(on, 28) +
-                     "screenshot " + d.path + "/after.png\ndump " + d.path + "/after.json\n";
+  std::string text = routeFiveToTheGate(d.path, k.roundTrips) + "click-on mc/r/d119\nframes 10\n" +
+                     repeat(on, k.toLast) + "screenshot " + d.path + "/last.png\ndump " + d.path + "/last.json\n" +
+                     repeat(on, 4) + "dump " + d.path + "/ending.json\n" + repeat(on, k.toScreen - 4) + "screenshot " + d.path + "/after.png\ndump " + d.path + "/after.json\n";
   CliRun r = run("--headless --data-dir " + d.path + " --seed 7 --script " + writeScript(d.path, text));
   ASSERT_EQ(r.code, 0) << r.out;
   expectTheWayToTheGate(d.path);
+  auto gate = readDump(d.path + "/gate.json");
+  EXPECT_EQ(gate["miti"][9]["zt"], 0) << "the pipe still runs";
+  const double stamina = gate["plot"]["power"][5];
+  EXPECT_EQ(stamina < 60, k.ending == 28) << stamina;
   auto last = readDump(d.path + "/last.json");
   EXPECT_EQ(last["line"]["now_ending"], -1) << "the last picture comes before the ending line";
-  EXPECT_EQ(last["room"]["room"], 52) << "she wakes in the master bedroom";
+  EXPECT_EQ(last["room"]["room"], k.lastRoom);
+  EXPECT_EQ(readDump(d.path + "/ending.json")["line"]["now_ending"], k.ending) << "a black screen and the ending line";
   auto after = readDump(d.path + "/after.json");
-  EXPECT_EQ(after["line"]["now_ending"], 22);
   EXPECT_EQ(after["main"]["begin"], false) << "the play is over";
-  EXPECT_EQ(after["game"]["zt"], 4) << "the score screen";
-  EXPECT_EQ(after["profile"]["endingGot"][22], 1);
+  EXPECT_EQ(after["game"]["zt"], k.screen);
+  EXPECT_EQ(after["profile"]["endingGot"][k.ending], 1);
   for (const char* png : {"/last.png", "/after.png"}) EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
 }
+
+INSTANTIATE_TEST_SUITE_P(Reservoir, RouteFiveWater,
+                         ::testing::Values(WaterCase{"Dream22", 0, 22, 52, 112, 28, 4},
+                                           WaterCase{"Drowning28", 15, 28, 152, 50, 30, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qm::test
