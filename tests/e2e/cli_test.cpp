@@ -436,7 +436,7 @@ const char* const kBrickCode = "12469";  // the digits the brick leaves out, und
 
 // A walk through the star and back costs her about two points of stamina.
 std::string starRoundTrips(int n) {
-  const std::string lines = repeat("click-on s1\nframes 12\n", 25);
+  const std::string lines = repeat("click-on s1\nframes 12\n", 12);  // the offer, the crawl, the arrival
   return "click-on fx/f1\nframes 10\n" + repeat(through("d260") + lines + through("d259") + lines, n) +
          "click-on fx/f1\nframes 10\n";
 }
