@@ -576,7 +576,9 @@ std::string routeFiveToTheGate(const std::string& dir, int roundTrips) {
          "dump " + dir + "/stairs.json\n"
          // the star: the note burnt at its words, the burning note, then the leg
          "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\nclick-on mc/r/s_m1\nframes 10\n"
-         "click-on wpl/mc0/gezi\nframes 5\nclick-on mc/r/t_m1\nframes 15\nclick-on ck/back\nframes 10\n"
+         "click-on wpl/mc0/gezi\nframes 5\nclick-on mc/r/t_m1\nframes 15\n" +
+         repeat(next, 8) +  // story clicks before the item view closes (scene 4 watches the star)
+         "click-on ck/back\nframes 10\n"
          "click-on wpl/mc0/gezi\nframes 5\nclick-on mc/r/m1/star\nframes 15\n"
          "click-on wpl/mc1/gezi\nframes 5\nclick-on mc/r/m1/star\nframes 15\nscreenshot " + dir + "/star.png\n"
          "dump " + dir + "/star.json\nclick-on fx/f1\nframes 10\n" + through("d259") + repeat(next, 40) +
