@@ -85,7 +85,9 @@ TEST_P(Route4Walk, ClicksFromANewGameReachTheEnding) {
   ASSERT_TRUE(got.is_array() && got.size() > size_t(w.ending));
   EXPECT_EQ(got[size_t(w.ending)], 1);
   for (size_t e = 0; e < got.size(); ++e) {
-    if (int(e) != w.ending) EXPECT_NE(got[e], 1) << "ending " << e << " recorded too";
+    if (int(e) != w.ending) {
+      EXPECT_NE(got[e], 1) << "ending " << e << " recorded too";
+    }
   }
 }
 
