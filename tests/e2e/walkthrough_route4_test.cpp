@@ -92,7 +92,8 @@ TEST_P(Route4Walk, ClicksFromANewGameReachTheEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, Route4Walk,
-                         ::testing::Values(Walk{"route4_rails.txt", 25, 48, 2, "铁轨火花"}),
+                         ::testing::Values(Walk{"route4_rails.txt", 25, 48, 2, "铁轨火花"},
+                                           Walk{"route4_gas.txt", 21, 59, 4, "铭牌"}),
                          [](const auto& i) { return std::to_string(i.param.ending); });
 
 }  // namespace
