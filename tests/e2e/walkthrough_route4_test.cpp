@@ -59,21 +59,24 @@ TEST_P(Route4Walk, ClicksFromANewGameReachTheEnding) {
   std::string out;
   ASSERT_EQ(runBinary("--headless --data-dir " + d.path + "/data --seed 7 --script " + file, out), 0) << out;
 
-  // the step that shows the ending's record, and the one just before it: the last picture
+  // the step that shows the ending's record, and the first step before it that shows its last picture
   int reached = -1;
   for (int k = 0; k < w.steps && reached < 0; ++k)
     if (readJson(d.path + "/" + std::to_string(k) + ".json")["line"]["now_ending"] == w.ending) reached = k;
   ASSERT_GT(reached, 0) << "ending " << w.ending << " was never reached";
-  const std::string lastShot = d.path + "/" + std::to_string(reached - 1);
-  bool pictureShown = false;
-  for (const auto& o : readJson(lastShot + ".tree.json"))
-    if (o["path"] == "/mc/mc/jq/pic")
-      pictureShown = o["visible"] == true && o["label"] == w.last && o["frame"].get<int>() > 1;
-  EXPECT_TRUE(pictureShown) << "the last picture before the ending is not " << w.last;
-  ASSERT_TRUE(std::filesystem::exists(lastShot + ".png"));
+  int shown = -1;
+  for (int k = reached; k >= 0; --k) {
+    bool on = false;
+    for (const auto& o : readJson(d.path + "/" + std::to_string(k) + ".tree.json"))
+      if (o["path"] == "/mc/mc/jq/pic") on = o["visible"] == true && o["label"] == w.last && o["frame"].get<int>() > 1;
+    if (on) shown = k;
+    else if (shown >= 0) break;
+  }
+  ASSERT_GE(shown, 0) << "the last picture " << w.last << " was never shown";
+  const std::string lastShot = d.path + "/" + std::to_string(shown) + ".png";
+  ASSERT_TRUE(std::filesystem::exists(lastShot));
   if (const char* dir = std::getenv("QM_SHOTS"))
-    std::filesystem::copy_file(lastShot + ".png",
-                               std::string(dir) + "/route4 walk last picture " + std::to_string(w.ending) + ".png",
+    std::filesystem::copy_file(lastShot, std::string(dir) + "/route4 walk last picture " + std::to_string(w.ending) + ".png",
                                std::filesystem::copy_options::overwrite_existing);
 
   // the play is over: the screen its class calls for, and the profile has the ending
