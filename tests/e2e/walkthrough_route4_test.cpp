@@ -42,6 +42,8 @@ struct Walk {
   const char* last;    // the ending's last picture, as the story panel's picture label
 };
 
+void PrintTo(const Walk& w, std::ostream* os) { *os << w.script; }
+
 class Route4Walk : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(Route4Walk, ClicksFromANewGameReachTheEnding) {
