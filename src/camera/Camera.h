@@ -16,6 +16,8 @@ class Camera {
   virtual int photoCount() const { return 0; }
   virtual void openAlbum() {}
   virtual void takePhoto() {}
+  // Forgets every photo taken (a story takes the player's memories away).
+  virtual void emptyAlbum() {}
 
  protected:
   Ctx& ctx_;
