@@ -2,6 +2,7 @@
 
 #include "juqing/Party.h"
 #include "shell/Ctx.h"
+#include "runtime/Stage.h"
 #include "shell/Main.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -41,7 +42,9 @@ void _7_HitTheDoor::triggers(double x, double y) {
   } else if (inRoom(35) && !chapterPlayed(2) && chapterPlayed(16) && !played(9)) {
     m = 9;
   } else if (pressedDoor(x, y)) {
-    if (broken() == 0) ++click_num;
+    const uint64_t frame = ctx_.stage.frameCount();
+    if (broken() == 0 && frame != countedFrame_) ++click_num;
+    countedFrame_ = frame;
     if (click_num == 6 && inRoom(34) && chapterPlayed(2) && !played(1)) {
       re = broken() + 1;
       play.party().f_change(3, 19.9);

@@ -3,6 +3,8 @@
 // door can be broken on request, and the second door broken costs him his
 // shoulder.
 #pragma once
+#include <cstdint>
+
 #include "juqing/Plot.h"
 
 namespace qm {
@@ -20,6 +22,8 @@ class _7_HitTheDoor : public Plot {
   int jumpRule() override;
 
  private:
+  // The play controller offers a release twice; a press counts once.
+  uint64_t countedFrame_ = UINT64_MAX;
   int pressedDoor(double x, double y) const;  // a locked breakable door the release hits, or 0
   void breakOne();
   void module_1();
