@@ -2,6 +2,8 @@
 // the door breaking, the nightmare and the three endings.
 #include "juqing/_30_M0.h"
 #include "juqing/_7_HitTheDoor.h"
+#include "item/Wpl.h"
+#include "shell/ScoreScreen.h"
 #include "tests/e2e/StoryPlay.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -35,6 +37,39 @@ bool tapClip(StoryHarness& h, const std::string& name) {
   Rect b = o->getBounds();
   h.tap(b.x + b.w / 2, b.y + b.h / 2);
   return true;
+}
+
+// Keeps a picture of the stage when QM_SHOT_DIR is set (for looking at, not checked).
+void shot(StoryHarness& h, SoftwareCanvas& canvas, const std::string& name) {
+  const char* dir = std::getenv("QM_SHOT_DIR");
+  if (!dir) return;
+  canvas.render(h.host.stage);
+  canvas.savePng(std::string(dir) + "/" + name);
+}
+
+// Plays the running scene until the picture `label` has faded in.
+void playToPicture(StoryHarness& h, const std::string& label) {
+  Ctx& c = h.ctx();
+  Clip* pic = h.panel()->clip("pic");
+  ASSERT_TRUE(playThrough(h, 1, [&] { return c.plot.zt == 1 && pic->currentLabel() == label; }));
+  ASSERT_EQ(pic->currentLabel(), label);
+  // the picture stands on the panel: many colours, not a flat sheet
+  SoftwareCanvas canvas(h.host.assetsDir);
+  const Shot seen = render(canvas, h.host.stage);
+  EXPECT_GT(colours(seen, 40, 80, 820, 340), 6) << label << " is blank";
+}
+
+// Plays the ending to its end: the ending number, the screen its class calls
+// for, and the profile's record.
+void expectEnding(StoryHarness& h, int ending, double screenState) {
+  Ctx& c = h.ctx();
+  ASSERT_TRUE(playThrough(h, 1, [&] { return c.line.now_ending == ending && c.plot.zt == 1; }));
+  EXPECT_EQ(c.line.now_ending, ending);
+  h.tap();  // "游戏结束"
+  ASSERT_TRUE(h.until([&] { return c.game.zt != 1; }, 20));
+  ASSERT_TRUE(h.until([&] { return !c.main.waiting; }, 200));
+  EXPECT_EQ(c.game.zt, screenState) << "ending " << ending;
+  EXPECT_GE(ScoreScreen::numberAt(c.sl.s0(), "endingGot", ending), 1) << "ending " << ending << " recorded";
 }
 
 void toView(StoryHarness& h, int room, int cam) {
@@ -119,6 +154,186 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   toView(h, 35, 2);
   ASSERT_TRUE(tapClip(h, "d12"));
   EXPECT_NE(c.plot.now_plot, 7);
+}
+
+// Calm in the banquet room: the first offer to break a door is a hesitation;
+// after the chemical plant's middle corridor the door is broken; the door of
+// the waste pool leads to the fatal fall.
+TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
+  StoryHarness h;
+  toRoute3(h);
+  Ctx& c = h.ctx();
+  SoftwareCanvas canvas(h.host.assetsDir);
+  ASSERT_TRUE(canvas.ok());
+  bannerRoom(h, 2);
+  EXPECT_EQ(scene(h, 30).done[3], 1);
+  EXPECT_EQ(scene(h, 30).done[2], 0);
+  EXPECT_EQ(c.room.cam, 1);
+  expectPlayScreenClear(h, canvas, "after calming down");
+  // six presses on the locked door do nothing on the calm path
+  toView(h, 34, 2);
+  for (int press = 0; press < 7; ++press) {
+    ASSERT_TRUE(tapClip(h, "d7"));
+    if (c.plot.now_plot == 30) ASSERT_TRUE(playThrough(h));  // the remark on the lock
+    ASSERT_NE(c.plot.now_plot, 7) << "press " << press;
+  }
+  // (the keypad opens the door) the corridor, and the calming voice
+  c.play->door().d[7].state = 1;
+  c.play->door().d[8].state = 1;
+  toView(h, 35, 1);
+  h.tap();
+  ASSERT_EQ(c.plot.now_plot, 30);
+  EXPECT_EQ(scene(h, 30).now_module, 16);
+  ASSERT_TRUE(playThrough(h));
+  h.tap();
+  ASSERT_EQ(c.plot.now_plot, 7);
+  EXPECT_EQ(scene(h, 7).now_module, 9);
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  // the first offer: hesitation, nothing broken
+  toView(h, 35, 2);
+  const double power = c.plot.power[3];
+  ASSERT_TRUE(tapClip(h, "d12"));
+  ASSERT_EQ(c.plot.now_plot, 7);
+  ASSERT_EQ(scene(h, 7).now_module, 3);
+  ASSERT_TRUE(playThrough(h, 1));
+  EXPECT_EQ(scene(h, 7).done[6], 1);
+  EXPECT_EQ(scene(h, 7).done[4] + scene(h, 7).done[7], 0);
+  EXPECT_EQ(c.play->door().d[12].state, 0);
+  EXPECT_EQ(c.plot.power[3], power);
+  // answering "leave it" ends the offer at once
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  ASSERT_TRUE(tapClip(h, "d12"));
+  ASSERT_EQ(scene(h, 7).now_module, 3);
+  ASSERT_TRUE(playThrough(h, 2));
+  EXPECT_EQ(scene(h, 7).done[6], 1);
+  // after the middle corridor of the chemical plant the next offer breaks the door
+  c.room.floor = -1;
+  toView(h, 135, 1);
+  ASSERT_TRUE(c.play->map().visited(135));
+  h.until([&] { return c.main.zt == 1; }, 20);
+  c.room.floor = 3;
+  toView(h, 35, 2);
+  const double beforeBreak = c.plot.power[3];
+  ASSERT_TRUE(tapClip(h, "d12"));
+  ASSERT_EQ(c.plot.now_plot, 7);
+  ASSERT_EQ(scene(h, 7).now_module, 3);
+  ASSERT_TRUE(playThrough(h, 1, [&] { return scene(h, 7).now_module == 7; }));
+  EXPECT_NEAR(c.plot.power[3], beforeBreak - 19.9, 1e-9);
+  ASSERT_TRUE(playThrough(h, 1));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
+  EXPECT_EQ(c.room.room, 36);
+  EXPECT_EQ(scene(h, 7).done[5], 0) << "one door broken so far";
+  // the one after that is the second: the shoulder
+  toView(h, 34, 3);
+  ASSERT_EQ(c.play->door().d[10].state, 0);
+  ASSERT_TRUE(tapClip(h, "d10"));
+  ASSERT_EQ(c.plot.now_plot, 7);
+  ASSERT_EQ(scene(h, 7).now_module, 3);
+  ASSERT_TRUE(playThrough(h, 1));
+  EXPECT_EQ(scene(h, 7).done[4], 1);
+  EXPECT_EQ(scene(h, 7).done[5], 1);
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
+  EXPECT_EQ(story(c).aim.aim, 4);
+  expectPlayScreenClear(h, canvas, "after the shoulder");
+  // the tool store's door to the waste pool
+  c.room.floor = -1;
+  toView(h, 133, 1);
+  ASSERT_TRUE(tapClip(h, "d112"));
+  ASSERT_TRUE(h.until([&] { return c.room.room == 136 && c.main.zt == 1; }, 200));
+  h.tap();
+  // through the door: the pool, at once
+  ASSERT_EQ(c.room.room, 136);
+  ASSERT_EQ(c.plot.now_plot, 30);
+  EXPECT_EQ(scene(h, 30).now_module, 18);
+  playToPicture(h, "池底");
+  shot(h, canvas, "route3-ending26.png");
+  expectEnding(h, 26, 2);  // class 4: the endings page
+}
+
+struct MeetCase {
+  int ammo;        // bullets left in item 57
+  int ending;
+  double screen;   // the screen after the play
+  const char* lastPicture;
+};
+
+class Route3Meeting : public ::testing::TestWithParam<MeetCase> {};
+
+// 若溪 in the reagent room: with bullets in the bag the gun is loaded and the
+// chapter ends in the dream; without, it closes regularly.
+TEST_P(Route3Meeting, TheBulletsDecideBetweenTheDreamAndTheRegularClose) {
+  const MeetCase& k = GetParam();
+  StoryHarness h;
+  toRoute3(h);
+  Ctx& c = h.ctx();
+  SoftwareCanvas canvas(h.host.assetsDir);
+  ASSERT_TRUE(canvas.ok());
+  bannerRoom(h, 2);
+  Main& play = *c.play;
+  play.items()[57]->gt();
+  play.items()[57]->re = k.ammo;
+  play.items()[100]->gt();
+  ASSERT_GE(play.wpl().placeOf(57), 0);
+  c.room.floor = -1;
+  toView(h, 162, 1);
+  h.tap();
+  ASSERT_EQ(c.plot.now_plot, 30);
+  ASSERT_EQ(scene(h, 30).now_module, 13);
+  ASSERT_TRUE(playThrough(h, 1, [&] { return scene(h, 30).now_module != 13; }));
+  EXPECT_EQ(c.plot.knowName[2], 1);
+  EXPECT_EQ(c.plot.knowName[7], 1);
+  if (k.ending == 20) {
+    ASSERT_EQ(scene(h, 30).now_module, 14);
+    ASSERT_TRUE(playThrough(h, 1, [&] { return c.room.room == 151; }));
+    EXPECT_EQ(play.items()[56]->get, 1) << "the gun was given";
+    EXPECT_LT(play.wpl().placeOf(57), 0) << "the bullets went into it";
+    ASSERT_TRUE(playThrough(h, 1, [&] { return play.wpl().placeOf(100) < 0; }));
+    for (int item : play.wpl().get()) EXPECT_EQ(item, -1) << "the bag is emptied before the dream";
+  } else {
+    ASSERT_EQ(scene(h, 30).now_module, 15);
+  }
+  playToPicture(h, k.lastPicture);
+  EXPECT_EQ(c.room.room, 151);
+  shot(h, canvas, "route3-ending" + std::to_string(k.ending) + ".png");
+  expectEnding(h, k.ending, k.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ammo, Route3Meeting,
+                         ::testing::Values(MeetCase{6, 20, 4, "满桌空盘"},    // class 3: the score screen
+                                           MeetCase{0, 32, 3, "红裙少女"}));  // class 5: the credits
+
+// The tiled wall of the Azure Dragon room's toilet: the voices drive him out
+// until he comes back with the stick.
+TEST(Route3, TheTiledWallDrivesHimOutUntilHeHasTheStick) {
+  StoryHarness h;
+  toRoute3(h);
+  Ctx& c = h.ctx();
+  SoftwareCanvas canvas(h.host.assetsDir);
+  ASSERT_TRUE(canvas.ok());
+  bannerRoom(h, 2);
+  toView(h, 38, 3);
+  ASSERT_TRUE(tapClip(h, "m22"));
+  ASSERT_EQ(c.plot.now_plot, 1);
+  ASSERT_EQ(scene(h, 1).now_module, 3);
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
+  EXPECT_EQ(c.room.room, 36) << "he storms out through door 13";
+  expectPlayScreenClear(h, canvas, "after the nightmare");
+  toView(h, 38, 3);
+  ASSERT_TRUE(tapClip(h, "m22"));
+  ASSERT_EQ(scene(h, 1).now_module, 3) << "the voices come back every time";
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
+  c.play->items()[100]->gt();
+  toView(h, 38, 3);
+  h.tap();
+  ASSERT_EQ(c.plot.now_plot, 1);
+  EXPECT_EQ(scene(h, 1).now_module, 9);
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  EXPECT_EQ(c.room.room, 38);
+  expectPlayScreenClear(h, canvas, "after the stick");
 }
 
 }  // namespace
