@@ -95,7 +95,12 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   Ctx& c = h.ctx();
   SoftwareCanvas canvas(h.host.assetsDir);
   ASSERT_TRUE(canvas.ok());
-  bannerRoom(h, 1);
+  h.tap();
+  ASSERT_EQ(scene(h, 30).now_module, 1);
+  playToPicture(h, "红鞋");
+  shot(h, canvas, "route3-shoe.png");
+  ASSERT_TRUE(playThrough(h, 1));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   EXPECT_EQ(scene(h, 30).done[2], 1);
   EXPECT_EQ(c.play->items()[19]->get, 1) << "the shoe was given, then thrown away";
   expectPlayScreenClear(h, canvas, "after the anger");
@@ -141,6 +146,8 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   EXPECT_EQ(scene(h, 7).now_module, 3);
   ASSERT_TRUE(playThrough(h, 1, [&] { return scene(h, 7).now_module == 4; }));
   EXPECT_NEAR(c.plot.power[3], mid - 19.9, 1e-9) << "breaking the door costs 19.9";
+  playToPicture(h, "淤青的肩");
+  shot(h, canvas, "route3-shoulder.png");
   ASSERT_TRUE(playThrough(h, 1));
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
   EXPECT_EQ(scene(h, 7).done[4], 1);
@@ -334,6 +341,67 @@ TEST(Route3, TheTiledWallDrivesHimOutUntilHeHasTheStick) {
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   EXPECT_EQ(c.room.room, 38);
   expectPlayScreenClear(h, canvas, "after the stick");
+}
+
+// After the shoulder the weapon search: the stick is picked up by the story
+// (the world draws the stick as the camera layer's clip `stick`), and the
+// objective moves on to the way out.
+TEST(Route3, TheStickEndsTheWeaponSearch) {
+  StoryHarness h;
+  toRoute3(h);
+  Ctx& c = h.ctx();
+  bannerRoom(h, 1);
+  toView(h, 36, 1);
+  h.until([&] { return c.main.zt == 1; }, 20);
+  auto stick = h.host.stage.instantiate("ItemState_100");
+  ASSERT_TRUE(stick);
+  stick->name = "stick";
+  stick->x = 200;
+  stick->y = 200;
+  c.play->room().cameraLayer()->addChild(stick);
+  ASSERT_TRUE(tapClip(h, "stick"));
+  EXPECT_NE(c.plot.now_plot, 30) << "before the shoulder he does not look for a weapon";
+  if (c.plot.now_plot >= 0) ASSERT_TRUE(playThrough(h));
+  scene(h, 7).done[5] = 1;
+  story(c).aim.aim = 4;
+  ASSERT_TRUE(tapClip(h, "stick"));
+  ASSERT_EQ(c.plot.now_plot, 30);
+  ASSERT_EQ(scene(h, 30).now_module, 17);
+  ASSERT_TRUE(playThrough(h));
+  EXPECT_EQ(c.play->items()[100]->get, 1);
+  EXPECT_GE(c.play->wpl().placeOf(100), 0);
+  EXPECT_EQ(story(c).aim.aim, 3) << "with a weapon in hand: on to the way out";
+  ASSERT_TRUE(tapClip(h, "stick"));
+  EXPECT_NE(c.plot.now_plot, 30) << "once only";
+}
+
+// A door broken in the tool store keeps automatic walks out of the waste
+// pool until the pool has been entered.
+TEST(Route3, ADoorBrokenInTheToolStoreMarksThePoolUntilItIsEntered) {
+  StoryHarness h;
+  toRoute3(h);
+  Ctx& c = h.ctx();
+  bannerRoom(h, 1);
+  c.play->map().markVisited(35);
+  dynamic_cast<_7_HitTheDoor&>(scene(h, 7)).re = 1;  // one door already broken
+  c.room.floor = -1;
+  toView(h, 133, 1);
+  h.until([&] { return c.main.zt == 1; }, 20);
+  c.play->door().d[112].state = 0;
+  c.play->door().d[111].state = 0;
+  ASSERT_TRUE(tapClip(h, "d112"));
+  ASSERT_EQ(c.plot.now_plot, 7);
+  ASSERT_TRUE(playThrough(h, 1, [&] { return scene(h, 7).now_module == 4; }));
+  EXPECT_EQ(c.play->map().plot[136], 1);
+  ASSERT_TRUE(playThrough(h, 1, [&] { return c.plot.now_plot == -1 || scene(h, 7).now_module == 5; }));
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
+  ASSERT_EQ(c.room.room, 136);
+  EXPECT_EQ(c.play->map().plot[136], 1);
+  h.tap();
+  ASSERT_EQ(c.plot.now_plot, 30);
+  EXPECT_EQ(scene(h, 30).now_module, 18);
+  EXPECT_EQ(c.play->map().plot[136], 0);
 }
 
 }  // namespace
