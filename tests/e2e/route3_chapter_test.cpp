@@ -127,6 +127,7 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   EXPECT_EQ(c.room.room, 35);
   EXPECT_EQ(c.play->door().d[7].state, 1);
   expectPlayScreenClear(h, canvas, "after the first door");
+  shot(h, canvas, "route3-corridor.png");
   // the corridor: its own remark, then the locked doors of the angry path
   h.tap();
   ASSERT_EQ(c.plot.now_plot, 30);

@@ -100,13 +100,22 @@ def pic_stove_fire():
 
 
 def pic_bruised_shoulder():
-    """淤青的肩: a shoulder under a torn white chef's jacket, swollen purple."""
+    """淤青的肩: his right shoulder from behind under a lamp, the chef's jacket pulled down, a purple bruise."""
     out = _ground("#16100e", "#060405")
-    out += [poly([(160, 438), (250, 220), (420, 150), (600, 170), (740, 260), (800, 438)], "#c89a7a"),
-            poly([(160, 438), (240, 250), (330, 300), (360, 438)], "#eeeae2"),
-            poly([(680, 438), (730, 280), (800, 330), (800, 438)], "#eeeae2")]
-    out += glow(500, 230, 130, 70, "#4a1a5a", 0.55, rings=7) + glow(520, 220, 60, 34, "#7a1a3a", 0.5, rings=4)
-    out += [line([(330, 300), (300, 360), (340, 420)], "#b8b0a4", 2)]
+    out += glow(560, 120, 260, 90, L.LAMP, 0.1, rings=5)
+    # neck and the slope of the shoulder, rounded
+    body = [(330, 438), (330, 250), (336, 150), (350, 96)]
+    body += [(410, 96), (416, 160)] + arc_points(560, 300, 190, 130, 250, 360, 16)[1:] + [(760, 438)]
+    out += [poly(body, "#b98a68")]
+    out += [poly([(332, 252), (336, 150), (350, 96), (372, 96), (364, 170), (352, 438), (330, 438)], "#8a6248", 0.8)]
+    out += glow(640, 240, 140, 80, "#e0b08a", 0.25, rings=5)  # the lit top of the shoulder
+    out += glow(600, 220, 110, 60, "#4a1a5a", 0.6, rings=7) + glow(610, 214, 56, 30, "#7a1a3a", 0.55, rings=4)
+    # the white jacket pulled off the shoulder
+    out += [poly([(300, 438), (330, 300), (420, 330), (560, 360), (700, 380), (780, 438)], "#e8e4dc"),
+            line([(330, 300), (420, 330), (560, 360), (700, 380)], "#b8b0a4", 3),
+            poly([(560, 380), (600, 372), (610, 438), (570, 438)], "#d0cabe")]
+    for i in range(3):
+        out.append(ellipse(470 + i * 60, 400, 6, 6, "#c8c0b0"))  # the jacket's buttons
     return out + _vignette()
 
 
