@@ -45,7 +45,9 @@ FRAMES = 166  # view clip frames: frame number = room number
 SYMBOLS = {}
 # Clue pictures defined with the items (tools/make_items.py), drawn from the view's (0, 0):
 # (room, view) -> symbol. The code box's clue is projected on the meeting room's screen.
-CLUES = {(1, 2): "Clue_CodeBox"}
+CLUES = {(1, 2): "Clue_CodeBox", (135, 1): "Clue_Heel",
+         # the dial puzzles' clues (tools/make_dials.py)
+         (44, 2): "Clue_Cards", (135, 2): "Clue_Bullets", (37, 2): "Clue_Knocks"}
 DOOR_DRAWINGS = {}  # a door's drawing -> its symbol
 KINDS = {"red": W.RED_SIDES, "lift": W.LIFT_SIDES, "stairs": W.STAIR_SIDES, "hole": W.HOLE_SIDES,
          "sealed": set(W.SINGLE_SIDES)}
@@ -169,10 +171,10 @@ PUZZLE_FALLBACK = {
 }
 # Small clue and effect clips: (kind, size w x h, elevation, what they look like)
 SMALL_CLIPS = {
-    "t_m23": ("ground", (40, 24), 0, "note"), "t_m18": ("wall", (110, 60), 150, "scrawl"),
-    "t_m17": ("wall", (50, 34), 120, "scrawl"), "t_m31": ("wall", (110, 60), 160, "scrawl"),
-    "t_m12": ("wall", (44, 34), 160, "note"), "t_m1": ("ground", (120, 30), 0, "scrawl_red"),
-    "t_m32": ("wall", (44, 34), 150, "note"), "s_t_m32": ("wall", (30, 26), 210, "note"),
+    "t_m23": ("ground", (120, 80), 0, "note"), "t_m18": ("wall", (150, 56), 150, "scrawl"),
+    "t_m17": ("wall", (56, 30), 110, "scrawl"), "t_m31": ("wall", (260, 150), 120, "scrawl"),
+    "t_m12": ("wall", (176, 45), 170, "note"), "t_m1": ("ground", (120, 30), 0, "scrawl_red"),
+    "s_t_m32": ("wall", (30, 26), 210, "note"),
     "p_m8": ("wall", (64, 30), 300, "display"), "g_m8": ("wall", (40, 40), 260, "lamp"),
     "sg_m8": ("wall", (36, 36), 60, "spark"),
 }
@@ -201,10 +203,10 @@ def puzzle_items(view):
                 used.add(word)
             out.append((nm, "Miti_" + nm, "small", word))
             continue
-        num = int(nm.lstrip("s_m"))
-        if nm.startswith("m") and ("s_" + nm) in names:
-            out.append((nm, "Miti_" + nm, "panel", None))
+        if (nm.startswith("m") or nm.startswith("t_m")) and ("s_" + nm) in names:
+            out.append((nm, "Miti_" + nm, "panel", None))  # a close-up, opened from its second copy
             continue
+        num = int(nm.lstrip("s_m"))
         word = None
         for w in words:
             if w not in used and any(k in w for k in PUZZLE_WORDS.get(num, ())) and not F.is_door_word(w):
@@ -930,6 +932,13 @@ def room_symbol(room_no, room):
         for it in items:
             if it.role in ("puzzle", "scene") and it.kind not in ("panel", "fog"):
                 place_puzzle(sym, f, it, cam, items)
+                if it.clip.startswith("s_") and it.front is not None and it.kind != "onclip":
+                    # a second copy opens a close-up: the hotspots' brass rim says so (it takes no clicks)
+                    x0, y0, x1, y1 = it.front
+                    box = (max(2, x0 - 5), max(2, y0 - 5), min(598, x1 + 5), min(398, y1 + 5))
+                    name = "Rim_%d_%d_%s" % (room_no, f, it.clip)
+                    symbol(name).shapes(hotspot_clip(box))
+                    sym.clip(None, name, frames=f, x=box[0], y=box[1], mouse=False)
         for it, cmds in door_cmds:
             x0, y0, _, _ = it.box
             # one symbol per distinct drawing: doors alike in look and place share it across rooms,
@@ -996,6 +1005,30 @@ def place_puzzle(sym, f, it, cam, items):
     sym.layers.append(e)
 
 
+# ---------------------------------------------------------------- puzzle art from other generators
+
+def external_symbols():
+    """Symbols other asset files define (the puzzle generators), and their fronts.
+
+    Such a symbol is not drawn here; where the file gives a front [w, h], the
+    symbol fills (0, 0)-(w, h) and is scaled onto its spot like a placeholder
+    ([x, y, w, h]: the front is that part of it, the rest reaches beyond).
+    """
+    names, fronts = set(), {}
+    folder = os.path.dirname(OUT)
+    for fn in sorted(os.listdir(folder)):
+        if fn.startswith("rooms") or not fn.endswith(".json"):
+            continue
+        with open(os.path.join(folder, fn), encoding="utf-8") as f:
+            doc = json.load(f)
+        names |= set(doc.get("symbols", {}))
+        fronts.update(doc.get("fronts", {}))
+    return names, fronts
+
+
+EXTERNAL, EXTERNAL_FRONTS = external_symbols()
+
+
 # ---------------------------------------------------------------- placeholder puzzles
 
 def placeholder_puzzles(plan):
@@ -1016,6 +1049,11 @@ def placeholder_puzzles(plan):
     for sym, (name, role, word, area) in sorted(seen.items()):
         if role == "scene":
             continue  # the photo wall and its photos are drawn by tools/make_story.py
+        if sym in EXTERNAL:
+            if sym in EXTERNAL_FRONTS:
+                front = EXTERNAL_FRONTS[sym]
+                STD[sym] = tuple(front) if len(front) == 4 else (0, 0, *front)
+            continue
         pal = pal_cache.setdefault(area, R.Palette("meeting" if area in ("mall",) else area))
         rng = random.Random(sum(map(ord, sym)))
         s = symbol(sym)
@@ -1078,7 +1116,7 @@ def close_panel(name, plan, pal, rng):
     """A close-up: the frame of the interface and the object large in a dark well."""
     out = L.panel(0, 0, PANEL_W, PANEL_H, shadow=False)
     out.append(rect(20, 20, PANEL_W - 40, PANEL_H - 40, "#07080b"))
-    num = int(name[1:])
+    num = int(name.split("m")[-1])
     word = None
     for room in plan.values():
         for view in room["views"]:

@@ -2,6 +2,7 @@
 
 #include "app/GameHost.h"
 #include "item/Wpl.h"
+#include "miti/Miti.h"
 #include "shell/Main.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -76,6 +77,8 @@ json stateDump(GameHost& h) {
     for (auto& m : play->miti())
       miti.push_back({{"index", m->index}, {"zt", m->zt}, {"re", m->re}, {"re_arr", m->re_arr}});
     d["miti"] = miti;
+    d["now_miti"] = c.miti.now_miti;
+    d["closeup"] = Miti::openCloseUp(c);  // the puzzle whose close-up is open, -1 none
     json scenes = json::array();
     for (auto& p : play->plots()) scenes.push_back({{"index", p->index}, {"done", p->done}, {"re", p->re}});
     d["scenes"] = scenes;

@@ -17,6 +17,21 @@
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_7_HitTheDoor.h"
 #include "juqing/_9_BeginTips.h"
+#include "miti/_12_Seven.h"
+#include "miti/_17_Brick.h"
+#include "miti/_18_Switch.h"
+#include "miti/_19_Switch.h"
+#include "miti/_20_Heel.h"
+#include "miti/_21_Bullet.h"
+#include "miti/_22_Bug.h"
+#include "miti/_23_BMW.h"
+#include "miti/_24_Math.h"
+#include "miti/_29_ZST.h"
+#include "miti/_30_KAQJ.h"
+#include "miti/_31_Mask.h"
+#include "miti/_32_BaiBan.h"
+#include "miti/_33_Hide.h"
+#include "miti/_6_PassWord.h"
 
 namespace qm {
 
@@ -52,8 +67,36 @@ constexpr std::pair<int, Factory<Item>> kItemClasses[] = {
     item<_104_Body>(104),     item<_105_Body>(105),     item<_108_Card>(108),
 };
 
-// Puzzle and scene classes join these tables as they are written.
-constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{};
+template <class T>
+constexpr std::pair<int, Factory<Miti>> miti(int index) {
+  return {index, &make<Miti, T>};
+}
+template <int N>
+std::unique_ptr<Miti> makeGeneric(Ctx& ctx) {
+  return std::make_unique<MitiGeneric>(ctx, N);
+}
+template <int N>
+constexpr std::pair<int, Factory<Miti>> generic() {
+  return {N, &makeGeneric<N>};
+}
+
+// The puzzles by index, one row each (src/miti/_N_Name.*); an index not
+// listed is a MitiGeneric too.
+constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
+    // without behaviour of their own
+    generic<0>(), generic<2>(), generic<3>(), generic<5>(), generic<10>(), generic<14>(), generic<27>(),
+    // keypads and code locks
+    miti<_6_PassWord>(6), miti<_12_Seven>(12), miti<_17_Brick>(17), miti<_20_Heel>(20),
+    miti<_23_BMW>(23), miti<_24_Math>(24), miti<_31_Mask>(31), miti<_32_BaiBan>(32),
+    // dials, slots and counters
+    miti<_18_Switch>(18), miti<_19_Switch>(19), miti<_21_Bullet>(21), miti<_22_Bug>(22), miti<_29_ZST>(29),
+    miti<_30_KAQJ>(30), miti<_33_Hide>(33),
+    // the card table and the machines
+    // sockets and room objects
+};
+constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
+
+// Scene classes join this table as they are written.
 template <class T>
 constexpr std::pair<int, Factory<Plot>> plot(int index) {
   return {index, &make<Plot, T>};

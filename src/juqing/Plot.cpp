@@ -552,10 +552,14 @@ void Plot::s_mouseClick(double x, double y) {
     P.showSelect = false;
     P.zt = 1;
     select = k;
+    // Every line, not only the answer: one lit by the pointer would keep its
+    // cyan band with no words in it, on into exploration.
     for (int j = 1; j <= 4; ++j)
-      if (TextField* o = screen()->text("s" + std::to_string(j))) o->setText("");
-    s->background = false;
-    s->setTextColor(0x999999);
+      if (TextField* o = screen()->text("s" + std::to_string(j))) {
+        o->setText("");
+        o->background = false;
+        o->setTextColor(0x999999);
+      }
     showChoicePlates(false);
     return;
   }

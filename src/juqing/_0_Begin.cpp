@@ -193,12 +193,12 @@ void _0_Begin::module_4() {
   add(json::array());
   add(json::array({json::array({4, "惊"})}));
   add(json::array({4, "总算出来了……这是写字楼的走廊？西装还湿着，冷得人直打哆嗦。"}));
-  // the corridor's doors as the door table has them: 83 locked, 71 blocked, 75 open
+  // the corridor's doors as the door table has them: 83 locked, 71 blocked, 75 behind the whiteboard's keypad
   add(json::array({"sound", "lock"}));
   add("员工办公室的门锁着，把手纹丝不动。");
   add(json::array({"sound", "lock"}));
   add("隔壁北1号电梯的门也打不开，像是被什么东西从里面抵住了。");
-  add("只有会议室的门虚掩着，里面黑洞洞的。");
+  add("会议室的门也锁着，门边的白板上装着一个数字键盘。");
   add(json::array({4, "偏偏是今晚。"}));
   add(json::array());
   add(json::array({"addMan", 4}));

@@ -1,6 +1,14 @@
 #include "miti/Miti.h"
 
+#include "audio/Sounds.h"
+#include "item/Item.h"
+#include "item/Wpl.h"
+#include "miti/Greeter.h"
 #include "shell/Ctx.h"
+#include "shell/Main.h"
+#include "world/Door.h"
+#include "world/Map.h"
+#include "world/Room.h"
 
 namespace qm {
 
@@ -14,14 +22,148 @@ Clip* Miti::clipOf(const std::string& prefix) const {
 
 void Miti::getMiti(const Event& e) {
   const double zt = ctx_.main.zt;
-  Clip* m = clipOf("m");
+  Clip* m = mainClip();
   bool mine = false;
   if (zt == 1 && m && m->visible && (e.target == m || (e.target && e.target == m->child("mc")))) mine = true;
   if (zt == 1 && !mine)
-    if (Clip* t = clipOf("t_m"); t && e.target == t) mine = true;
-  if (zt == 4 && m && clipOf("s_m") && m->visible) mine = true;
+    if (Clip* t = thirdClip(); t && e.target == t) mine = true;
+  if (zt == 4 && m && secondCopy() && m->visible) mine = true;
   if (mine) ctx_.miti.now_miti = index;
 }
+
+bool Miti::closeUpOpen() const {
+  Clip* m = mainClip();
+  return ctx_.main.zt == 4 && m && m->visible && secondCopy();
+}
+
+void Miti::showItem(Ctx& ctx) {
+  if (ctx.main.zt == 7 || !ctx.play) return;
+  const double x = ctx.main.MC ? ctx.main.MC->x : 0, y = ctx.main.MC ? ctx.main.MC->y : 0;
+  for (auto& it : ctx.play->items()) {
+    it->showItem();
+    it->special(x, y);
+  }
+}
+
+int Miti::openCloseUp(Ctx& ctx) {
+  if (!ctx.play) return -1;
+  for (auto& m : ctx.play->miti())
+    if (m->closeUpOpen()) return m->index;
+  return -1;
+}
+
+Miti::CloseUp Miti::closeUpStep(double x, double y) {
+  Clip* m = mainClip();
+  Clip* s = secondCopy();
+  if (!m || !s) return CloseUp::None;
+  if (ctx_.main.zt == 1) {
+    if (heldItem() != -1 || !s->visible || !s->hitTestPoint(x, y, true)) return CloseUp::None;
+    if (!canOpen()) {
+      sayText(refusal());
+      return CloseUp::Refused;
+    }
+    m->visible = true;
+    ctx_.main.zt = 4;
+    opened();
+    return CloseUp::Opened;
+  }
+  if (ctx_.main.zt == 4 && m->visible) {
+    Clip* view = ctx_.play ? ctx_.play->room().viewClip() : nullptr;
+    if (!view || !view->hitTestPoint(x, y, true) || m->hitTestPoint(x, y, true)) return CloseUp::None;
+    m->visible = false;
+    ctx_.main.zt = 1;
+    clearMessage();
+    closed();
+    return CloseUp::Closed;
+  }
+  return CloseUp::None;
+}
+
+bool Miti::insidePanel(double x, double y) const {
+  Clip* m = mainClip();
+  return ctx_.main.zt == 4 && m && m->visible && m->hitTestPoint(x, y, true);
+}
+
+int Miti::keyAt(Clip* parent, const std::string& prefix, int from, int to, double x, double y) {
+  if (!parent) return -1;
+  for (int k = from; k <= to; ++k)
+    if (DisplayObject* key = parent->child(prefix + std::to_string(k)); key && key->hitTestPoint(x, y, true)) return k;
+  return -1;
+}
+
+void Miti::eachCopy(const std::function<void(Clip&)>& draw) const {
+  for (Clip* c : {mainClip(), secondCopy()})
+    if (c) draw(*c);
+}
+
+// --- reporting
+
+void Miti::say(int i) const {
+  if (i >= 0 && size_t(i) < info.size()) sayText(info[size_t(i)]);
+}
+
+void Miti::sayText(const std::string& html) const {
+  if (Clip* mc = ctx_.main.MC)
+    if (TextField* tt = mc->text("tt")) tt->setHtmlText(html);
+}
+
+void Miti::clearMessage() const {
+  if (Clip* mc = ctx_.main.MC)
+    if (TextField* tt = mc->text("tt")) tt->setText("");
+}
+
+void Miti::sound(const std::string& key) const { ctx_.sounds.f_sound(key); }
+
+void Miti::setDoorPair(int a, int b, int state) const {
+  if (!ctx_.play) return;
+  auto& d = ctx_.play->door().d;
+  for (int side : {a, b})
+    if (side > 0 && size_t(side) < d.size()) d[size_t(side)].state = state;
+}
+
+int Miti::doorState(int side) const {
+  if (!ctx_.play) return -1;
+  const auto& d = ctx_.play->door().d;
+  return side > 0 && size_t(side) < d.size() ? d[size_t(side)].state : -1;
+}
+
+void Miti::wrongCode() const {
+  sound("lock");
+  say(0);
+}
+
+// --- items and the play
+
+Item* Miti::item(int i) const {
+  if (!ctx_.play || i < 0 || size_t(i) >= ctx_.play->items().size()) return nullptr;
+  return ctx_.play->items()[size_t(i)].get();
+}
+
+Wpl* Miti::wpl() const { return ctx_.play ? &ctx_.play->wpl() : nullptr; }
+
+int Miti::heldItem() const {
+  Wpl* w = wpl();
+  return w ? w->now_item : -1;
+}
+
+bool Miti::obtained(int i) const {
+  Item* it = item(i);
+  return it && it->get == 1;
+}
+
+void Miti::give(int i) const {
+  if (Item* it = item(i)) it->gt();
+}
+
+void Miti::redrawView() const {
+  if (ctx_.play) ctx_.play->room().turn();
+}
+
+bool Miti::visited(int r) const { return ctx_.play && ctx_.play->map().visited(r); }
+
+int Miti::room() const { return ctx_.room.room; }
+
+Greeter Miti::greeter() const { return Greeter(ctx_.rng); }
 
 MitiGeneric::MitiGeneric(Ctx& ctx, int i) : Miti(ctx, i) {
   name = "UndefinedGeneric Miti";

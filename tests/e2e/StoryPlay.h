@@ -3,13 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "render/Renderer.h"
+#include "tests/e2e/Render.h"
 #include "tests/juqing/StoryHarness.h"
 #include "world/Room.h"
 
@@ -47,21 +45,18 @@ inline void clickPhoto(StoryHarness& h, int k) {
   h.tap(b.x + b.w / 2, b.y + b.h / 2);
 }
 
-// The stage drawn on the software canvas, as the headless screenshots are.
+// The stage as drawn now, kept to compare with another drawing.
 struct Shot {
   std::vector<uint32_t> px;  // 900 x 600, RGB
   uint32_t at(int x, int y) const { return px[size_t(y) * 900 + size_t(x)]; }
 };
 
-inline Shot render(SoftwareCanvas& canvas, const Stage& stage) {
-  canvas.render(stage);
-  SDL_Surface* s = canvas.surface();
+inline Shot shoot(Render& r) {
+  r.draw();
   Shot out;
   out.px.resize(900 * 600);
   for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 900; ++x)
-      out.px[size_t(y) * 900 + size_t(x)] =
-          static_cast<uint32_t*>(s->pixels)[size_t(y) * size_t(s->pitch / 4) + size_t(x)] & 0xFFFFFF;
+    for (int x = 0; x < 900; ++x) out.px[size_t(y) * 900 + size_t(x)] = r.pixel(x, y);
   return out;
 }
 
@@ -108,13 +103,14 @@ inline std::vector<std::string> storyLeftovers(Clip* jq) {
 
 // After a scene's end: the room shows in the view, exactly as with no story
 // panel at all, and nothing of the story is left anywhere on the stage.
-inline void expectPlayScreenClear(StoryHarness& h, SoftwareCanvas& canvas, const std::string& when) {
+inline void expectPlayScreenClear(StoryHarness& h, Render& r, const std::string& when) {
   SCOPED_TRACE(when);
   Clip* jq = h.panel();
   EXPECT_EQ(storyLeftovers(jq), std::vector<std::string>{});
-  const Shot seen = render(canvas, h.host.stage);
+  const Shot seen = shoot(r);
+  r.keep(when);
   jq->visible = false;
-  const Shot bare = render(canvas, h.host.stage);
+  const Shot bare = shoot(r);
   jq->visible = true;
   EXPECT_GT(colours(seen, 0, 50, 600, 400), 8) << "the view is one flat colour";
   EXPECT_EQ(differing(seen, bare, 0, 50, 600, 400), 0) << "the story panel shows over the view";

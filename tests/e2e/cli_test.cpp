@@ -203,5 +203,68 @@ TEST(Cli, AScriptPlaysThroughTheOpeningAndTurnsToTheProjectorWhereTheTutorialSpe
   EXPECT_EQ(hint["main"]["zt"], 1);
 }
 
+// Route 3 from a new game by clicks only: the meeting room's code box and
+// key, the photo wall, then in the White Tiger room (the route's start) the
+// note under the red shoe, the nine-key lock beside the door and the door.
+TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
+  TempDir d;
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  const std::string next = "click-on s1\nframes 12\n";  // the next story line (or the first choice)
+  std::string text =
+      "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
+      "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
+      lines(next, 60) +
+      // the projector's slide, then the code box: 3 5 1 6 on its wheels, the tooth and the star make the key
+      "click-on mc/r/h1\nframes 5\n" + lines(next, 20) + "click-on fx/f1\nframes 5\nclick-on mc/r/mc1/mc\nframes 10\n" +
+      lines(next, 20) + "frames 20\nclick-on wpl/mc1/gezi\nframes 2\nclick-on wpl/mc1/gezi\nframes 15\n" +
+      lines("click-on ck/mc/mc/t0\nframes 2\n", 3) + lines("click-on ck/mc/mc/t1\nframes 2\n", 5) +
+      lines("click-on ck/mc/mc/t2\nframes 2\n", 1) + lines("click-on ck/mc/mc/t3\nframes 2\n", 6) +
+      "click-on ck/mc/mc\nframes 5\nclick-on wpl/mc0/gezi\nwait 500\nclick-on ck/mc\nframes 5\n"
+      "click-on ck/back\nframes 10\n"
+      // through the meeting room door to the photo wall; photo 3, keeping it over the advice
+      "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
+      "click-on fx/f1\nframes 10\nclick-on mc/r/p3\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
+      "click-on s2\nframes 12\n" +
+      lines(next, 70) + "dump " + d.path + "/start.json\n" +
+      // turn to the shoe and take it: the note under it reads
+      "click-on mc/r/h1\nframes 10\nclick-on mc/r/mc1/mc\nframes 10\nscreenshot " + d.path + "/note.png\n"
+      "tree " + d.path + "/note.tree.json\ndump " + d.path + "/note.json\n"
+      // back round to the door and its lock
+      "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\nclick-on mc/r/s_m23\nframes 5\n"
+      "screenshot " + d.path + "/before.png\ndump " + d.path + "/before.json\n"
+      "click-on mc/r/m23/b2\nframes 3\nclick-on mc/r/m23/b9\nframes 3\nclick-on mc/r/m23/b4\nframes 3\n"
+      "screenshot " + d.path + "/after.png\ndump " + d.path + "/after.json\n"
+      "click 40 300\nframes 5\nclick-on mc/r/d7\nwait 3000\ndump " + d.path + "/passed.json\n";
+  CliRun r = run("--headless --data-dir " + d.path + " --seed 7 --script " + writeScript(d.path, text));
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto start = readDump(d.path + "/start.json");
+  ASSERT_EQ(start["line"]["index"], 3);
+  ASSERT_EQ(start["room"]["room"], 34);
+  auto note = readDump(d.path + "/note.json");
+  EXPECT_EQ(note["room"]["cam"], 3);
+  EXPECT_EQ(note["miti"][23]["re"], true);
+  // the note shows its read face, and nothing of the story covers the view
+  for (const auto& o : readDump(d.path + "/note.tree.json")) {
+    const std::string path = o["path"];
+    if (path == "/mc/mc/mc/r/t_m23") EXPECT_EQ(o["frame"], 2);
+    if (path == "/mc/mc/jq/pic/black" && o["visible"] == true) EXPECT_EQ(o["alpha"], 0);
+  }
+  auto before = readDump(d.path + "/before.json");
+  EXPECT_EQ(before["main"]["zt"], 4);
+  EXPECT_EQ(before["closeup"], 23);
+  auto after = readDump(d.path + "/after.json");
+  EXPECT_EQ(after["text"]["tt"], "密码正确，门锁解除。");
+  EXPECT_EQ(after["miti"][23]["zt"], 1);
+  auto passed = readDump(d.path + "/passed.json");
+  EXPECT_EQ(passed["room"]["room"], 35);
+  EXPECT_EQ(passed["closeup"], -1);
+  for (const char* png : {"/note.png", "/before.png", "/after.png"})
+    EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
+}
+
 }  // namespace
 }  // namespace qm::test

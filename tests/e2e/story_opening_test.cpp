@@ -49,8 +49,7 @@ TEST_P(StoryRoute, ThePhotoChosenOnTheWallDecidesTheRouteAndItsOpening) {
   if (!openingRegistered(h)) GTEST_SKIP() << "scene 0 is not in the registry yet";
   Ctx& c = h.ctx();
   c.sl.s0().set("跳过片头", true);  // a returning player: no advice, straight to the photo
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   ASSERT_TRUE(playThrough(h));    // the opening (module 7)
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   expectPlayScreenClear(h, canvas, "after the opening");
@@ -101,7 +100,7 @@ TEST(StoryOpening, EveryDoorRemarkOfTheRouteOpeningsAgreesWithTheDoorTable) {
   const std::vector<Remark> remarks = {
       {4, "员工办公室的门锁着", 83, "员工办公室", false},
       {4, "北1号电梯的门也打不开", 71, "北1号电梯", false},
-      {4, "会议室的门虚掩着", 75, "会议室", true},
+      {4, "会议室的门也锁着", 75, "会议室", false},
   };
   const std::vector<std::string> doorWords = {"门锁", "锁着", "锁上", "打不开", "虚掩", "开着", "敞开"};
   for (int photo : {3, 4, 5}) {

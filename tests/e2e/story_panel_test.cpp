@@ -27,21 +27,20 @@ TEST(StoryPanel, TheBrassFrameStandsOnlyRoundAPicture) {
   StoryHarness h;
   h.freePlay();
   Ctx& c = h.ctx();
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   ScriptScene& s = h.install();
   s.modules[1] = {P(0, "没有图片的一句。"), P("pic", "残席", "立即"), P(0, "有图片的一句。")};
   h.begin(s);
   h.tap();
   ASSERT_TRUE(h.ready());
-  const Shot plain = render(canvas, h.host.stage);
+  const Shot plain = shoot(canvas);
   EXPECT_EQ(framePixels(plain), 0) << "an empty frame stands over the dark panel";
   h.tap();
   ASSERT_TRUE(h.ready());
   h.tap();
   ASSERT_TRUE(h.ready());
   ASSERT_EQ(h.panel()->clip("pic")->currentLabel(), "残席");
-  const Shot framed = render(canvas, h.host.stage);
+  const Shot framed = shoot(canvas);
   EXPECT_GT(framePixels(framed), 150) << "the picture has lost its frame";
   EXPECT_EQ(c.plot.now_plot, 20);
 }
@@ -52,8 +51,7 @@ TEST(StoryPanel, EachOfferedOptionStandsOnAPlateWithAMarker) {
   StoryHarness h;
   h.freePlay();
   Ctx& c = h.ctx();
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   ScriptScene& s = h.install();
   s.modules[1] = {P("select", "推门进去", "先在走廊里等一等", "", ""), "之后"};
   h.begin(s);
@@ -71,19 +69,25 @@ TEST(StoryPanel, EachOfferedOptionStandsOnAPlateWithAMarker) {
     EXPECT_GE(pb.x + pb.w, line.x + line.w);
     EXPECT_NEAR(pb.y + pb.h / 2, line.y + line.h / 2, 2);
   }
-  const Shot offered = render(canvas, h.host.stage);
+  const Shot offered = shoot(canvas);
   const Rect s1 = h.screen()->text("s1")->getBounds(), s3 = h.screen()->text("s3")->getBounds();
   const int markerX = int(s1.x) - 9, markerY1 = int(s1.y + s1.h / 2), markerY3 = int(s3.y + s3.h / 2);
   EXPECT_TRUE(brassy(offered.at(markerX, markerY1))) << std::hex << offered.at(markerX, markerY1);
   EXPECT_FALSE(brassy(offered.at(markerX, markerY3)));  // no plate for a blank option
   // under the pointer the line keeps the colours it is given
   h.host.stage.pointerMove(s1.x + 200, s1.y + s1.h / 2);
-  const Shot hovered = render(canvas, h.host.stage);
+  const Shot hovered = shoot(canvas);
   EXPECT_EQ(hovered.at(int(s1.x) + 300, int(s1.y) + 2), 0x00FFFFu);
-  // once answered, the plates go
-  h.tap(s1.x + 200, s1.y + s1.h / 2);
+  // once answered (here the other option), the plates and every lit line go
+  const Rect s2 = h.screen()->text("s2")->getBounds();
+  h.tap(s2.x + 200, s2.y + s2.h / 2);
   EXPECT_FALSE(c.plot.showSelect);
-  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(jq->child("o" + std::to_string(k))->visible) << k;
+  EXPECT_EQ(s.select, 2);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_FALSE(jq->child("o" + std::to_string(k))->visible) << k;
+    EXPECT_FALSE(h.screen()->text("s" + std::to_string(k))->background) << k;
+  }
+  EXPECT_NE(shoot(canvas).at(int(s1.x) + 300, int(s1.y) + 2), 0x00FFFFu) << "a cyan band stays behind";
 }
 
 }  // namespace

@@ -296,8 +296,7 @@ TEST(TipsBoxArt, EveryTipPointsAtWhatItNamesAndStaysOnTheStage) {
   Ctx& c = h.ctx();
   c.play->plots()[9]->done.assign(c.play->plots()[9]->done.size(), 1);  // no tutorial scene in the way
   for (int item : {60, 18, 0}) c.play->items()[size_t(item)]->gt();
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   for (const TipAim& k : cases) {
     SCOPED_TRACE("tip " + std::to_string(k.tip) + ": " + k.names);
     // back to plain exploration
@@ -331,7 +330,7 @@ TEST(TipsBoxArt, EveryTipPointsAtWhatItNamesAndStaysOnTheStage) {
     const Rect plate = card->getBounds();
     for (bool touch : {false, true}) {
       t->setText(TipsBox::tt(k.tip, touch));
-      const auto lines = layoutText(*t, &canvas.renderer());
+      const auto lines = layoutText(*t, &canvas.canvas.renderer());
       ASSERT_EQ(lines.size(), 1u) << t->text();
       EXPECT_LE(lines[0].width, t->width) << t->text();
       const Point from = t->localToGlobal({0, 0}), to = t->localToGlobal({lines[0].width, t->height});

@@ -206,6 +206,8 @@ const std::vector<Telling> kTelling = {
     {{33, 34, 35, 36, 93, 94, 95, 96}, 1, -1, "1", 2},
     {{15, 16, 31, 32, 37, 38, 85, 86, 97, 98, 99, 100}, 0, -1, "1", 3},
     {range(251, 262), 10, -1, "5", 1},
+    // locked with no key until their puzzles open them (the keypads 17 and 32, card dials 30, lever box 19)
+    {{21, 22, 75, 76, 79, 80, 119, 120}, 0, -1, "1", 0},
 };
 
 TEST(DoorTable, TellingRowsAndPlainRows) {

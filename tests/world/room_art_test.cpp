@@ -140,7 +140,8 @@ TEST_F(RoomArt, CloseUpPanelsWaitHiddenAndSmallObjectsShow) {
       for (const std::string& p : names) {
         Clip* c = r->clip(p);
         ASSERT_TRUE(c) << where(n, vn) << " lacks " << p;
-        const bool panel = p[0] == 'm' && names.count("s_" + p);
+        // a close-up ("m" + N, or the second one "t_m" + N) is opened from its second copy
+        const bool panel = (p[0] == 'm' || p.rfind("t_m", 0) == 0) && names.count("s_" + p);
         EXPECT_EQ(c->visible, !panel) << where(n, vn) << ": " << p;
         const std::string sym = c->symbolName();
         const bool scene = p == "pic" || p == "fog" || (p.size() == 2 && p[0] == 'p');

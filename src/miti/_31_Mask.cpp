@@ -1,0 +1,84 @@
+#include "miti/_31_Mask.h"
+
+#include "shell/Ctx.h"
+
+namespace qm {
+
+_31_Mask::_31_Mask(Ctx& ctx) : Miti(ctx, 31) {
+  name = "防毒口罩谜题";
+  info = {"密码错误。", "密码正确。"};
+  dj = true;
+  nlohmann::json code = nlohmann::json::array(), clue = nlohmann::json::array();
+  // straight from the random source: the digit, then whether the card writes it backwards
+  for (int i = 0; i < kLength; ++i) {
+    const int d = int(ctx.rng.uniform() * 9) + 1;
+    code.push_back(d);
+    clue.push_back(int(ctx.rng.uniform() * 2) == 1 ? kTable[size_t(d)] : reversed(kTable[size_t(d)]));
+  }
+  re_arr = nlohmann::json::array({nlohmann::json::array(), code, false});
+  re = clue;
+}
+
+int _31_Mask::reversed(int n) {
+  int r = 0;
+  for (; n > 0; n /= 10) r = r * 10 + n % 10;
+  return r;
+}
+
+bool _31_Mask::ff_re() { return re_arr.size() > 2 && re_arr[2] == true && obtained(kCard); }
+
+void _31_Mask::showMiti() {
+  re_arr[0] = nlohmann::json::array();
+  const int frame = int(zt) + 1;
+  eachCopy([&](Clip& c) {
+    c.gotoAndStop(frame);
+    for (int k = 1; k <= 9; ++k)
+      if (DisplayObject* b = c.child("b" + std::to_string(k))) b->alpha = 1;
+  });
+  if (mainClip()) Miti::showItem(ctx_);  // the items lying inside it follow its frame
+  if (thirdClip()) re_arr[2] = true;
+}
+
+void _31_Mask::solve(double x, double y) {
+  if (zt == 0 && insidePanel(x, y)) press(x, y);
+  closeUpStep(x, y);
+}
+
+void _31_Mask::press(double x, double y) {
+  Clip* panel = mainClip();
+  clearMessage();
+  for (int k = 1; k <= 9; ++k)
+    if (DisplayObject* b = panel->child("b" + std::to_string(k))) b->alpha = 1;
+  auto& attempt = re_arr[0];
+  for (int k = 1; k <= 9; ++k)
+    if (DisplayObject* b = panel->child("b" + std::to_string(k)); b && b->hitTestPoint(x, y, true)) {
+      attempt.push_back(k);
+      sound("select");
+    }
+  if (attempt.size() < size_t(kLength)) return;
+  if (ff_re() && attempt == re_arr[1]) {
+    f_ok();
+  } else {
+    attempt = nlohmann::json::array();
+    wrongCode();
+  }
+}
+
+void _31_Mask::f_ok() {
+  zt += 1;
+  showMiti();
+  sound("on");
+  say(1);
+}
+
+void _31_Mask::mouseDown(double x, double y) {
+  if (ctx_.main.zt != 4 || zt != 0 || !insidePanel(x, y)) return;
+  Clip* panel = mainClip();
+  for (int k = 1; k <= 9; ++k)
+    if (DisplayObject* b = panel->child("b" + std::to_string(k)); b && b->hitTestPoint(x, y, true)) {
+      b->alpha = 0.5;
+      return;
+    }
+}
+
+}  // namespace qm
