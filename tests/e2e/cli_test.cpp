@@ -229,12 +229,13 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
       "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
       "click-on fx/f1\nframes 10\nclick-on mc/r/p3\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
       "click-on s2\nframes 12\n" +
-      lines(next, 70) + "dump " + d.path + "/start.json\n" +
+      // the opening, then the chapter's first choice: calm down (the second option)
+      lines("click-on s2\nframes 24\n", 110) + "dump " + d.path + "/start.json\n" +
       // turn to the shoe and take it: the note under it reads
       "click-on mc/r/h1\nframes 10\nclick-on mc/r/mc1/mc\nframes 10\nscreenshot " + d.path + "/note.png\n"
-      "tree " + d.path + "/note.tree.json\ndump " + d.path + "/note.json\n"
-      // back round to the door and its lock
-      "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\nclick-on mc/r/s_m23\nframes 5\n"
+      "tree " + d.path + "/note.tree.json\ndump " + d.path + "/note.json\n" +
+      // he means to throw the shoe out and walks over to the door's side of the room
+      lines(next, 12) + "click-on mc/r/s_m23\nframes 5\n"
       "screenshot " + d.path + "/before.png\ndump " + d.path + "/before.json\n"
       "click-on mc/r/m23/b2\nframes 3\nclick-on mc/r/m23/b9\nframes 3\nclick-on mc/r/m23/b4\nframes 3\n"
       "screenshot " + d.path + "/after.png\ndump " + d.path + "/after.json\n"
@@ -244,6 +245,7 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
   auto start = readDump(d.path + "/start.json");
   ASSERT_EQ(start["line"]["index"], 3);
   ASSERT_EQ(start["room"]["room"], 34);
+  EXPECT_EQ(start["scenes"][30]["done"][3], 1);  // calmed down: the shoe stays for the note under it
   auto note = readDump(d.path + "/note.json");
   EXPECT_EQ(note["room"]["cam"], 3);
   EXPECT_EQ(note["miti"][23]["re"], true);

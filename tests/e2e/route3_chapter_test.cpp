@@ -39,12 +39,10 @@ bool tapClip(StoryHarness& h, const std::string& name) {
   return true;
 }
 
-// Keeps a picture of the stage when QM_SHOT_DIR is set (for looking at, not checked).
-void shot(StoryHarness& h, SoftwareCanvas& canvas, const std::string& name) {
-  const char* dir = std::getenv("QM_SHOT_DIR");
-  if (!dir) return;
-  canvas.render(h.host.stage);
-  canvas.savePng(std::string(dir) + "/" + name);
+// Keeps a picture of the stage when QM_SHOTS names a folder (for looking at, not checked).
+void shot(StoryHarness&, Render& canvas, const std::string& name) {
+  canvas.draw();
+  canvas.keep(name);
 }
 
 // Plays the running scene until the picture `label` has faded in.
@@ -54,8 +52,8 @@ void playToPicture(StoryHarness& h, const std::string& label) {
   ASSERT_TRUE(playThrough(h, 1, [&] { return c.plot.zt == 1 && pic->currentLabel() == label; }));
   ASSERT_EQ(pic->currentLabel(), label);
   // the picture stands on the panel: many colours, not a flat sheet
-  SoftwareCanvas canvas(h.host.assetsDir);
-  const Shot seen = render(canvas, h.host.stage);
+  Render canvas(h.host);
+  const Shot seen = shoot(canvas);
   EXPECT_GT(colours(seen, 40, 80, 820, 340), 6) << label << " is blank";
 }
 
@@ -93,12 +91,11 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   StoryHarness h;
   toRoute3(h);
   Ctx& c = h.ctx();
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   h.tap();
   ASSERT_EQ(scene(h, 30).now_module, 1);
   playToPicture(h, "红鞋");
-  shot(h, canvas, "route3-shoe.png");
+  shot(h, canvas, "route3-shoe");
   ASSERT_TRUE(playThrough(h, 1));
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   EXPECT_EQ(scene(h, 30).done[2], 1);
@@ -127,7 +124,7 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   EXPECT_EQ(c.room.room, 35);
   EXPECT_EQ(c.play->door().d[7].state, 1);
   expectPlayScreenClear(h, canvas, "after the first door");
-  shot(h, canvas, "route3-corridor.png");
+  shot(h, canvas, "route3-corridor");
   // the corridor: its own remark, then the locked doors of the angry path
   h.tap();
   ASSERT_EQ(c.plot.now_plot, 30);
@@ -148,7 +145,7 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   ASSERT_TRUE(playThrough(h, 1, [&] { return scene(h, 7).now_module == 4; }));
   EXPECT_NEAR(c.plot.power[3], mid - 19.9, 1e-9) << "breaking the door costs 19.9";
   playToPicture(h, "淤青的肩");
-  shot(h, canvas, "route3-shoulder.png");
+  shot(h, canvas, "route3-shoulder");
   ASSERT_TRUE(playThrough(h, 1));
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
   EXPECT_EQ(scene(h, 7).done[4], 1);
@@ -171,8 +168,7 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   StoryHarness h;
   toRoute3(h);
   Ctx& c = h.ctx();
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   bannerRoom(h, 2);
   EXPECT_EQ(scene(h, 30).done[3], 1);
   EXPECT_EQ(scene(h, 30).done[2], 0);
@@ -255,7 +251,7 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   ASSERT_EQ(c.plot.now_plot, 30);
   EXPECT_EQ(scene(h, 30).now_module, 18);
   playToPicture(h, "池底");
-  shot(h, canvas, "route3-ending26.png");
+  shot(h, canvas, "route3-ending26");
   expectEnding(h, 26, 2);  // class 4: the endings page
 }
 
@@ -275,8 +271,7 @@ TEST_P(Route3Meeting, TheBulletsDecideBetweenTheDreamAndTheRegularClose) {
   StoryHarness h;
   toRoute3(h);
   Ctx& c = h.ctx();
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   bannerRoom(h, 2);
   Main& play = *c.play;
   play.items()[57]->gt();
@@ -303,7 +298,7 @@ TEST_P(Route3Meeting, TheBulletsDecideBetweenTheDreamAndTheRegularClose) {
   }
   playToPicture(h, k.lastPicture);
   EXPECT_EQ(c.room.room, 151);
-  shot(h, canvas, "route3-ending" + std::to_string(k.ending) + ".png");
+  shot(h, canvas, "route3-ending" + std::to_string(k.ending));
   expectEnding(h, k.ending, k.screen);
 }
 
@@ -317,8 +312,7 @@ TEST(Route3, TheTiledWallDrivesHimOutUntilHeHasTheStick) {
   StoryHarness h;
   toRoute3(h);
   Ctx& c = h.ctx();
-  SoftwareCanvas canvas(h.host.assetsDir);
-  ASSERT_TRUE(canvas.ok());
+  Render canvas(h.host);
   bannerRoom(h, 2);
   toView(h, 38, 3);
   ASSERT_TRUE(tapClip(h, "m22"));
