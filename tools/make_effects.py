@@ -821,6 +821,23 @@ def s_water(rng):
     return x
 
 
+def s_waterRise(rng):
+    # Water rising behind a wall: the flow swells, bubbles crowd in, and at
+    # the end it bursts through with a rush (9 s, played from a point near the end).
+    sec = 9.0
+    n = ns(sec)
+    flow = bandpass(pink(n, rng), 900, 0.6)
+    swell = [0.15 + 0.85 * (i / n) ** 2 for i in range(n)]
+    x = scale(mul(flow, swell), 0.45)
+    for _ in range(700):
+        t = sec * (1 - rng.random() ** 2)  # more bubbles towards the end
+        add(x, bubble(rng.uniform(300, 1600), rng.uniform(0.02, 0.06), rng.uniform(0.2, 1.0)),
+            min(t, sec - 0.1), rng.uniform(0.03, 0.1))
+    rush = mul(lowpass(pink(ns(1.2), rng), 2500), env(ns(1.2), [(0, 0), (0.08, 1), (0.7, 0.8), (1.2, 0.3)]))
+    lay(x, rush, sec - 1.2, 0.9)
+    return x
+
+
 def s_Fire(rng):
     # Crackling fire: low roar, flickering hiss, crackles and pops (6 s loop).
     sec = 6.0
@@ -904,6 +921,7 @@ EFFECTS = {
     "S_noTV": (s_noTV, False, 0.02, 0.05), "S_canTing": (s_canTing, False, 0.5, 0.8),
     "S_outside": (s_outside, True, 0, 0), "S_under1": (s_under1, True, 0, 0),
     "S_under2": (s_under2, True, 0, 0), "S_water": (s_water, True, 0, 0),
+    "S_waterRise": (s_waterRise, False, 0.01, 0.3),
     "S_Fire": (s_Fire, True, 0, 0), "S_musicBox": (s_musicBox, False, 0.003, 0.3),
 }
 for _name, _f in NOTES:

@@ -931,7 +931,7 @@ def room_symbol(room_no, room):
                 sym.clip("h%d" % h, name, frames=f, x=box[0], y=box[1])
         for it in items:
             if it.role in ("puzzle", "scene") and it.kind not in ("panel", "fog"):
-                place_puzzle(sym, f, it, cam, items)
+                place_puzzle(sym, f, it, cam, items, room_no)
                 if it.clip.startswith("s_") and it.front is not None and it.kind != "onclip":
                     # a second copy opens a close-up: the hotspots' brass rim says so (it takes no clicks)
                     x0, y0, x1, y1 = it.front
@@ -975,8 +975,16 @@ PANEL_W, PANEL_H = 420, 300
 STD = {}  # puzzle symbol -> (local front rect, standard scale)
 
 
-def place_puzzle(sym, f, it, cam, items):
+def place_puzzle(sym, f, it, cam, items, room_no=None):
     """A puzzle or scene clip over its spot; shared symbols are scaled to the view."""
+    spot = EXTERNAL_SPOTS.get((room_no, f, it.clip))
+    if spot:
+        x, y, k = spot
+        e = {"name": it.clip, "symbol": it.symbol, "frames": f, "x": x, "y": y}
+        if k != 1:
+            e["scale"] = k
+        sym.layers.append(e)
+        return
     if it.kind == "scene":
         x0, y0, x1, y1 = cam.back()
         if it.clip == "pic":
@@ -1013,8 +1021,9 @@ def external_symbols():
     Such a symbol is not drawn here; where the file gives a front [w, h], the
     symbol fills (0, 0)-(w, h) and is scaled onto its spot like a placeholder
     ([x, y, w, h]: the front is that part of it, the rest reaches beyond).
+    A spot {"room view clip": [x, y, scale]} places that clip there instead.
     """
-    names, fronts = set(), {}
+    names, fronts, spots = set(), {}, {}
     folder = os.path.dirname(OUT)
     for fn in sorted(os.listdir(folder)):
         if fn.startswith("rooms") or not fn.endswith(".json"):
@@ -1023,10 +1032,13 @@ def external_symbols():
             doc = json.load(f)
         names |= set(doc.get("symbols", {}))
         fronts.update(doc.get("fronts", {}))
-    return names, fronts
+        for key, spot in doc.get("spots", {}).items():
+            room, view, clip = key.split()
+            spots[int(room), int(view), clip] = spot
+    return names, fronts, spots
 
 
-EXTERNAL, EXTERNAL_FRONTS = external_symbols()
+EXTERNAL, EXTERNAL_FRONTS, EXTERNAL_SPOTS = external_symbols()
 
 
 # ---------------------------------------------------------------- placeholder puzzles

@@ -83,6 +83,12 @@ void Sounds::f_bgh(const std::string& key) {
   if (fixed) bghVol = bgsVol = kDefaultVolume;
 }
 
+void Sounds::playOnAmbience(const std::string& asset, double startMs) {
+  lastAmbienceKey_ = asset;
+  stopChannel(bgh);
+  bgh = start(asset, startMs, 1, bghVol, false);
+}
+
 void Sounds::f_sound(const std::string& key) {
   effectKeys_.push_back(key);
   const SoundRow* row = findRow(effectRows(), key);

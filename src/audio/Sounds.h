@@ -62,6 +62,9 @@ class Sounds {
   void f_bgm(const std::string& key);
   // Ambience: always stops the current ambience, then starts the key's loop.
   void f_bgh(const std::string& key);
+  // An asset of a puzzle's own on the ambience channel, once, from startMs,
+  // at the channel's volume (f_bgh("clear") stops it like any ambience).
+  void playOnAmbience(const std::string& asset, double startMs);
   // Effect: starts the key once; "clear" stops only the newest effect.
   void f_sound(const std::string& key);
 

@@ -15,6 +15,7 @@
 #include "juqing/_2_DreamHole.h"
 #include "juqing/_30_M0.h"
 #include "juqing/_3_IdentityDoor.h"
+#include "juqing/_40_P0.h"
 #include "juqing/_7_HitTheDoor.h"
 #include "juqing/_9_BeginTips.h"
 #include "miti/_12_Seven.h"
@@ -26,12 +27,18 @@
 #include "miti/_22_Bug.h"
 #include "miti/_23_BMW.h"
 #include "miti/_24_Math.h"
+#include "miti/_26_Poker.h"
+#include "miti/_28_Money.h"
 #include "miti/_29_ZST.h"
 #include "miti/_30_KAQJ.h"
 #include "miti/_31_Mask.h"
 #include "miti/_32_BaiBan.h"
 #include "miti/_33_Hide.h"
+#include "miti/_34_Screen.h"
+#include "miti/_4_WaWa.h"
 #include "miti/_6_PassWord.h"
+#include "miti/_7_Stock.h"
+#include "miti/_8_Path.h"
 
 namespace qm {
 
@@ -92,7 +99,9 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     miti<_18_Switch>(18), miti<_19_Switch>(19), miti<_21_Bullet>(21), miti<_22_Bug>(22), miti<_29_ZST>(29),
     miti<_30_KAQJ>(30), miti<_33_Hide>(33),
     // the card table and the machines
+    miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
+    miti<_28_Money>(28), miti<_34_Screen>(34),
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
 
@@ -104,7 +113,7 @@ constexpr std::pair<int, Factory<Plot>> plot(int index) {
 
 constexpr std::pair<int, Factory<Plot>> kPlotClassList[] = {
     plot<_0_Begin>(0),     plot<_1_Nightmare>(1), plot<_2_DreamHole>(2), plot<_3_IdentityDoor>(3),
-    plot<_7_HitTheDoor>(7), plot<_9_BeginTips>(9), plot<_30_M0>(30)};
+    plot<_7_HitTheDoor>(7), plot<_9_BeginTips>(9), plot<_30_M0>(30),     plot<_40_P0>(40)};
 constexpr std::span<const std::pair<int, Factory<Plot>>> kPlotClasses{kPlotClassList};
 
 template <class Base>

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -265,6 +266,78 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
   EXPECT_EQ(passed["room"]["room"], 35);
   EXPECT_EQ(passed["closeup"], -1);
   for (const char* png : {"/note.png", "/before.png", "/after.png"})
+    EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
+}
+
+// Route 4 from a new game by clicks only, as far as the staff office's card
+// table: the whiteboard's notice and code, the meeting room (its hexagram
+// plays) and its key open the office, the stock machine is looked at (the
+// table refuses play before it), turns lead to the table, and one hand is
+// played out.
+TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
+  TempDir d;
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  const std::string next = "click-on s1\nframes 12\n";
+  std::string text =
+      "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
+      "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
+      lines(next, 60) +
+      "click-on mc/r/h1\nframes 5\n" + lines(next, 20) + "click-on fx/f1\nframes 5\nclick-on mc/r/mc1/mc\nframes 10\n" +
+      lines(next, 20) + "frames 20\nclick-on wpl/mc1/gezi\nframes 2\nclick-on wpl/mc1/gezi\nframes 15\n" +
+      lines("click-on ck/mc/mc/t0\nframes 2\n", 3) + lines("click-on ck/mc/mc/t1\nframes 2\n", 5) +
+      lines("click-on ck/mc/mc/t2\nframes 2\n", 1) + lines("click-on ck/mc/mc/t3\nframes 2\n", 6) +
+      "click-on ck/mc/mc\nframes 5\nclick-on wpl/mc0/gezi\nwait 500\nclick-on ck/mc\nframes 5\n"
+      "click-on ck/back\nframes 10\n"
+      // through the meeting room door to the photo wall; photo 4 is route 4
+      "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
+      "click-on fx/f1\nframes 10\nclick-on mc/r/p4\nframes 30\n" +
+      lines(next, 70) + "dump " + d.path + "/start.json\n" +
+      // the whiteboard: its notice, then 4 7 1; the meeting room's key 84; back, and the office door
+      "click-on mc/r/s_t_m32\nframes 10\nclick 40 300\nframes 5\nclick-on mc/r/s_m32\nframes 5\n"
+      "click-on mc/r/m32/b4\nframes 3\nclick-on mc/r/m32/b7\nframes 3\nclick-on mc/r/m32/b1\nframes 5\n"
+      "click-on mc/r/d75\nwait 3000\nclick 300 300\nframes 5\n" + lines(next, 60) +
+      // (the meeting room's hexagram and the uniform it asks for, then the key)
+      "click-on mc/r/mc1/mc\nframes 10\nclick-on mc/r/d76\nwait 3000\n"
+      "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d83\nframes 10\nclick-on mc/r/d83\nwait 3000\n"
+      // in the staff office: the stock machine first (the machines' memory plays there), back to
+      // the door wall, the gaming corner, then the card table, where the decision to gamble plays
+      "click-on mc/r/h4\nframes 10\nclick-on mc/r/h8\nframes 10\nclick 300 300\nframes 5\n" + lines(next, 60) +
+      "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\n"
+      "click-on mc/r/h2\nframes 10\nclick-on mc/r/h6\nframes 10\ndump " + d.path + "/table.json\n"
+      "click-on mc/r/m26/b_newGame\nframes 5\n" + lines(next, 30) +
+      "click-on mc/r/m26/b_newGame\nframes 3\ndump " + d.path + "/dealing.json\nwait 2600\n"
+      "screenshot " + d.path + "/midhand.png\ndump " + d.path + "/midhand.json\n"
+      "click-on mc/r/m26/b_end\nwait 4000\nscreenshot " + d.path + "/settled.png\ndump " + d.path + "/settled.json\n"
+      "tree " + d.path + "/settled.tree.json\n";
+  CliRun r = run("--headless --data-dir " + d.path + " --seed 7 --script " + writeScript(d.path, text));
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto start = readDump(d.path + "/start.json");
+  ASSERT_EQ(start["line"]["index"], 4);
+  ASSERT_EQ(start["room"]["room"], 43);
+  auto table = readDump(d.path + "/table.json");
+  ASSERT_EQ(table["room"]["room"], 46);
+  ASSERT_EQ(table["room"]["cam"], 8);
+  EXPECT_EQ(table["items"][108]["re"], 9000);
+  auto dealing = readDump(d.path + "/dealing.json");
+  EXPECT_EQ(dealing["items"][108]["re"], 7000);  // the stake is on the table
+  auto mid = readDump(d.path + "/midhand.json");
+  EXPECT_EQ(mid["items"][108]["re"], 7000);
+  auto settled = readDump(d.path + "/settled.json");
+  // the hand is settled: the stake lost, back (a push) or back with as much again; which one
+  // depends on the deck the seed deals after everything else the play has drawn
+  const int balance = settled["items"][108]["re"];
+  EXPECT_TRUE(balance == 7000 || balance == 9000 || balance == 11000) << balance;
+  std::map<std::string, nlohmann::json> shown;
+  for (const auto& o : readDump(d.path + "/settled.tree.json")) shown[o["path"]] = o;
+  const std::string t = "/mc/mc/mc/r/m26/";
+  EXPECT_EQ(shown[t + "b_newGame"]["visible"], true);
+  EXPECT_EQ(shown[t + "b_add"]["visible"], false);
+  for (const char* card : {"p1", "p2", "m1", "m2"}) EXPECT_EQ(shown[t + card]["visible"], true) << card;
+  for (const char* png : {"/midhand.png", "/settled.png"})
     EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
 }
 

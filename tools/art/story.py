@@ -212,6 +212,304 @@ PICTURES = (("黑幕", pic_black), ("白幕", pic_white), ("深色背景", pic_d
             ("旧办公室", pic_old_office), ("撕碎的合同", pic_torn_contract)) + ROUTE3_PICTURES
 
 
+# ---------------------------------------------------------------- route 4: the office floor, the lab, the rails
+
+
+def _dim(top, bottom):
+    return _frame() + stops(22, 62, 856, 376, [(0, top, 1), (1, bottom, 1)])
+
+
+def _hair_head(cx, cy, r, skin, hair="#0c0a0a"):
+    """A head seen from above and in front, hair falling over its face."""
+    return [ellipse(cx, cy, r, r * 1.15, skin), ellipse(cx, cy - r * 0.35, r * 1.08, r * 0.9, hair),
+            poly([(cx - r * 1.05, cy - r * 0.2), (cx - r * 0.6, cy + r * 1.1), (cx - r * 0.2, cy + r * 0.3)], hair),
+            poly([(cx + r * 1.05, cy - r * 0.2), (cx + r * 0.7, cy + r * 1.05), (cx + r * 0.25, cy + r * 0.25)], hair)]
+
+
+def pic_box_head():
+    """纸箱人头: an opened cardboard box, a head of black hair inside, lit from above."""
+    out = _dim("#1a1712", "#07060a")
+    out += glow(450, 140, 260, 120, L.LAMP, 0.12, rings=5)
+    out += [poly([(300, 220), (600, 220), (640, 410), (260, 410)], "#6a4e2e"),
+            poly([(300, 220), (600, 220), (570, 260), (330, 260)], "#1a120a"),
+            poly([(300, 220), (230, 170), (330, 170), (360, 220)], "#8a6a40"),
+            poly([(600, 220), (670, 165), (575, 168), (545, 220)], "#7a5c36"),
+            line([(450, 300), (450, 410)], "#4a3620", 3, 0.7)]
+    out += _hair_head(450, 240, 62, "#b8a898")
+    out += [ellipse(430, 262, 8, 3, "#2a1a1a"), ellipse(470, 262, 8, 3, "#2a1a1a")]
+    return out + _vignette()
+
+
+def pic_badge():
+    """入职工牌: a staff badge on a blue lanyard, the photo of a young woman, the company band."""
+    out = _dim("#111722", "#05070b")
+    out += [line([(330, 62), (420, 170)], "#2a4a8a", 10), line([(570, 62), (480, 170)], "#2a4a8a", 10),
+            rect(436, 160, 28, 26, "#a0a4aa", radius=3)]
+    out += [rect(360, 180, 180, 240, "#eceae4", radius=10), rect(360, 180, 180, 48, "#1e4a8c", radius=10),
+            rect(360, 214, 180, 14, "#1e4a8c"), rect(395, 240, 110, 120, "#c9d2dc")]
+    out += [ellipse(450, 290, 30, 36, "#e8c8a8"), ellipse(450, 268, 34, 24, "#1a1210"),
+            poly([(400, 360), (410, 325), (490, 325), (500, 360)], "#2a2e3a")]
+    out += [rect(385, 196, 60, 8, "#e8eef8", 0.9), rect(395, 372, 110, 10, "#3a3a3a"), rect(410, 392, 80, 7, "#8a8a8a")]
+    return out + _vignette()
+
+
+def pic_doll_head():
+    """人偶头: a porcelain doll's head, glass eyes, a seam round the neck."""
+    out = _dim("#16161c", "#060608")
+    out += glow(450, 230, 200, 160, L.MOON, 0.08, rings=5)
+    out += [ellipse(450, 250, 92, 108, "#e6ddd2"), ellipse(450, 160, 104, 60, "#1c1410"),
+            poly([(350, 180), (372, 330), (400, 220)], "#1c1410"), poly([(550, 180), (528, 330), (500, 220)], "#1c1410")]
+    for ex in (415, 485):
+        out += [ellipse(ex, 245, 18, 12, "#f8f6f2"), ellipse(ex, 246, 10, 10, "#3a5a7a"), ellipse(ex, 246, 4, 4, "#05070a"),
+                ellipse(ex - 4, 242, 3, 2, "#ffffff")]
+    out += [ellipse(450, 305, 14, 5, "#b04a4a"), ellipse(420, 280, 14, 7, "#e8a8a0", 0.35),
+            ellipse(480, 280, 14, 7, "#e8a8a0", 0.35)]
+    out += [rect(412, 352, 76, 34, "#d8cfc4"), line([(412, 360), (488, 360)], "#6a5a4a", 2),
+            line([(418, 356), (482, 364)], "#6a5a4a", 1, 0.5)]
+    return out + _vignette()
+
+
+def pic_palm():
+    """掌心: an open palm, scraped, a six-pointed mark burnt into it."""
+    out = _dim("#181410", "#070605")
+    skin = "#d8b090"
+    out += [rect(345, 225, 215, 205, skin, radius=60), ellipse(452, 400, 100, 40, skin)]
+    for dx, top in ((-98, 140), (-46, 104), (6, 96), (58, 122)):
+        out += [rect(450 + dx, top, 40, 160, skin, radius=20), line([(458 + dx, top + 52), (482 + dx, top + 52)], "#b08866", 1.5, 0.6)]
+    out.append(poly([(350, 300), (292, 238), (282, 214), (302, 206), (372, 262)], skin))
+    out += [line([(370, 300), (450, 330), (520, 300)], "#a07a5e", 2, 0.7), line([(380, 360), (470, 370)], "#a07a5e", 2, 0.6)]
+    tri = [(450, 235), (490, 305), (410, 305)]
+    tri2 = [(450, 329), (410, 259), (490, 259)]
+    out += [line(tri, "#7a1a1a", 4, 0.9, closed=True), line(tri2, "#7a1a1a", 4, 0.9, closed=True)]
+    out += glow(450, 282, 60, 60, "#ff4020", 0.12, rings=4)
+    out += [line([(530, 330), (560, 350)], "#a03030", 2, 0.6), line([(525, 345), (552, 362)], "#a03030", 2, 0.5)]
+    return out + _vignette()
+
+
+def pic_boss_chair():
+    """总裁椅: a leather executive chair behind a wide desk, the city at night through the window."""
+    out = _dim("#0e1422", "#06080c")
+    out += [rect(140, 90, 620, 220, "#0a1020")]
+    out += _windows(160, 120, 12, 4, 50, 44, 22, 18, {3, 19, 26, 45, 22, 29})
+    for x in range(140, 781, 155):
+        out.append(rect(x, 90, 6, 220, "#1a1e26"))
+    out += [rect(330, 150, 240, 190, "#2a1812", radius=24), rect(350, 170, 200, 150, "#3a2218", radius=18),
+            rect(190, 320, 520, 30, "#3a2a1c"), rect(200, 350, 40, 88, "#2a1e14"), rect(660, 350, 40, 88, "#2a1e14")]
+    out += [rect(260, 300, 120, 20, "#1a1a1a"), ellipse(600, 312, 26, 8, L.LAMP, 0.5)] + glow(600, 300, 60, 40, L.LAMP, 0.15, 3)
+    return out + _vignette()
+
+
+def pic_father():
+    """父亲的背影: a man seen from behind at a desk under a lamp, stacks of bills around him."""
+    out = _dim("#241c12", "#0a0806")
+    out += glow(560, 200, 200, 140, L.LAMP, 0.22, rings=6)
+    out += [rect(180, 320, 560, 18, "#3a2c1c"), poly([(560, 320), (575, 220), (600, 220), (590, 320)], "#4a3a20"),
+            ellipse(590, 218, 30, 10, L.LAMP, 0.8)]
+    for i, h in enumerate((60, 90, 40, 75, 110, 50)):
+        x = 230 + i * 36 if i < 3 else 630 + (i - 3) * 34
+        for k in range(h // 10):
+            out.append(rect(x, 318 - k * 10, 30, 8, "#d8d0bc" if k % 2 else "#c8c0ac"))
+    out += [ellipse(420, 240, 40, 46, "#1a1410"), poly([(340, 438), (350, 300), (380, 280), (460, 280), (490, 300),
+                                                        (500, 438)], "#141010"),
+            line([(384, 204), (400, 198), (420, 196)], "#5a5a5a", 2, 0.5)]
+    return out + _vignette()
+
+
+def pic_uniform():
+    """制服: a neat uniform on a hanger, the chest chip glowing green."""
+    out = _dim("#1c1a20", "#08080a")
+    out += glow(450, 200, 200, 160, L.MOON, 0.08, rings=4)
+    out += [line([(450, 100), (450, 120)], "#9a9aa0", 3), line([(380, 150), (450, 118), (520, 150)], "#9a9aa0", 3)]
+    out += [poly([(380, 150), (520, 150), (560, 200), (545, 420), (355, 420), (340, 200)], "#d4a8b8"),
+            poly([(420, 150), (450, 220), (480, 150)], "#f0eef0"), poly([(440, 160), (450, 240), (460, 160)], "#5a2a3a"),
+            poly([(380, 150), (340, 200), (320, 330), (350, 335), (365, 220)], "#c498aa"),
+            poly([(520, 150), (560, 200), (580, 330), (550, 335), (535, 220)], "#c498aa")]
+    for y in (260, 300, 340, 380):
+        out.append(ellipse(450, y, 4, 4, "#f0e0b0"))
+    out += [rect(490, 230, 26, 16, "#1a2a1a", radius=2), rect(494, 234, 18, 8, "#30ff60", 0.8)]
+    out += glow(503, 238, 20, 14, "#30ff60", 0.2, rings=3)
+    return out + _vignette()
+
+
+def pic_gas():
+    """毒气释放: the fume hood's vent pouring yellow gas into the lab."""
+    out = _dim("#101614", "#050706")
+    out += [rect(250, 90, 400, 300, "#2a3230"), rect(270, 110, 360, 200, "#0e1412"), rect(270, 310, 360, 60, "#3a4440"),
+            rect(420, 120, 60, 24, "#1a2220")]
+    for i in range(5):
+        out.append(line([(430 + i * 10, 122), (430 + i * 10, 142)], "#4a5450", 2))
+    for i, (cx, cy, r, a) in enumerate(((450, 170, 60, 0.5), (400, 220, 90, 0.4), (510, 240, 100, 0.35),
+                                        (450, 300, 160, 0.3), (330, 340, 140, 0.25), (600, 350, 150, 0.25))):
+        out += glow(cx, cy, r, r * 0.7, "#c8c040", a, rings=4)
+    out += [poly([(600, 320), (640, 320), (620, 285)], "#e0c020"), poly([(612, 313), (628, 313), (620, 298)], "#101010")]
+    return out + _vignette()
+
+
+def pic_office_waking():
+    """醒来的办公室: the president's office at dawn seen from the sofa, light through the blinds."""
+    out = _dim("#2a2630", "#121016")
+    for i in range(12):
+        out.append(rect(180, 90 + i * 18, 540, 9, "#e8d8b8", 0.35 + 0.03 * i))
+    out += [rect(170, 80, 560, 230, "#000000", 0.0), line([(180, 88), (720, 88)], "#6a6050", 3)]
+    out += [rect(22, 330, 856, 108, "#3a2a24"), ellipse(230, 396, 180, 40, "#5a2a2a"), ellipse(230, 390, 164, 32, "#6a3432")]
+    out += [rect(520, 300, 260, 26, "#4a3424"), rect(540, 326, 20, 100, "#3a281c"), rect(740, 326, 20, 100, "#3a281c")]
+    out += glow(450, 160, 360, 140, "#fff0d0", 0.12, rings=5)
+    return out + P.soft_edges(856, 376, "#f0e8e0", 0.4, 90, x=22, y=62)
+
+
+def pic_screen_saver():
+    """屏保: a dark monitor, a girl's photo floating on its screen saver."""
+    out = _dim("#0c0e14", "#040508")
+    out += [rect(250, 90, 400, 260, "#1a1c22", radius=8), rect(266, 104, 368, 226, "#081018"),
+            rect(430, 350, 40, 40, "#1a1c22"), rect(380, 388, 140, 14, "#1a1c22", radius=4)]
+    out += glow(450, 210, 180, 110, "#4060a0", 0.2, rings=4)
+    out += [rect(395, 140, 110, 140, "#e8e4dc"), rect(403, 148, 94, 110, "#b8c0c8"),
+            ellipse(450, 200, 26, 32, "#e8ccb0"), ellipse(450, 178, 32, 22, "#14100e"),
+            poly([(418, 180), (424, 240), (436, 200)], "#14100e"), poly([(482, 180), (476, 240), (464, 200)], "#14100e"),
+            poly([(414, 258), (424, 232), (476, 232), (486, 258)], "#f0f0f0"), rect(410, 264, 80, 8, "#5a5a5a")]
+    return out + _vignette()
+
+
+def pic_missing_notice():
+    """寻人启事: a faded missing-person notice on a notice board, a girl's photo, a tear-off fringe."""
+    out = _dim("#2a2216", "#0e0b07")
+    out += [rect(230, 80, 440, 350, "#5a4428"), rect(300, 96, 300, 322, "#e4dcc4")]
+    out += [rect(330, 112, 240, 26, "#a02020"), rect(380, 152, 140, 160, "#b0b4b8"),
+            ellipse(450, 220, 34, 42, "#d8c4ac"), ellipse(450, 192, 42, 28, "#14100e"),
+            poly([(408, 196), (414, 270), (430, 220)], "#14100e"), poly([(492, 196), (486, 270), (470, 220)], "#14100e"),
+            poly([(392, 312), (404, 280), (496, 280), (508, 312)], "#e8e8e8")]
+    for i in range(4):
+        out.append(rect(330, 326 + i * 14, 240 - i * 30, 6, "#6a6458"))
+    for i in range(9):
+        out.append(rect(306 + i * 32, 392, 22, 26, "#d8d0b8"))
+    out += [ellipse(310, 104, 6, 6, "#c03030"), ellipse(590, 104, 6, 6, "#c03030")]
+    return out + _vignette()
+
+
+def pic_nameplate():
+    """铭牌: the wide desk with a brass nameplate; in the doorway behind, a girl's dark figure."""
+    out = _dim("#1a1016", "#070406")
+    out += [rect(600, 90, 150, 260, "#2a2024"), rect(612, 100, 126, 250, "#080406")]
+    out += [ellipse(675, 170, 22, 26, "#0a0a0a"), poly([(640, 350), (650, 200), (700, 200), (710, 350)], "#0a0a0a"),
+            poly([(653, 160), (648, 240), (662, 180)], "#0a0a0a"), poly([(697, 160), (702, 240), (688, 180)], "#0a0a0a"),
+            ellipse(667, 172, 3, 2, "#ff2020"), ellipse(683, 172, 3, 2, "#ff2020")]
+    out += glow(675, 170, 40, 40, "#a01010", 0.2, rings=3)
+    out += [rect(22, 330, 856, 108, "#3a2418"), rect(22, 326, 856, 8, "#5a3a24"),
+            poly([(260, 330), (300, 280), (520, 280), (560, 330)], "#b8904a"), poly([(300, 284), (520, 284), (512, 294), (308, 294)], "#e8c878"),
+            rect(330, 298, 160, 8, "#3a2a10"), rect(350, 312, 120, 6, "#3a2a10", 0.7)]
+    out += glow(410, 300, 180, 40, L.LAMP, 0.12, rings=3)
+    return out + _vignette()
+
+
+def pic_reservoir():
+    """蓄水池: the vast black reservoir under the sewer vault, a slim figure at its edge."""
+    out = _dim("#0e141a", "#040608")
+    out += [poly([(22, 62), (878, 62), (878, 150), (450, 100), (22, 150)], "#06080a")]
+    for i in range(6):
+        x = 100 + i * 140
+        out.append(rect(x, 110, 26, 200, "#1a222a"))
+    out += [rect(22, 300, 856, 138, "#04070a"), grad(22, 300, 856, 30, "#3a5060", "#3a5060", 0.35, 0, hit=False)]
+    for i in range(8):
+        out.append(line([(120 + i * 90, 340 + (i % 3) * 20), (170 + i * 90, 340 + (i % 3) * 20)], L.FOG_HI, 1, 0.25))
+    out += [rect(22, 280, 856, 22, "#2a3034"), poly([(590, 280), (596, 200), (624, 200), (630, 280)], "#e8e2d8"),
+            ellipse(610, 188, 12, 14, "#d8c4ac"), ellipse(610, 180, 14, 10, "#2a1c14"),
+            poly([(592, 300), (628, 300), (622, 330), (598, 330)], "#e8e2d8", 0.15)]
+    out += glow(610, 240, 80, 80, L.MOON, 0.08, rings=4)
+    return out + _vignette()
+
+
+def _rails(out, spark=True):
+    """The track bed: sleepers in perspective, two running rails and the live third rail."""
+    out += [poly([(340, 438), (420, 230), (480, 230), (560, 438)], "#14110e")]
+    for i in range(9):
+        t = i / 8.6
+        y = 230 + (426 - 230) * t ** 1.4
+        hw = 40 + 150 * t ** 1.4
+        out.append(rect(450 - hw, y, hw * 2, 4 + 8 * t, "#3a2c20"))
+    out += [line([(430, 230), (375, 438)], "#9aa0a8", 3), line([(470, 230), (525, 438)], "#9aa0a8", 3),
+            line([(500, 230), (660, 438)], "#c8b060", 4)]
+    if spark:
+        out += glow(610, 370, 50, 30, "#80c0ff", 0.4, rings=4)
+        for a in ((560, 330), (650, 340), (590, 300), (640, 400)):
+            out.append(line([(610, 370), a], "#e0f0ff", 1.5, 0.8))
+    return out
+
+
+def pic_rails():
+    """铁轨: the platform edge, the live rails below, a narrow maintenance bridge across the gap."""
+    out = _dim("#0c1016", "#050608")
+    out += [rect(22, 62, 856, 168, "#0a0d12"), ellipse(450, 200, 120, 90, "#020304")]
+    out += [poly([(22, 300), (330, 240), (330, 438), (22, 438)], "#2a2e34"), poly([(878, 300), (570, 240), (570, 438), (878, 438)], "#2a2e34"),
+            line([(22, 300), (330, 240)], "#e0c040", 4), line([(878, 300), (570, 240)], "#e0c040", 4)]
+    _rails(out)
+    out += [poly([(330, 258), (570, 258), (570, 266), (330, 266)], "#5a6068"), line([(330, 246), (570, 246)], "#7a8088", 2)]
+    for x in range(340, 570, 40):
+        out.append(line([(x, 246), (x, 262)], "#7a8088", 1.5))
+    return out + _vignette()
+
+
+def pic_bridge():
+    """窄桥: the maintenance bridge seen underfoot, its grating, the rails far below."""
+    out = _dim("#0a0c10", "#040506")
+    _rails(out, spark=False)
+    out += [poly([(380, 62), (520, 62), (600, 438), (300, 438)], "#4a5058", 0.92)]
+    for i in range(14):
+        y = 62 + i * 28
+        t = (y - 62) / 376
+        out.append(line([(380 - 80 * t, y), (520 + 80 * t, y)], "#22262c", 2))
+    out += [line([(370, 62), (280, 438)], "#8a9098", 5), line([(530, 62), (620, 438)], "#8a9098", 5)]
+    out += [poly([(420, 330), (445, 300), (470, 330), (460, 420), (430, 420)], "#1a1a22"),
+            poly([(478, 300), (500, 270), (520, 300), (512, 380), (486, 380)], "#1a1a22")]
+    return out + _vignette()
+
+
+def pic_loose_plank():
+    """松动的桥板: a grating plate tipping loose, a bolt falling towards the sparks."""
+    out = _dim("#0a0c10", "#040506")
+    _rails(out)
+    out += [poly([(300, 160), (560, 140), (600, 200), (330, 230)], "#4a5058"),
+            poly([(430, 230), (640, 250), (610, 330), (400, 300)], "#3a4048")]
+    for i in range(6):
+        out.append(line([(440 + i * 32, 236 + i * 3), (410 + i * 32, 302 + i * 4)], "#22262c", 2))
+    out += [ellipse(520, 380, 5, 7, "#b0b4b8"), line([(520, 372), (516, 340)], "#b0b4b8", 1, 0.4)]
+    out += [poly([(430, 232), (445, 226), (448, 250), (438, 254)], "#e8d0c0")]
+    return out + _vignette()
+
+
+def pic_rail_sparks():
+    """铁轨火花: white-blue sparks over the rails in the tunnel, a lone high-heeled shoe on a sleeper."""
+    out = _dim("#0a0e16", "#030406")
+    _rails(out)
+    out += glow(560, 350, 260, 120, "#a0d0ff", 0.45, rings=6)
+    shoe = [(360, 404), (410, 398), (424, 388), (440, 392), (444, 410), (426, 414), (372, 416)]
+    out += [poly(shoe, "#7a1c26"), line(shoe, "#d0606a", 1.5, 0.7, closed=True),
+            line([(438, 408), (442, 430)], "#7a1c26", 3), ellipse(384, 407, 10, 4, "#2a0a0e")]
+    return out + _vignette()
+
+
+def pic_gaming_machine():
+    """游戏机: a blackjack machine in the dark, its screen and chip lights blinking."""
+    out = _dim("#140c18", "#060408")
+    out += [rect(300, 100, 300, 338, "#1a1420", radius=10), rect(320, 120, 260, 150, "#0a2a1a"),
+            ellipse(450, 300, 140, 40, "#0a3a22")]
+    out += glow(450, 195, 150, 90, "#30ff90", 0.12, rings=4)
+    for i, c in enumerate(("#e03030", "#30a0e0", "#e0c030", "#30e070", "#e03030")):
+        out += [ellipse(370 + i * 40, 300, 14, 6, c), ellipse(370 + i * 40, 296, 14, 6, mix(c, "#ffffff", 0.3))]
+    for k, x in enumerate((380, 440)):
+        out += [rect(x, 150, 44, 64, "#f0f0ea", radius=4), diamond(x + 22, 182, 10, "#c02020" if k else "#101010")]
+    for i in range(7):
+        out += glow(310 + i * 47, 100, 8, 8, L.LAMP, 0.5, rings=2)
+    return out + _vignette()
+
+
+ROUTE4_PICTURES = (("纸箱人头", pic_box_head), ("入职工牌", pic_badge), ("人偶头", pic_doll_head), ("掌心", pic_palm),
+                   ("总裁椅", pic_boss_chair), ("父亲的背影", pic_father), ("制服", pic_uniform), ("毒气释放", pic_gas),
+                   ("醒来的办公室", pic_office_waking), ("屏保", pic_screen_saver), ("寻人启事", pic_missing_notice),
+                   ("铭牌", pic_nameplate), ("蓄水池", pic_reservoir), ("铁轨", pic_rails), ("窄桥", pic_bridge),
+                   ("松动的桥板", pic_loose_plank), ("铁轨火花", pic_rail_sparks), ("游戏机", pic_gaming_machine))
+PICTURES = PICTURES + ROUTE4_PICTURES
+
+
 # ---------------------------------------------------------------- the photo wall (room 2, view 2)
 
 BOARD_W, BOARD_H = 240, 150  # the wall `pic`, drawn from (0, 0)

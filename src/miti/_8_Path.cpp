@@ -1,0 +1,112 @@
+#include "miti/_8_Path.h"
+
+#include <algorithm>
+
+#include "runtime/Timer.h"
+#include "shell/Ctx.h"
+
+namespace qm {
+
+namespace {
+constexpr int kRoute = 4;
+constexpr int kWaterRoom = 153, kSparkRoom = 125;
+}  // namespace
+
+_8_Path::_8_Path(Ctx& ctx) : Miti(ctx, 8) {
+  name = "路径谜题";
+  re = -1;
+  re_arr = nlohmann::json::array({0});
+  for (const Entry& e : kRooms) re_arr.push_back(e.returns);
+}
+
+_8_Path::~_8_Path() {
+  stopTimer();
+  watchEffects(false);
+}
+
+int _8_Path::entryOf(int r) const {
+  for (int i = 0; i < int(std::size(kRooms)); ++i)
+    if (kRooms[i].room == r) return i + 1;
+  return 0;
+}
+
+int _8_Path::count(int r) const {
+  const int e = entryOf(r);
+  return e ? re_arr.at(size_t(e)).get<int>() : -1;
+}
+
+bool _8_Path::sparkWaiting() const { return timer_ && timer_->running(); }
+
+void _8_Path::showMiti() {
+  const int r = room();
+  const int e = entryOf(r);
+  if (!e) {
+    re = -1;
+    ctx_.sounds.f_bgh("clear");
+    stopTimer();
+    return;
+  }
+  if (re.get<int>() == -1) arrive(r, e);
+  const int n = re_arr.at(size_t(e)).get<int>();
+  if (Clip* p = clipOf("p_m"))
+    p->gotoAndStop(n > 0 ? n + 1 : 1);
+  // the effect clips rest on their first frame until the sparks fly
+  for (const char* c : {"g_m", "sg_m"})
+    if (Clip* fx = clipOf(c); fx && !frameId_) fx->gotoAndStop(1);
+}
+
+void _8_Path::arrive(int r, int e) {
+  re = r;
+  int n = re_arr.at(size_t(e)).get<int>();
+  if (visited(r) && ctx_.line.line_index == kRoute && n > 0) re_arr[size_t(e)] = --n;
+  if (n <= 0) return;
+  if (r == kWaterRoom) {
+    ctx_.sounds.playOnAmbience("S_waterRise", kWaterFromMs[std::min(n, 6) - 1] - kWaterLeadMs);
+  } else if (r == kSparkRoom && n <= 5) {
+    stopTimer();
+    timer_ = ctx_.stage.createTimer(1000.0 * (6 - n), 1);
+    timer_->onTick([this](Timer&) { spark(); });
+    timer_->start();
+  }
+}
+
+void _8_Path::spark() {
+  Clip* g = clipOf("g_m");
+  Clip* sg = clipOf("sg_m");
+  if (g && sg) {
+    g->gotoAndPlay(2);
+    sg->gotoAndPlay(2);
+    watchEffects(true);
+  }
+  ctx_.sounds.f_bgh("电流");
+  stopTimer();  // it fires once
+}
+
+void _8_Path::stopTimer() {
+  if (!timer_) return;
+  timer_->stop();
+  timer_->clearTicks();
+  timer_.reset();
+}
+
+// The sparks play once: each effect clip stops back on its first frame at its end.
+void _8_Path::watchEffects(bool on) {
+  if (auto host = frameHost_.lock(); host && frameId_) host->off(frameId_);
+  frameId_ = 0;
+  frameHost_.reset();
+  if (!on || !ctx_.main.MC) return;
+  frameHost_ = ctx_.main.MC->weak_from_this();
+  frameId_ = ctx_.main.MC->on(EventType::EnterFrame, [this](Event&) {
+    bool playing = false;
+    for (const char* c : {"g_m", "sg_m"})
+      if (Clip* fx = clipOf(c); fx && fx->isPlaying()) {
+        if (fx->currentFrame() >= fx->totalFrames()) fx->gotoAndStop(1);
+        else playing = true;
+      }
+    if (!playing) watchEffects(false);
+  });
+}
+
+void _8_Path::solve(double x, double y) { closeUpStep(x, y); }
+
+}  // namespace qm
