@@ -399,5 +399,50 @@ TEST(Route3, ADoorBrokenInTheToolStoreMarksThePoolUntilItIsEntered) {
   EXPECT_EQ(c.play->map().plot[136], 0);
 }
 
+// The banquet room's window: the fog plays the same short remark on every
+// click; once he has decided to be rid of the shoe, the shoe in hand goes out
+// of the window. (The window's fog is the camera layer's clip `fog`.)
+TEST(Route3, TheFogRepeatsUntilTheShoeInHandGoesOutOfTheWindow) {
+  StoryHarness h;
+  toRoute3(h);
+  Ctx& c = h.ctx();
+  Render canvas(h.host);
+  bannerRoom(h, 2);
+  toView(h, 34, 2);
+  h.until([&] { return c.main.zt == 1; }, 20);
+  auto fog = h.host.stage.instantiate("ItemState_100");
+  ASSERT_TRUE(fog);
+  fog->name = "fog";
+  fog->x = 420;
+  fog->y = 120;
+  c.play->room().cameraLayer()->addChild(fog);
+  for (int k = 1; k <= 3; ++k) {
+    ASSERT_TRUE(tapClip(h, "fog"));
+    ASSERT_EQ(c.plot.now_plot, 30);
+    ASSERT_EQ(scene(h, 30).now_module, 4);
+    ASSERT_TRUE(playThrough(h));
+    EXPECT_EQ(scene(h, 30).done[4], k);
+  }
+  // the shoe picked up: he means to throw it away and goes to the window
+  c.play->items()[19]->gt();
+  h.tap();
+  ASSERT_EQ(scene(h, 30).now_module, 5);
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  EXPECT_EQ(c.room.cam, 2);
+  ASSERT_GE(c.play->wpl().placeOf(19), 0);
+  c.play->room().cameraLayer()->addChild(fog);
+  c.play->wpl().now_item = 19;
+  ASSERT_TRUE(tapClip(h, "fog"));
+  ASSERT_EQ(scene(h, 30).now_module, 6);
+  ASSERT_TRUE(playThrough(h));
+  EXPECT_LT(c.play->wpl().placeOf(19), 0) << "thrown away";
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, canvas, "after the window");
+  c.play->room().cameraLayer()->addChild(fog);
+  ASSERT_TRUE(tapClip(h, "fog"));
+  EXPECT_EQ(scene(h, 30).now_module, 4) << "afterwards the fog is only fog";
+}
+
 }  // namespace
 }  // namespace qm::test
