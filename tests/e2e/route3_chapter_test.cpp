@@ -444,5 +444,102 @@ TEST(Route3, TheFogRepeatsUntilTheShoeInHandGoesOutOfTheWindow) {
   EXPECT_EQ(scene(h, 30).now_module, 4) << "afterwards the fog is only fog";
 }
 
+// The chapter's remarks: each where its row says, once per play.
+struct RemarkCase {
+  const char* what;
+  int answer;         // the banquet room's choice: 1 anger, 2 calm
+  int room, floor, cam;
+  std::vector<int> items;  // obtained before the release
+  std::vector<int> played; // chapter modules already played
+  const char* clip;   // the release's clip ("" a release on nothing)
+  int module;
+};
+
+class Route3Remark : public ::testing::TestWithParam<RemarkCase> {};
+
+TEST_P(Route3Remark, PlaysWhereItsRowHoldsAndOnlyOnce) {
+  const RemarkCase& k = GetParam();
+  StoryHarness h;
+  toRoute3(h);
+  Ctx& c = h.ctx();
+  bannerRoom(h, k.answer);
+  c.room.floor = k.floor;
+  toView(h, k.room, k.cam);
+  h.until([&] { return c.main.zt == 1; }, 20);
+  for (int m : k.played) scene(h, 30).done[size_t(m)] = 1;
+  for (int item : k.items) c.play->items()[size_t(item)]->gt();
+  auto release = [&] {
+    if (!*k.clip) return h.tap(), true;
+    DisplayObject* o = c.play->room().cameraLayer()->find(k.clip);
+    if (!o) return false;
+    o->visible = true;  // a close-up panel, as its puzzle opens it
+    Rect b = o->getBounds();
+    h.tap(b.x + b.w / 2, b.y + b.h / 2);
+    return true;
+  };
+  ASSERT_TRUE(release()) << "no clip " << k.clip;
+  ASSERT_EQ(c.plot.now_plot, 30) << k.what;
+  EXPECT_EQ(scene(h, 30).now_module, k.module) << k.what;
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  toView(h, k.room, k.cam);
+  ASSERT_TRUE(release());
+  EXPECT_NE(c.plot.now_plot == 30 ? scene(h, 30).now_module : -1, k.module) << k.what << ": once only";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Route3Remark,
+    ::testing::Values(RemarkCase{"the thrown shoe recalls her", 1, 34, 3, 3, {}, {}, "", 9},
+                      RemarkCase{"the key tooth numbered 10", 2, 34, 3, 1, {70}, {}, "", 10},
+                      RemarkCase{"the chalkboard's sums", 1, 33, 3, 2, {}, {}, "s_m24", 12},
+                      RemarkCase{"the doll's arm in the Azure Dragon room", 2, 36, 3, 1, {104}, {}, "", 19},
+                      RemarkCase{"the coffin with the doll's arm", 2, 36, 3, 3, {104}, {19}, "m16", 20}));
+
+TEST(Route3, TheChalkboardAngersHimOnlyOnTheAngryPath) {
+  for (int answer : {1, 2}) {
+    StoryHarness h;
+    toRoute3(h);
+    Ctx& c = h.ctx();
+    bannerRoom(h, answer);
+    toView(h, 33, 2);
+    h.until([&] { return c.main.zt == 1; }, 20);
+    ASSERT_TRUE(tapClip(h, "s_m24"));
+    ASSERT_EQ(scene(h, 30).now_module, 12);
+    int jolts = 0;
+    for (const auto& l : scene(h, 30).note) jolts += l.is_array() && !l.empty() && l[0] == "rock";
+    EXPECT_EQ(jolts, answer == 1 ? 2 : 0) << "answer " << answer;
+  }
+}
+
+// The television's remark: a release on its screen (the child `mc` of the
+// television clip `m15`), not on the cabinet around it.
+TEST(Route3, TheTelevisionRemarkWantsItsScreen) {
+  StoryHarness h;
+  toRoute3(h);
+  Ctx& c = h.ctx();
+  bannerRoom(h, 2);
+  toView(h, 34, 3);
+  h.until([&] { return c.main.zt == 1; }, 20);
+  Clip* tv = c.play->room().cameraLayer()->find("m15")->asClip();
+  ASSERT_TRUE(tv);
+  if (!tv->child("mc")) {  // the screen as the television puzzle will draw it
+    auto screenClip = h.host.stage.instantiate("ItemState_100");
+    screenClip->name = "mc";
+    tv->addChild(screenClip);
+  }
+  DisplayObject* screenClip = tv->child("mc");
+  Rect b = screenClip->getBounds();
+  Rect whole = tv->getBounds();
+  // beside the screen, inside the television: nothing
+  if (whole.x + 2 < b.x) {
+    h.tap(whole.x + 1, b.y + b.h / 2);
+    EXPECT_NE(c.plot.now_plot == 30 ? scene(h, 30).now_module : -1, 11);
+    if (c.plot.now_plot >= 0) ASSERT_TRUE(playThrough(h));
+  }
+  h.tap(b.x + b.w / 2, b.y + b.h / 2);
+  ASSERT_EQ(c.plot.now_plot, 30);
+  EXPECT_EQ(scene(h, 30).now_module, 11);
+}
+
 }  // namespace
 }  // namespace qm::test
