@@ -192,21 +192,21 @@ void _30_M0::module_9() {
 }
 
 void _30_M0::module_10() {
-  add(json::array({3, "钥匙齿上刻着“10”。卫生间那扇门，门牌正好是10号。"}));
+  add(json::array({3, "齿根刻着“10”。光有钥匙齿开不了门，得找个钥匙柄配上。"}));
 }
 
 void _30_M0::module_11() {
-  add(json::array({3, "电视只剩一片雪花，可雪花里好像闪过几个数字……"}));
+  add(json::array({3, "这破电视，画面一会儿清楚一会儿糊。跟我那台老黑白机一个脾气，拍两下兴许就好了。"}));
 }
 
 void _30_M0::module_12() {
-  add(json::array({3, "黑板上的算术题……答案连起来，像是一串密码。"}));
+  add(json::array({3, "黑板上抄满了加减乘除，一道比一道绕。后厨什么时候成了学堂？"}));
   if (played(2)) {
     add(json::array({"sound", "敲打"}));
     add(json::array({"rock"}));
     add(json::array({"sound", "敲打"}));
     add(json::array({"rock"}));
-    add("他越算越烦，一拳砸在黑板上，粉笔灰簌簌地往下掉。");
+    add("越看越烦，他一拳砸在黑板上，粉笔灰簌簌地往下掉。");
   }
 }
 

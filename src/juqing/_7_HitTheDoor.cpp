@@ -181,7 +181,7 @@ void _7_HitTheDoor::module_9() {
   add(json::array());
   add(json::array({json::array({3, "一般"})}));
   add(json::array({3, "……又是这个声音。"}));
-  add(json::array({3, "也对，急火出不了好菜。这走廊总该有别的出路。"}));
+  add(json::array({3, "说得没错，越急越乱。这条走廊总该有别的出路。"}));
   add(json::array());
 }
 
