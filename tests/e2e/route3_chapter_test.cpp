@@ -135,6 +135,7 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   EXPECT_EQ(scene(h, 7).now_module, 8);
   ASSERT_TRUE(playThrough(h));
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, canvas, "after the failed attempt");
   // the next press on a locked breakable door offers to break it
   toView(h, 35, 2);
   ASSERT_EQ(c.play->door().d[12].state, 0);
@@ -194,6 +195,7 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   EXPECT_EQ(scene(h, 7).now_module, 9);
   ASSERT_TRUE(playThrough(h));
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, canvas, "after the calming voice");
   // the first offer: hesitation, nothing broken
   toView(h, 35, 2);
   const double power = c.plot.power[3];
@@ -205,6 +207,8 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   EXPECT_EQ(scene(h, 7).done[4] + scene(h, 7).done[7], 0);
   EXPECT_EQ(c.play->door().d[12].state, 0);
   EXPECT_EQ(c.plot.power[3], power);
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, canvas, "after the hesitation");
   // answering "leave it" ends the offer at once
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   ASSERT_TRUE(tapClip(h, "d12"));
@@ -482,6 +486,8 @@ TEST_P(Route3Remark, PlaysWhereItsRowHoldsAndOnlyOnce) {
   EXPECT_EQ(scene(h, 30).now_module, k.module) << k.what;
   ASSERT_TRUE(playThrough(h));
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  Render canvas(h.host);
+  expectPlayScreenClear(h, canvas, k.what);
   toView(h, k.room, k.cam);
   ASSERT_TRUE(release());
   EXPECT_NE(c.plot.now_plot == 30 ? scene(h, 30).now_module : -1, k.module) << k.what << ": once only";
