@@ -14,7 +14,7 @@ class _7_HitTheDoor : public Plot {
   explicit _7_HitTheDoor(Ctx& ctx);
   static constexpr int re_total = 2;  // doors he can break before the shoulder gives
   int click_num = 0;                  // presses on locked doors while re is 0
-  int broken() const { return re.is_number_integer() ? re.get<int>() : 0; }
+  int broken() const { return re.is_number() ? int(re.get<double>()) : 0; }
 
  protected:
   void triggers(double x, double y) override;
