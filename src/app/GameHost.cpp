@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "render/SurfaceCapture.h"
+
 namespace qm {
 
 namespace fs = std::filesystem;
@@ -68,6 +70,8 @@ GameHost::GameHost(HostOptions opt) : rng(opt.seed) {
   p.quit = [this] { quit_ = true; };
   p.log = debugLog;
   ctx = std::make_unique<Ctx>(stage, rng, clock, *db, *sound, p);
+  capture = std::make_unique<SurfaceCapture>(stage, assetsDir);
+  ctx->capture = capture.get();
   game = std::make_unique<Game>(*ctx);
   if (!db->openMessage().empty()) game->setStartMessage(db->openMessage());
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/Library.h"
+#include "runtime/Capture.h"
 #include "runtime/DateClock.h"
 #include "runtime/DebugLog.h"
 #include "runtime/Random.h"
@@ -55,6 +56,7 @@ class GameHost {
   std::unique_ptr<StoreDb> db;
   std::unique_ptr<SoundBackend> sound;
   RecordingSoundBackend* recorder = nullptr;  // set when the back end records
+  std::unique_ptr<BitmapCapture> capture;     // the camera's drawing of the view
   std::unique_ptr<Ctx> ctx;
   std::unique_ptr<Game> game;
   std::string assetsDir;

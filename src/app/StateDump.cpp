@@ -1,9 +1,12 @@
 #include "app/StateDump.h"
 
 #include "app/GameHost.h"
+#include "camera/Album.h"
+#include "camera/Camera.h"
 #include "item/Wpl.h"
 #include "miti/Miti.h"
 #include "shell/Main.h"
+#include "sl/SL_data.h"
 #include "world/Door.h"
 #include "world/Map.h"
 
@@ -97,6 +100,8 @@ json stateDump(GameHost& h) {
     for (int r = 1; r <= Map::kRooms; ++r)
       if (map.blocked(r)) blocked.push_back(r);
     d["map"] = {{"visited", visited}, {"plot", blocked}, {"autoMove", map.autoMove}};
+    Album* album = play->camera().album();
+    d["album"] = {{"count", c.album.p.size()}, {"page", c.album.page}, {"open", album != nullptr}};
   }
   d["room"] = {{"room", c.room.room}, {"floor", c.room.floor}, {"cam", c.room.cam}, {"s_cam", c.room.s_cam}};
   d["line"] = {{"index", c.line.line_index}, {"now_ending", c.line.now_ending}};
@@ -111,7 +116,17 @@ json stateDump(GameHost& h) {
   json slots = json::array();
   for (int i = 1; i <= 18; ++i) {
     Store& s = c.sl.slot(i);
-    slots.push_back({{"slot", i}, {"saved", s.getOr("saved", nullptr)}, {"b_d", s.getOr("b_d", nullptr)}});
+    static constexpr const char* kLetters[] = {"N", "S", "A", "M", "P", "L", "E"};
+    const Value line = s.getOr("line_index", nullptr);
+    const int li = line.is_number() ? line.get<int>() : -1;
+    std::string why;
+    const bool whole = !s.has("saved") || SL_data::read(c, s, &why).has_value();
+    slots.push_back({{"slot", i},
+                     {"saved", s.getOr("saved", nullptr)},
+                     {"b_d", s.getOr("b_d", nullptr)},
+                     {"line", li >= 0 && li <= 6 ? json(kLetters[li]) : json(nullptr)},
+                     {"room", s.getOr("room", nullptr)},
+                     {"damaged", whole ? json(false) : json(why)}});
   }
   d["slots"] = slots;
   const ScoreFields& sc = c.score;

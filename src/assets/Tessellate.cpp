@@ -175,7 +175,7 @@ std::string tessellateCommand(const json& c, Graphic& g) {
       for (size_t i = 0; i < pts.size(); ++i) tri(out, ctr, pts[i], pts[(i + 1) % pts.size()], in, outc, outc);
     } else if (c.contains("image")) {
       auto r = c.value("at", json::array({0, 0, 0, 0}));
-      g.images.push_back({c["image"].get<std::string>(), {r[0], r[1], r[2], r[3]}});
+      g.images.push_back({c["image"].get<std::string>(), {r[0], r[1], r[2], r[3]}, nullptr});
     } else {
       return "unknown shape command " + c.dump();
     }

@@ -1,6 +1,5 @@
 #include "juqing/_30_M0.h"
 
-#include "camera/Camera.h"
 #include "item/Wpl.h"
 #include "juqing/clips/JG_3.h"
 #include "juqing/clips/YW_3.h"
@@ -86,7 +85,7 @@ void _30_M0::setValue() {
   const Wpl::List bag = play.wpl().get();
   for (int item : bag)
     if (item >= 0) play.wpl().subItemAtOnce(item);
-  play.camera().emptyAlbum();
+  ctx_.album.p.clear();
   play.map().f_hide();
 }
 

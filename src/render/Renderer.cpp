@@ -64,6 +64,8 @@ Renderer::~Renderer() {
     if (f.font) TTF_CloseFont(f.font);
   for (auto& p : pages_)
     if (p.tex) SDL_DestroyTexture(p.tex);
+  for (auto& [k, b] : bitmaps_)
+    if (b.tex) SDL_DestroyTexture(b.tex);
   for (auto& [k, t] : pictures_)
     if (t) SDL_DestroyTexture(t);
   for (auto& [k, c] : cache_)
@@ -504,7 +506,7 @@ void Renderer::drawContent(const DisplayObject& o, const Matrix& pm, const Color
       for (size_t i = 0; i + 2 < g.noHit.size(); i += 3) pushTri(g.noHit[i], g.noHit[i + 1], g.noHit[i + 2], m, ct, alpha, nullptr);
       for (size_t i = 0; i + 2 < g.tris.size(); i += 3) pushTri(g.tris[i], g.tris[i + 1], g.tris[i + 2], m, ct, alpha, nullptr);
       for (auto& im : g.images) {
-        SDL_Texture* tex = picture(im.file);
+        SDL_Texture* tex = im.bitmap ? bitmapTexture(im.bitmap) : picture(im.file);
         if (!tex) continue;
         Color w{255, 255, 255, 255};
         float x0 = float(im.box.x), y0 = float(im.box.y), x1 = float(im.box.x + im.box.w), y1 = float(im.box.y + im.box.h);
@@ -526,8 +528,52 @@ void Renderer::drawContent(const DisplayObject& o, const Matrix& pm, const Color
   }
 }
 
+SDL_Texture* Renderer::bitmapTexture(const std::shared_ptr<const Bitmap>& b) {
+  auto it = bitmaps_.find(b.get());
+  if (it != bitmaps_.end() && !it->second.owner.expired()) return it->second.tex;
+  if (it != bitmaps_.end() && it->second.tex) SDL_DestroyTexture(it->second.tex);
+  SDL_Texture* t = nullptr;
+  if (!b->empty())
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(b->rgba.data()), b->w, b->h, 32,
+                                                            b->w * 4, SDL_PIXELFORMAT_RGBA32)) {
+      t = SDL_CreateTextureFromSurface(r_, s);
+      SDL_FreeSurface(s);
+    }
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  bitmaps_[b.get()] = BitmapTex{b, t};
+  return t;
+}
+
+void Renderer::dropDeadBitmaps() {
+  for (auto it = bitmaps_.begin(); it != bitmaps_.end();) {
+    if (it->second.owner.expired()) {
+      flush();
+      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      it = bitmaps_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::drawObject(const Stage& stage, const DisplayObject& o, int w, int h) {
+  stage_ = &stage;
+  ++frame_;
+  stats_ = Stats{};
+  dropDeadBitmaps();
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  batchTex_ = nullptr;
+  setClip({0, 0, w, h});
+  if (o.visible) drawContent(o, o.localMatrix().inverted(), ColorTransform{}, 1.0);
+  flush();
+  setClip({0, 0, int(Stage::kWidth), int(Stage::kHeight)});
+}
+
 void Renderer::draw(const Stage& stage) {
   stage_ = &stage;
+  dropDeadBitmaps();
   ++frame_;
   stats_ = Stats{};
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -539,8 +585,8 @@ void Renderer::draw(const Stage& stage) {
   flush();
 }
 
-SoftwareCanvas::SoftwareCanvas(const std::string& assetsRoot) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(Stage::kWidth), int(Stage::kHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+SoftwareCanvas::SoftwareCanvas(const std::string& assetsRoot, int w, int h) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) return;
   sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdl_) return;
@@ -558,6 +604,10 @@ void SoftwareCanvas::render(const Stage& stage) {
   if (!renderer_) return;
   renderer_->draw(stage);
   SDL_RenderPresent(sdl_);
+}
+
+void SoftwareCanvas::present() {
+  if (sdl_) SDL_RenderPresent(sdl_);
 }
 
 bool SoftwareCanvas::savePng(const std::string& file) const {

@@ -33,6 +33,9 @@ class Renderer : public TextMeasurer {
   const std::string& fontPath() const { return fontPath_; }
 
   void draw(const Stage& stage);
+  // One object and its children in its own coordinates (its own placement
+  // and drawing clip ignored), over a black ground: the camera's capture.
+  void drawObject(const Stage& stage, const DisplayObject& o, int w, int h);
 
   double width(const std::string& utf8, double size, bool bold) override;
 
@@ -63,6 +66,14 @@ class Renderer : public TextMeasurer {
   FontSize& font(double size, bool bold);
   const Glyph& glyph(FontSize& fs, uint32_t cp, int key);
   SDL_Texture* picture(const std::string& file);
+  // A texture of an in-memory bitmap, kept while the bitmap lives.
+  SDL_Texture* bitmapTexture(const std::shared_ptr<const Bitmap>& b);
+  struct BitmapTex {
+    std::weak_ptr<const Bitmap> owner;
+    SDL_Texture* tex = nullptr;
+  };
+  std::map<const Bitmap*, BitmapTex> bitmaps_;
+  void dropDeadBitmaps();
   // Complex vector art is rasterised once into a texture and then blitted.
   struct Cached {
     SDL_Texture* tex = nullptr;
@@ -122,11 +133,14 @@ class Renderer : public TextMeasurer {
 // screenshots and benchmarks.
 class SoftwareCanvas {
  public:
-  explicit SoftwareCanvas(const std::string& assetsRoot);
+  explicit SoftwareCanvas(const std::string& assetsRoot) : SoftwareCanvas(assetsRoot, int(Stage::kWidth), int(Stage::kHeight)) {}
+  // A canvas of another size (the camera's 600 x 400 captures).
+  SoftwareCanvas(const std::string& assetsRoot, int w, int h);
   ~SoftwareCanvas();
   bool ok() const { return renderer_ != nullptr; }
   Renderer& renderer() { return *renderer_; }
   void render(const Stage& stage);
+  void present();  // finishes what the renderer queued, so surface() holds it
   bool savePng(const std::string& file) const;  // the last render
   SDL_Surface* surface() const { return surface_; }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Bitmap.h"
 #include "runtime/Geometry.h"
 
 namespace qm {
@@ -23,6 +24,7 @@ struct Graphic {
   struct Image {              // a picture drawn in a box
     std::string file;         // path below assets/
     Rect box;
+    std::shared_ptr<const Bitmap> bitmap;  // drawn instead of `file` when set (photos)
   };
   std::vector<Image> images;
   std::vector<Vertex> noHit;  // drawn but ignored by shape hit tests (glows, shadows)

@@ -4,6 +4,7 @@
 // ctx.line.now_ending. Nothing mutable lives in statics, so a test can make
 // a fresh game with in-memory stores and a recording sound back end.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ namespace qm {
 
 class Main;
 class ExitGame;
+class BitmapCapture;
 
 // Facts of the build and the platform the game may ask about.
 struct Platform {
@@ -100,7 +102,20 @@ struct GdFields {
   int zt = 0;  // door passage: 0 idle, 1 zooming in, 2 zooming out
 };
 struct TakePicFields {
-  int zt = 0;  // 1 while a photo is taken
+  int zt = 0;  // 0 idle, 1 about to capture, 2 captured and finishing
+};
+// Class-wide fields of the album (camera/Album).
+struct AlbumFields {
+  std::vector<std::vector<uint8_t>> p;  // the photos (JPEG bytes), oldest first; saved with the play
+  int page = 0;                         // the page on show, kept between openings
+  bool addPic = false;                  // a photo was taken since the album was last opened
+  int zt = 0;                           // 0 closed, 1 open, 2 a photo shown full size
+};
+// Class-wide fields of the save/load screen (sl/SL_Screen).
+struct SLFields {
+  int sl_mode = 2;             // 1 save, 2 load
+  int select = 0;              // the chosen slot
+  bool loadingStatus = false;  // a snapshot is being read
 };
 
 struct Ctx {
@@ -121,8 +136,10 @@ struct Ctx {
   std::function<void()> showWaiting;  // covers the top clip with a waiting screen (set by Game)
   std::function<void()> startCredits;  // starts the credits roll on the credits screen (set by Game)
   std::function<void(int)> openExit;  // the exit dialog on face 1 (leave the play) or 2 (quit), set by Game
+  std::function<void(int)> openSaveLoad;  // the save/load screen in sl_mode 1 (save) or 2 (load), set by Game
   std::function<int(int)> endingClass;  // class (1..5) of an ending from the endings table; 0 unknown
   std::shared_ptr<void> monologue;    // the title monologue while it runs
+  BitmapCapture* capture = nullptr;   // draws the view for a photo (the platform's; null: no photos)
 
   GameFields game;
   MainFields main;
@@ -136,6 +153,8 @@ struct Ctx {
   MoveAiFields moveAi;
   GdFields gd;
   TakePicFields takePic;
+  AlbumFields album;
+  SLFields slf;
   ScoreFields score;  // the last score screen's figures
   Main* play = nullptr;  // the play controller while a play runs: its object lists and world objects
 

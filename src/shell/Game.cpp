@@ -1,6 +1,7 @@
 #include "shell/Game.h"
 
 #include "assets/Library.h"
+#include "camera/TakePic.h"
 #include "item/ItemClips.h"
 #include "shell/Ckgl.h"
 #include "shell/ClipScripts.h"
@@ -12,6 +13,7 @@
 #include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
 #include "shell/Waiting.h"
+#include "sl/SaveLoad.h"
 
 namespace qm {
 
@@ -70,6 +72,7 @@ void Game::registerFrameScripts(Ctx& ctx) {
   st.addFrameScript("TitleMonologue", 1, [&ctx](Clip& c) { TitleMonologue::attach(ctx, c); });
   registerClipScripts(ctx);
   registerItemFrameScripts(st);
+  TakePic::registerFrameScripts(st);
 }
 
 Game::Game(Ctx& ctx) : ctx_(ctx) {
@@ -88,6 +91,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   ctx.startCredits = [this] { staff_ = std::make_unique<Staff>(ctx_); };
   endings_ = std::make_unique<EndingsPage>(ctx_);
   ctx.openExit = [this](int face) { exitGame_ = std::make_unique<ExitGame>(ctx_, face); };
+  ctx.openSaveLoad = [this](int mode) { openSaveLoad(mode); };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
   // Back key and lifecycle: the touch build's handlers, which the desktop
@@ -184,8 +188,7 @@ void Game::onRelease(Event&) {
       nameScreen_ = std::make_unique<ID>(ctx_);
     } else if (hit("t_loadGame")) {
       ctx_.game.zt = -2;
-      panel_ = std::make_unique<PlaceholderPanel>(ctx_, "读取进度", "存档与读档界面正在整理中，\n敬请期待。",
-                                                  [this] { ctx_.game.zt = 0; });
+      openSaveLoad(2);
     } else if (hit("t_finish")) {
       ctx_.game.zt = 2;
       if (Clip* top = topClip()) top->gotoAndStop("end");
@@ -218,8 +221,7 @@ void Game::onRelease(Event&) {
     endings_->recordClick();
     if (hit("t_load")) {
       ctx_.game.zt = -2;
-      panel_ = std::make_unique<PlaceholderPanel>(ctx_, "读取进度", "存档与读档界面正在整理中，\n敬请期待。",
-                                                  [this] { ctx_.game.zt = 2; });
+      openSaveLoad(2);
     } else if (hit("t_menu")) {
       ctx_.game.zt = 0;
       if (Clip* top = topClip()) top->gotoAndStop(2);
@@ -254,6 +256,23 @@ void Game::openEndings() {
   EndingsPage::showEnding(ctx_);
   EndingsPage::showRw(ctx_);
   EndingsPage::showObj(ctx_);
+}
+
+void Game::openSaveLoad(int mode) {
+  ctx_.slf.sl_mode = mode;
+  SaveLoad::Hooks hooks;
+  hooks.newPlay = [this] {
+    // Loading replaces whatever play runs by a fresh controller behind its waiting screen.
+    main_.reset();
+    if (Clip* top = topClip(); top && top->currentFrame() != 3) top->gotoAndStop(3);
+    takeScreenClip();
+    main_ = std::make_unique<Main>(ctx_);
+  };
+  hooks.openOptions = [this] {
+    if (main_) main_->openOptions();
+  };
+  saveLoad_.reset();
+  saveLoad_ = std::make_unique<SaveLoad>(ctx_, std::move(hooks));
 }
 
 void Game::menuHover() {
@@ -299,6 +318,7 @@ void Game::onFrame() {
     menuHover();
   }
   if (main_ && !main_->frame()) main_.reset();
+  if (saveLoad_ && !saveLoad_->shown()) saveLoad_.reset();
   if (waiting_ && waiting_->done()) waiting_.reset();
   if (staff_ && !staff_->running()) staff_.reset();
   logScreen();

@@ -17,6 +17,7 @@ class PlaceholderPanel;
 class Main;
 class Waiting;
 class TipsForHouRiTan;
+class SaveLoad;
 class EndingsPage;
 class Staff;
 
@@ -33,6 +34,7 @@ class Game {
   Main* play() const { return main_.get(); }
   ExitGame* exitDialog() const { return exitGame_.get(); }
   Waiting* waiting() const { return waiting_.get(); }
+  SaveLoad* saveLoad() const { return saveLoad_.get(); }
   Staff* credits() const { return staff_.get(); }
   EndingsPage* endingsPage() const { return endings_.get(); }
 
@@ -53,6 +55,7 @@ class Game {
   bool hit(const std::string& name, bool shape = true) const;
   bool endingsZeroToTwoReached() const;
   void menuHover();
+  void openSaveLoad(int mode);
   // The endings page, filled: from the menu and from the score screen.
   void openEndings();
   void logScreen();  // the debug log notes each change of screen state
@@ -67,6 +70,7 @@ class Game {
   std::unique_ptr<Main> main_;
   std::unique_ptr<Waiting> waiting_;
   std::unique_ptr<TipsForHouRiTan> houRiTan_;
+  std::unique_ptr<SaveLoad> saveLoad_;
   std::unique_ptr<Staff> staff_;
   std::unique_ptr<EndingsPage> endings_;  // its gallery keeps the profile card it opened
   std::string startMessage_;

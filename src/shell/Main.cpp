@@ -16,6 +16,7 @@
 #include "shell/PlayHosts.h"
 #include "shell/ScoreScreen.h"
 #include "shell/ShuangJi.h"
+#include "sl/AutoSave.h"
 #include "world/Door.h"
 #include "world/Gd.h"
 #include "world/Map.h"
@@ -80,7 +81,12 @@ void Main::init() {
   doorHost_ = std::make_unique<PlayDoorHost>(ctx_, *this);
   roomHost_ = std::make_unique<PlayRoomHost>(ctx_, *this);
   party_ = std::make_unique<Party>(ctx_);
+  party_->fields().saver = std::make_unique<AutoSave>(ctx_);
   camera_ = std::make_unique<Camera>(ctx_);
+  ctx_.album.p.clear();  // the photos belong to the play
+  ctx_.album.addPic = false;
+  ctx_.album.zt = 0;
+  ctx_.takePic.zt = 0;
   door_ = std::make_unique<Door>(*doorHost_);
   map_ = std::make_unique<Map>(ctx_);
   ctx_.play = this;
@@ -208,6 +214,7 @@ void Main::MouseUp(Event& e) {
   const double x = ctx_.stage.mouseX(), y = ctx_.stage.mouseY();
   MainFields& m = ctx_.main;
   Wpl& w = *wpl_;
+  const double ztAtRelease = m.zt;
   // 1. a drag's page watcher ends with the release (the drag itself is the bar's)
   // 2. the message line
   if (m.zt == 1) {
@@ -311,11 +318,13 @@ void Main::MouseUp(Event& e) {
     if (m.zt != 2 && hits("mc", true)) w.sub_now_item(true);
     else w.sub_now_item();
   }
-  // 24.-25. album and camera
-  if ((m.zt == 1 || m.zt == 4) && hits("b_showPic", false) && w.now_item == -1 && !camera_->albumOpen())
+  // 24.-25. album and camera; not for a release that has just closed something
+  // lying over their buttons (the big map's 返回 lies over 拍照)
+  const bool settled = m.zt == ztAtRelease;
+  if (settled && (m.zt == 1 || m.zt == 4) && hits("b_showPic", false) && w.now_item == -1 && !camera_->albumOpen())
     camera_->openAlbum();
-  if (!camera_->albumOpen() && (m.zt == 1 || m.zt == 4) && ctx_.takePic.zt == 0 && hits("b_takePic", true) &&
-      w.now_item == -1) {
+  if (settled && !camera_->albumOpen() && (m.zt == 1 || m.zt == 4) && ctx_.takePic.zt == 0 &&
+      hits("b_takePic", true) && w.now_item == -1) {
     if (camera_->photoCount() < Camera::totalPic) {
       camera_->takePhoto();
     } else if (TextField* tt = mc->text("tt")) {
@@ -328,20 +337,27 @@ void Main::MouseUp(Event& e) {
   }
   // 27. the options
   if (m.zt == 1 && w.now_item == -1 && !camera_->albumOpen() && hits("b_option", true)) {
-    Option::Hooks hooks;
-    hooks.atCardTable = [this] {
-      if (ctx_.room.room != 46 || ctx_.room.cam != 8 || lists_.plots.size() <= 40) return false;
-      const auto& done = lists_.plots[40]->done;
-      return done.size() > 22 && done[17] > 0 && done[22] == 0;
-    };
-    hooks.openExitDialog = [this] {
-      if (ctx_.openExit) ctx_.openExit(1);
-    };
-    option_ = std::make_unique<Option>(ctx_, std::move(hooks));
+    openOptions();
     door_->door = -1;
   }
   // 28.
   if (ctx_.shuangJi.zt == 2) ctx_.shuangJi.zt = 0;
+}
+
+void Main::openOptions() {
+  Option::Hooks hooks;
+  hooks.atCardTable = [this] {
+    if (ctx_.room.room != 46 || ctx_.room.cam != 8 || lists_.plots.size() <= 40) return false;
+    const auto& done = lists_.plots[40]->done;
+    return done.size() > 22 && done[17] > 0 && done[22] == 0;
+  };
+  hooks.openSaveLoad = [this](int mode) {
+    if (ctx_.openSaveLoad) ctx_.openSaveLoad(mode);
+  };
+  hooks.openExitDialog = [this] {
+    if (ctx_.openExit) ctx_.openExit(1);
+  };
+  option_ = std::make_unique<Option>(ctx_, std::move(hooks));
 }
 
 void Main::EnterFrame() {

@@ -52,6 +52,8 @@ class Main {
   Party& party() { return *party_; }
   Camera& camera() { return *camera_; }
   const RoomTables& tables() const { return tables_; }
+  // The options dialog (its button, and the save/load screen's back button).
+  void openOptions();
   // A jolt of the camera layer (story lines, knocking puzzles).
   void rock(double intervalMs = 35);
 

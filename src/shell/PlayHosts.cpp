@@ -56,6 +56,8 @@ void PlayRoomHost::roomChangeStamina() {
   main_.party().f_change({}, heavy ? 0.4 : 0.1);
 }
 
+bool PlayRoomHost::loading() const { return ctx_.slf.loadingStatus; }
+
 void PlayRoomHost::showChange() { main_.party().show_change(); }
 void PlayRoomHost::markVisited(int room) { main_.map().markVisited(room); }
 

@@ -39,6 +39,7 @@ class PlayRoomHost : public RoomHost {
   PlayRoomHost(Ctx& ctx, Main& main) : ctx_(ctx), main_(main) {}
   void refreshPuzzles() override;
   void roomChangeStamina() override;
+  bool loading() const override;
   void showChange() override;
   void markVisited(int room) override;
   void showItems() override;

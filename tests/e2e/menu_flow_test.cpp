@@ -150,7 +150,10 @@ TEST(MenuFlow, EntriesOfLaterScreensOpenAPanelThatClosesBackToTheMenu) {
   h.toMenu();
   h.click("t_loadGame");
   EXPECT_EQ(h.ctx().game.zt, -2);
-  h.click("PlaceholderPanel/t_back");
+  // the load screen opens on its help the first time
+  h.click("SaveLoad/tips/mc/go");
+  h.click("SaveLoad/tips/mc/ok");
+  h.click("SaveLoad/back_btn");
   EXPECT_EQ(h.ctx().game.zt, 0);
   h.click("t_lxzz");
   EXPECT_EQ(h.ctx().game.zt, 5);

@@ -282,6 +282,7 @@ TEST_P(Route3Meeting, TheBulletsDecideBetweenTheDreamAndTheRegularClose) {
   play.items()[57]->re = k.ammo;
   play.items()[100]->gt();
   ASSERT_GE(play.wpl().placeOf(57), 0);
+  c.album.p.push_back({0xFF, 0xD8});  // a photo taken on the way
   c.room.floor = -1;
   toView(h, 162, 1);
   h.tap();
@@ -297,6 +298,7 @@ TEST_P(Route3Meeting, TheBulletsDecideBetweenTheDreamAndTheRegularClose) {
     EXPECT_LT(play.wpl().placeOf(57), 0) << "the bullets went into it";
     ASSERT_TRUE(playThrough(h, 1, [&] { return play.wpl().placeOf(100) < 0; }));
     for (int item : play.wpl().get()) EXPECT_EQ(item, -1) << "the bag is emptied before the dream";
+    EXPECT_TRUE(c.album.p.empty()) << "and the album";
   } else {
     ASSERT_EQ(scene(h, 30).now_module, 15);
   }

@@ -26,6 +26,7 @@ int framePixels(const Shot& s) {
 TEST(StoryPanel, TheBrassFrameStandsOnlyRoundAPicture) {
   StoryHarness h;
   h.freePlay();
+  h.host.stage.runTimersFor(1000);  // the opening's autosave badge leaves the edge the test samples
   Ctx& c = h.ctx();
   Render canvas(h.host);
   ScriptScene& s = h.install();

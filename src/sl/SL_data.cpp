@@ -1,0 +1,421 @@
+#include "sl/SL_data.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "camera/TakePic.h"
+#include "item/NewObject.h"
+#include "item/Wpl.h"
+#include "juqing/Party.h"
+#include "juqing/common/TipsBox.h"
+#include "shell/Ctx.h"
+#include "shell/Main.h"
+#include "world/Door.h"
+#include "world/Map.h"
+#include "world/Room.h"
+
+namespace qm {
+
+namespace {
+
+// ---------------------------------------------------------------- value shapes
+
+bool isInt(const Value& v) {
+  if (v.is_number_integer()) return true;
+  if (!v.is_number_float()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 2e9;
+}
+bool isNum(const Value& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+int asInt(const Value& v) { return v.is_number_integer() ? v.get<int>() : int(v.get<double>()); }
+
+template <class F>
+bool listOf(const Value& v, F each, long n = -1) {
+  if (!v.is_array() || (n >= 0 && long(v.size()) != n)) return false;
+  for (const Value& e : v)
+    if (!each(e)) return false;
+  return true;
+}
+bool ints(const Value& v, long n = -1) { return listOf(v, isInt, n); }
+bool nums(const Value& v, long n = -1) { return listOf(v, isNum, n); }
+bool texts(const Value& v, long n = -1) { return listOf(v, [](const Value& e) { return e.is_string(); }, n); }
+
+Value intList(const std::vector<int>& v) { return Value(v); }
+std::vector<int> toInts(const Value& v) {
+  std::vector<int> out;
+  for (const Value& e : v) out.push_back(asInt(e));
+  return out;
+}
+std::vector<double> toNums(const Value& v) {
+  std::vector<double> out;
+  for (const Value& e : v) out.push_back(e.get<double>());
+  return out;
+}
+
+bool doorRow(const Value& r) {
+  if (!r.is_array()) return false;
+  if (r.empty()) return true;
+  if (r.size() != 8 || !r[5].is_string()) return false;
+  for (size_t k : {0u, 1u, 2u, 3u, 4u, 6u, 7u})
+    if (!isInt(r[k])) return false;
+  return true;
+}
+
+// The sizes a slot's lists must have to fit this play.
+struct Sizes {
+  long items, miti, plots, letters;
+};
+
+// Every field of a snapshot and the shape its value must have.
+struct FieldRule {
+  const char* name;
+  bool (*ok)(const Value&, const Sizes&);
+};
+
+const FieldRule kRules[] = {
+    {"ID", [](const Value& v, const Sizes&) { return v.is_string(); }},
+    {"gameMode", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"loadTime", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"room", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 1 && asInt(v) <= Door::kRooms; }},
+    {"floor", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"cam", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 1; }},
+    {"s_cam", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"time_s", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0; }},
+    {"autoMove", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"aim", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"s_aim", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"w_total", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"rw_get", [](const Value& v, const Sizes&) {
+       return listOf(v, [](const Value& l) { return ints(l, Wpl::kPlaces); }, Wpl::kCharacters);
+     }},
+    {"top", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"bottom", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"i_get", [](const Value& v, const Sizes& s) { return ints(v, s.items); }},
+    {"i_zt", [](const Value& v, const Sizes& s) { return ints(v, s.items); }},
+    {"i_chance", [](const Value& v, const Sizes& s) { return ints(v, s.items); }},
+    {"i_getNeedOther", [](const Value& v, const Sizes& s) { return ints(v, s.items); }},
+    {"i_name", [](const Value& v, const Sizes& s) { return listOf(v, [](const Value& e) { return texts(e); }, s.items); }},
+    {"i_info", [](const Value& v, const Sizes& s) { return texts(v, s.items); }},
+    {"i_re", [](const Value& v, const Sizes& s) { return v.is_array() && long(v.size()) == s.items; }},
+    {"i_mix", [](const Value& v, const Sizes& s) { return v.is_array() && long(v.size()) == s.items; }},
+    {"i_zuheArr", [](const Value& v, const Sizes& s) { return listOf(v, [](const Value& e) { return ints(e); }, s.items); }},
+    {"i_re_arr", [](const Value& v, const Sizes& s) { return listOf(v, [](const Value& e) { return ints(e); }, s.items); }},
+    {"m_re", [](const Value& v, const Sizes& s) { return v.is_array() && long(v.size()) == s.miti; }},
+    {"m_zt", [](const Value& v, const Sizes& s) { return nums(v, s.miti); }},
+    {"m_re_arr", [](const Value& v, const Sizes& s) {
+       return listOf(v, [](const Value& e) { return e.is_array(); }, s.miti);
+     }},
+    {"d", [](const Value& v, const Sizes&) { return listOf(v, doorRow, Door::kSides); }},
+    {"d_zt", [](const Value& v, const Sizes&) { return ints(v, Door::kSides); }},
+    {"plotControl", [](const Value& v, const Sizes&) {
+       return listOf(v, [](const Value& e) { return e.is_boolean(); }, Door::kSides);
+     }},
+    {"r_room", [](const Value& v, const Sizes&) { return ints(v, Map::kRooms); }},
+    {"r_plot", [](const Value& v, const Sizes&) { return ints(v, Map::kRooms); }},
+    {"plot_done", [](const Value& v, const Sizes& s) { return listOf(v, [](const Value& e) { return ints(e); }, s.plots); }},
+    {"plot_arr", [](const Value& v, const Sizes&) { return v.is_array(); }},
+    {"plot_re", [](const Value& v, const Sizes& s) { return v.is_array() && long(v.size()) == s.plots; }},
+    {"MitiPlotArr", [](const Value& v, const Sizes&) { return v.is_array(); }},
+    {"rest", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"dj", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"plot_ranks", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"power", [](const Value& v, const Sizes&) { return nums(v); }},
+    {"pain", [](const Value& v, const Sizes&) { return nums(v); }},
+    {"plot_now_ranks", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"dress", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"susu_room", [](const Value& v, const Sizes&) { return isInt(v); }},
+    {"canshow1", [](const Value& v, const Sizes&) { return v.is_boolean(); }},
+    {"canshow2", [](const Value& v, const Sizes&) { return v.is_boolean(); }},
+    {"flag_lg", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) <= Map::kFlags; }},
+    {"flag_x", [](const Value& v, const Sizes&) { return nums(v); }},
+    {"flag_y", [](const Value& v, const Sizes&) { return nums(v); }},
+    {"flag_c", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"flag_f", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"plot_knowName", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"now_js", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) < Wpl::kCharacters; }},
+    {"line_index", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) <= 6; }},
+    {"plot_line", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"letter", [](const Value& v, const Sizes& s) {
+       return listOf(v, [](const Value& e) { return ints(e, 1); }, s.letters);
+     }},
+    {"p", [](const Value& v, const Sizes&) {
+       return listOf(v, [](const Value& e) { return e.is_binary(); }) && v.size() <= 24;
+     }},
+};
+
+Value binaryOf(const std::vector<uint8_t>& b) { return Value::binary(b); }
+
+}  // namespace
+
+std::string SL_data::dateText(Ctx& ctx) {
+  const DateTime t = ctx.clock.now();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%d.%d.%d  %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return buf;
+}
+
+void SL_data::save(Ctx& ctx, Store& slot) {
+  Main& play = *ctx.play;
+  Wpl& w = play.wpl();
+  Door& door = play.door();
+  Map& map = play.map();
+  StoryFields& S = play.party().fields();
+  const PlotFields& P = ctx.plot;
+  slot.clear();  // the new snapshot replaces the old one whole
+  slot.set("saved", 1);
+  slot.set("ID", ctx.sl.s0().getOr("ID", "佚名玩家"));
+  slot.set("gameMode", ctx.game.gameMode);
+  slot.set("loadTime", ctx.main.loadTime);
+  slot.set("room", ctx.room.room);
+  slot.set("floor", ctx.room.floor);
+  slot.set("cam", ctx.room.cam);
+  slot.set("s_cam", ctx.room.s_cam);
+  slot.set("time_s", ctx.time.s);
+  slot.set("autoMove", map.autoMove);
+  slot.set("aim", S.aim.aim);
+  slot.set("s_aim", S.aim.s_aim);
+  slot.set("w_total", w.total);
+  Value rw = Value::array();
+  for (const Wpl::List& l : w.rw_get) rw.push_back(Value(std::vector<int>(l.begin(), l.end())));
+  slot.set("rw_get", rw);
+  slot.set("top", w.top);
+  slot.set("bottom", w.bottom);
+  Value iget = Value::array(), izt = Value::array(), ich = Value::array(), ineed = Value::array(),
+        iname = Value::array(), iinfo = Value::array(), ire = Value::array(), imix = Value::array(),
+        izuhe = Value::array(), irea = Value::array();
+  for (auto& it : play.items()) {
+    iget.push_back(it->get);
+    izt.push_back(it->zt);
+    ich.push_back(it->chance);
+    ineed.push_back(it->getNeedOther);
+    iname.push_back(it->name);
+    iinfo.push_back(it->info.empty() ? std::string() : it->info[0]);
+    ire.push_back(it->re);
+    imix.push_back(it->mix);
+    izuhe.push_back(it->zuheArr);
+    irea.push_back(it->re_arr);
+  }
+  slot.set("i_get", iget), slot.set("i_zt", izt), slot.set("i_chance", ich), slot.set("i_getNeedOther", ineed);
+  slot.set("i_name", iname), slot.set("i_info", iinfo), slot.set("i_re", ire);
+  slot.set("i_mix", imix), slot.set("i_zuheArr", izuhe), slot.set("i_re_arr", irea);
+  Value mre = Value::array(), mzt = Value::array(), mrea = Value::array();
+  for (auto& m : play.miti()) {
+    mre.push_back(m->re);
+    mzt.push_back(m->zt);
+    mrea.push_back(m->re_arr.is_array() ? m->re_arr : Value::array());
+  }
+  slot.set("m_re", mre), slot.set("m_zt", mzt), slot.set("m_re_arr", mrea);
+  Value d = Value::array(), dzt = Value::array(), pc = Value::array();
+  for (int n = 0; n < Door::kSides; ++n) {
+    const DoorRow& r = door.d[size_t(n)];
+    d.push_back(r.empty() ? Value::array()
+                          : Value::array({r.state, r.key, r.floor, r.room, r.view, r.kind, r.flash, r.partner}));
+    dzt.push_back(door.zt[size_t(n)]);
+    pc.push_back(bool(door.plotControl[size_t(n)]));
+  }
+  slot.set("d", d), slot.set("d_zt", dzt), slot.set("plotControl", pc);
+  Value rr = Value::array(), rp = Value::array();
+  for (int r = 1; r <= Map::kRooms; ++r) {
+    rr.push_back(size_t(r) < map.room.size() ? map.room[size_t(r)] : 0);
+    rp.push_back(size_t(r) < map.plot.size() ? map.plot[size_t(r)] : 0);
+  }
+  slot.set("r_room", rr), slot.set("r_plot", rp);
+  Value pd = Value::array(), pre = Value::array();
+  for (auto& p : play.plots()) {
+    pd.push_back(p->done);
+    pre.push_back(p->re);
+  }
+  slot.set("plot_done", pd);
+  slot.set("plot_arr", Value::array());
+  slot.set("plot_re", pre);
+  slot.set("MitiPlotArr", Value::array());  // the puzzle scenes' first-look log is not kept by this build
+  slot.set("rest", P.rest), slot.set("dj", P.dj);
+  slot.set("plot_ranks", intList(P.ranks));
+  slot.set("power", P.power), slot.set("pain", P.pain);
+  slot.set("plot_now_ranks", intList(P.now_ranks));
+  slot.set("dress", intList(P.dress));
+  slot.set("susu_room", S.susu_room);
+  slot.set("canshow1", map.canshow1), slot.set("canshow2", map.canshow2);
+  const size_t lg = std::min<size_t>(map.flag_mc.size(), Map::kFlags);
+  auto firstN = [lg](const auto& v) {
+    Value out = Value::array();
+    for (size_t i = 0; i < lg && i < v.size(); ++i) out.push_back(v[i]);
+    return out;
+  };
+  slot.set("flag_lg", int(lg));
+  slot.set("flag_x", firstN(map.flag_x)), slot.set("flag_y", firstN(map.flag_y));
+  slot.set("flag_c", firstN(map.flag_c)), slot.set("flag_f", firstN(map.flag_f));
+  slot.set("plot_knowName", intList(P.knowName));
+  slot.set("now_js", P.now_js);
+  slot.set("line_index", ctx.line.line_index);
+  slot.set("plot_line", intList(S.line_arr));
+  Value letters = Value::array();
+  for (const DoorLetter& l : door.letter) letters.push_back(Value::array({l.state}));
+  slot.set("letter", letters);
+  Value photos = Value::array();
+  for (const auto& ph : ctx.album.p) photos.push_back(binaryOf(ph));
+  slot.set("p", photos);
+  // Beyond the snapshot: what the slot list shows.
+  if (std::vector<uint8_t> pic = TakePic::shoot(ctx); !pic.empty()) slot.set("pic", binaryOf(pic));
+  slot.set("b_d", dateText(ctx));
+  if (ctx.main.zt == 0) ctx.sounds.f_sound("off");
+}
+
+std::optional<SL_data::Snapshot> SL_data::read(Ctx& ctx, const Store& slot, std::string* why) {
+  auto fail = [&](const std::string& s) -> std::optional<Snapshot> {
+    if (why) *why = s;
+    return std::nullopt;
+  };
+  const auto saved = slot.get("saved");
+  if (!saved || !isInt(*saved) || asInt(*saved) != 1) return fail("该位置无档案");
+  const Sizes sizes{ObjectLists::kItems, ObjectLists::kMiti, ObjectLists::kPlots, -1};
+  Snapshot snap;
+  for (const FieldRule& r : kRules) {
+    auto v = slot.get(r.name);
+    if (!v) return fail(std::string("“") + r.name + "”缺失或读不出");
+    if (!r.ok(*v, sizes)) return fail(std::string("“") + r.name + "”的内容不对");
+    snap.f.emplace(r.name, std::move(*v));
+  }
+  const Value& f = snap.f.at("flag_lg");
+  const size_t lg = size_t(asInt(f));
+  for (const char* n : {"flag_x", "flag_y", "flag_c", "flag_f"})
+    if (snap.f.at(n).size() < lg) return fail(std::string("“") + n + "”的内容不对");
+  return snap;
+}
+
+bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
+  std::optional<Snapshot> snap = read(ctx, slot, why);
+  if (!snap || !ctx.play) return false;
+  auto& F = snap->f;
+  auto I = [&](const char* n) { return asInt(F.at(n)); };
+  Main& play = *ctx.play;
+  Wpl& w = play.wpl();
+  Door& door = play.door();
+  Map& map = play.map();
+  Room& room = play.room();
+  StoryFields& S = play.party().fields();
+  PlotFields& P = ctx.plot;
+  Clip* mc = ctx.main.MC;
+
+  ctx.slf.loadingStatus = true;
+  // 2.-4. the player, the mode, the load count (raised in the slot itself)
+  ctx.sl.s0().set("ID", F.at("ID"));
+  if (!P.name.empty()) P.name[0] = F.at("ID").get<std::string>();
+  ctx.game.gameMode = I("gameMode");
+  const int loads = I("loadTime") + 1;
+  slot.set("loadTime", loads);
+  ctx.main.loadTime = loads;
+  // 5. position, clock, objective, walks, inventory
+  ctx.room = RoomFields{I("room"), I("floor"), I("cam"), I("s_cam")};
+  ctx.time.s = I("time_s");
+  S.aim.aim = I("aim");
+  S.aim.s_aim = I("s_aim");
+  map.autoMove = I("autoMove");
+  w.total = I("w_total");
+  for (size_t c = 0; c < w.rw_get.size(); ++c)
+    for (size_t k = 0; k < size_t(Wpl::kPlaces); ++k) w.rw_get[c][k] = asInt(F.at("rw_get")[c][k]);
+  w.top = I("top");
+  w.bottom = I("bottom");
+  // 6. every item
+  auto& items = play.items();
+  for (size_t i = 0; i < items.size(); ++i) {
+    Item& it = *items[i];
+    it.get = asInt(F.at("i_get")[i]);
+    it.zt = asInt(F.at("i_zt")[i]);
+    it.name = F.at("i_name")[i].get<std::vector<std::string>>();
+    if (it.info.empty()) it.info.emplace_back();
+    it.info[0] = F.at("i_info")[i].get<std::string>();
+    it.chance = asInt(F.at("i_chance")[i]);
+    it.getNeedOther = asInt(F.at("i_getNeedOther")[i]);
+    it.re = F.at("i_re")[i];
+    it.mix = F.at("i_mix")[i];
+    it.zuheArr = toInts(F.at("i_zuheArr")[i]);
+    const std::vector<int> ra = toInts(F.at("i_re_arr")[i]);
+    if (it.re_arr.size() < ra.size()) it.re_arr.resize(ra.size());
+    std::copy(ra.begin(), ra.end(), it.re_arr.begin());
+  }
+  // 7. every puzzle
+  auto& miti = play.miti();
+  for (size_t i = 0; i < miti.size(); ++i) {
+    miti[i]->re = F.at("m_re")[i];
+    miti[i]->zt = F.at("m_zt")[i].get<double>();
+    miti[i]->re_arr = F.at("m_re_arr")[i];
+  }
+  // 8. the doors
+  for (size_t n = 0; n < size_t(Door::kSides); ++n) {
+    const Value& r = F.at("d")[n];
+    DoorRow row;
+    if (!r.empty())
+      row = DoorRow{asInt(r[0]), asInt(r[1]), asInt(r[2]), asInt(r[3]), asInt(r[4]), r[5].get<std::string>(),
+                    asInt(r[6]), asInt(r[7])};
+    door.d[n] = row;
+    door.zt[n] = asInt(F.at("d_zt")[n]);
+    door.plotControl[n] = F.at("plotControl")[n].get<bool>();
+  }
+  // 9. the map's rooms
+  map.room.assign(size_t(Map::kRooms) + 1, 0);
+  if (map.plot.size() < size_t(Map::kRooms) + 1) map.plot.resize(size_t(Map::kRooms) + 1, 0);
+  for (size_t r = 1; r <= size_t(Map::kRooms); ++r) {
+    map.room[r] = asInt(F.at("r_room")[r - 1]);
+    map.plot[r] = asInt(F.at("r_plot")[r - 1]);
+  }
+  // 10.-12. the scenes
+  auto& plots = play.plots();
+  for (size_t i = 0; i < plots.size(); ++i) {
+    plots[i]->done = toInts(F.at("plot_done")[i]);
+    plots[i]->re = F.at("plot_re")[i];
+  }
+  // 13. the party
+  P.rest = I("rest");
+  P.dj = I("dj");
+  P.ranks = toInts(F.at("plot_ranks"));
+  P.power = toNums(F.at("power"));
+  P.pain = toNums(F.at("pain"));
+  P.now_ranks = toInts(F.at("plot_now_ranks"));
+  P.dress = toInts(F.at("dress"));
+  S.susu_room = I("susu_room");
+  // 14. the map's plans and flags
+  map.canshow1 = F.at("canshow1").get<bool>();
+  map.canshow2 = F.at("canshow2").get<bool>();
+  const size_t lg = size_t(I("flag_lg"));
+  map.flag_mc.assign(lg, {});
+  map.flag_x = toNums(F.at("flag_x")), map.flag_x.resize(lg);
+  map.flag_y = toNums(F.at("flag_y")), map.flag_y.resize(lg);
+  map.flag_c = toInts(F.at("flag_c")), map.flag_c.resize(lg);
+  map.flag_f = toInts(F.at("flag_f")), map.flag_f.resize(lg);
+  if (Clip* s_map = mc ? mc->clip("s_map") : nullptr) map.mapShow(s_map, false);
+  // 15. names, the character on show, the ranks bar
+  P.knowName = toInts(F.at("plot_knowName"));
+  play.party().showRanks();
+  P.now_js = I("now_js");
+  play.party().show_change();
+  // 16.-17. the current inventory, the route
+  w.f_load(P.now_js);
+  ctx.line.line_index = I("line_index");
+  S.line_arr = toInts(F.at("plot_line"));
+  // 18. the door letters
+  for (size_t k = 0; k < door.letter.size() && k < F.at("letter").size(); ++k) door.letter[k].state = asInt(F.at("letter")[k][0]);
+  // 19.-20. nothing held or viewed; the view redrawn
+  w.showItem();
+  w.now_item = w.get_item = w.ck_item = -1;
+  P.now_plot = -1;
+  if (Clip* ck = mc ? mc->clip("ck") : nullptr) ck->gotoAndStop(1);
+  room.turn(false, nullptr, -1, -1, false, true);
+  door.f_room();
+  if (Clip* bar = mc ? mc->clip("wpl") : nullptr)
+    if (Clip* xz = bar->clip("xz")) xz->gotoAndStop(1);
+  // 21. the tips boxes let go
+  S.mc_arr.clear();
+  // 22. the photos
+  ctx.album.p.clear();
+  for (const Value& ph : F.at("p")) ctx.album.p.push_back(ph.get_binary());
+  // 23. the message line kept, the clock shown and running
+  ctx.main.t_t = 1;
+  ctx.sounds.f_sound("off");
+  ctx.time.showTime(mc ? mc->clip("time_mc") : nullptr);
+  ctx.time.startTime();
+  ctx.slf.loadingStatus = false;
+  return true;
+}
+
+}  // namespace qm
