@@ -49,7 +49,9 @@ SPOTS = {
 # Clips the rooms place by their own layout: symbol -> the front face [w, h], which
 # the drawing fills from (0, 0) and the rooms scale onto the clip's spot.
 FRONTS = {"Miti_p_m8": [64, 30], "Miti_g_m8": [40, 40], "Miti_sg_m8": [36, 36], "Miti_s_m8": [90, 120],
-          "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96]}
+          "Miti_s_m28": [60, 84], "Miti_s_m34": [120, 96], "Miti_s_m9": [120, 60], "Miti_s_m25": [90, 64],
+          "Miti_s_m13": [110, 90], "Miti_s_m11": [24, 60], "Miti_s_m15": [100, 80], "Miti_s_m16": [160, 70], "Miti_m1": [170, 170],
+          "Miti_s_m1": [40, 40]}
 
 
 def hidden(s):
@@ -537,6 +539,276 @@ def build_screen():
     m.text(None, "一直在这里", 110, 40, 200, 22, L.BODY, "#8593a6", "center", mouse=False)
 
 
+# ---------------------------------------------------------------- the pipe, the box, the gas
+
+RUST, RUST_HI, TEAL = "#6a3a22", "#9a5a32", "#2a6a6a"
+
+
+def pipe_wheel(w, h, state, k=1.0):
+    """A rusty pipe across, a square stub in its hole; the wheel on it (1) or turned (2)."""
+    cy = h / 2
+    out = [rect(0, cy - 14 * k, w, 28 * k, RUST), rect(0, cy - 14 * k, w, 7 * k, RUST_HI, 0.8),
+           rect(0, cy + 8 * k, w, 6 * k, "#2a1408", 0.7)]
+    for x in (w * 0.12, w * 0.88):
+        out += [rect(x - 6 * k, cy - 18 * k, 12 * k, 36 * k, "#4a2a18", radius=2 * k)]
+    cx = w / 2
+    out += [rect(cx - 16 * k, cy - 20 * k, 32 * k, 40 * k, "#3a2012", radius=3 * k),
+            ellipse(cx, cy, 9 * k, 9 * k, "#0a0604"), rect(cx - 4 * k, cy - 4 * k, 8 * k, 8 * k, "#5a5a5a")]
+    if state:
+        r = 24 * k
+        turn = 0 if state == 1 else math.pi / 4
+        out += [ellipse(cx, cy, r, r, "#8a2a22"), ellipse(cx, cy, r - 5 * k, r - 5 * k, "#000000", 0.0)]
+        ring = [(cx + math.cos(a / 24 * 2 * math.pi) * (r - 2.5 * k), cy + math.sin(a / 24 * 2 * math.pi) * (r - 2.5 * k))
+                for a in range(25)]
+        out = out[:-1] + [line(ring, "#c8403a", 5 * k)]
+        for sp in range(4):
+            a = turn + sp * math.pi / 2
+            out.append(line([(cx, cy), (cx + math.cos(a) * (r - 3 * k), cy + math.sin(a) * (r - 3 * k))], "#a8322c", 3.5 * k))
+        out.append(ellipse(cx, cy, 6 * k, 6 * k, "#d8d4cc"))
+        if state == 2:  # a wet gleam where the flow has stopped
+            out.append(line([(w * 0.7, cy + 16 * k), (w * 0.7, cy + 30 * k)], TEAL, 2 * k, 0.5))
+    return out
+
+
+def build_wheel():
+    small = symbol("Miti_s_m9", 3)
+    big = symbol("Miti_m9", 3)
+    for f in range(1, 4):
+        small.shapes(pipe_wheel(120, 60, f - 1, 0.9), frames=f)
+    big.shapes(panel_frame())
+    part = symbol("PipeWheelFace", 3)
+    for f in range(1, 4):
+        part.shapes(pipe_wheel(360, 200, f - 1, 2.4), frames=f)
+    big.clip("mc", "PipeWheelFace", x=30, y=50)
+
+
+def box_drawing(w, h, state, k=1.0):
+    """A cardboard box: sealed with tape (0), the tape cut (1), open with a head inside (2), open and empty (3)."""
+    out = [rect(2, 4, w, h, "#000000", 0.4, radius=2, hit=False), rect(0, h * 0.2, w, h * 0.8, "#8a6a42"),
+           rect(0, h * 0.2, w, h * 0.1, "#a8845a"), rect(w * 0.08, h * 0.3, w * 0.84, h * 0.62, "#7a5a36", 0.5)]
+    if state <= 1:
+        out += [poly([(0, h * 0.2), (w * 0.5, h * 0.05), (w, h * 0.2), (w * 0.5, h * 0.32)], "#b8946a"),
+                line([(w * 0.5, h * 0.05), (w * 0.5, h * 0.32)], "#6a4a2a", 1.2 * k)]
+        if state == 0:
+            out += [rect(w * 0.44, h * 0.05, w * 0.12, h * 0.9, "#c8b890", 0.9)]
+        else:
+            out += [rect(w * 0.44, h * 0.32, w * 0.12, h * 0.63, "#c8b890", 0.9),
+                    line([(w * 0.5, h * 0.05), (w * 0.5, h * 0.3)], "#2a1a0a", 1.6 * k)]
+    else:
+        out += [poly([(0, h * 0.2), (-w * 0.18, h * 0.02), (w * 0.3, h * 0.0), (w * 0.5, h * 0.2)], "#a07c52"),
+                poly([(w, h * 0.2), (w * 1.18, h * 0.02), (w * 0.7, h * 0.0), (w * 0.5, h * 0.2)], "#a07c52"),
+                rect(w * 0.04, h * 0.2, w * 0.92, h * 0.1, "#2a1a0a")]
+        if state == 2:  # a doll's head, hair spread, just above the rim
+            out += [ellipse(w * 0.5, h * 0.22, w * 0.2, h * 0.12, "#1a1210"),
+                    ellipse(w * 0.5, h * 0.25, w * 0.13, h * 0.1, "#e8d8c8"),
+                    ellipse(w * 0.45, h * 0.24, w * 0.015, h * 0.012, "#1a1210"),
+                    ellipse(w * 0.55, h * 0.24, w * 0.015, h * 0.012, "#1a1210")]
+    return out
+
+
+def build_box():
+    small = symbol("Miti_s_m25", 4)
+    big = symbol("Miti_m25", 4)
+    big.shapes(panel_frame())
+    for f in range(1, 5):
+        small.shapes(box_drawing(90, 64, f - 1), frames=f)
+        big.shapes(box_drawing(220, 180, f - 1, 2.2), frames=f, x=100, y=80)
+
+
+def gas_cloud(w, h, alpha):
+    out = []
+    for i in range(14):
+        cx = w * (0.3 + 0.4 * ((i * 37) % 100) / 100)
+        cy = h * (0.32 + 0.36 * ((i * 61) % 100) / 100)
+        out += glow(cx, cy, w * 0.13, h * 0.15, "#9ac84a", alpha, rings=3)
+    return out
+
+
+def build_gas():
+    small = symbol("Miti_s_m13")
+    small.shapes([rect(0, 0, 110, 90, "#000000", 0.01)] + gas_cloud(110, 90, 0.35), mouse=False)
+    big = symbol("Miti_m13")
+    big.shapes([rect(0, 0, 420, 300, "#000000", 0.01)] + gas_cloud(420, 300, 0.3), mouse=False)
+
+
+# ---------------------------------------------------------------- the door talismans
+
+NAYIN = ["钗钏金", "桑柘木", "天河水", "大驿土", "大溪水", "佛灯火"]
+CINNABAR = "#b0242a"
+
+
+def talisman(w, h, group, k=1.0, spine=True):
+    """Yellow paper with cinnabar strokes: a seal at the top, a spine of strokes, the group's mark at the foot."""
+    out = [rect(1, 2, w, h, "#000000", 0.35, hit=False), rect(0, 0, w, h, "#d8b84a"), rect(0, 0, w, h * 0.06, "#c8a83a"),
+           line([(w * 0.1, h * 0.04), (w * 0.9, h * 0.04), (w * 0.9, h * 0.96), (w * 0.1, h * 0.96)], CINNABAR, 0.8 * k,
+                0.8, closed=True)]
+    out += [ellipse(w / 2, h * 0.13, w * 0.22, w * 0.22, CINNABAR, 0.85), ellipse(w / 2, h * 0.13, w * 0.12, w * 0.12, "#d8b84a")]
+    for i in range(5 if spine else 0):  # the spine, a little different for each group
+        y = h * (0.28 + i * 0.1)
+        dx = w * 0.18 * (1 if (i + group) % 2 else -1)
+        out.append(line([(w / 2 - dx, y), (w / 2 + dx, y + h * 0.04)], CINNABAR, 1.6 * k))
+    for j in range(group + 1):
+        out.append(ellipse(w * (0.2 + 0.6 * j / max(1, group)), h * 0.86, w * 0.05, w * 0.05, CINNABAR))
+    return out
+
+
+def build_talismans():
+    small = symbol("Miti_s_m11", 6)
+    big = symbol("Miti_m11", 6)
+    big.shapes(panel_frame())
+    for g in range(6):
+        small.shapes(talisman(24, 60, g, 0.5), frames=g + 1)
+        big.shapes(talisman(110, 250, g, 1.6, spine=False), frames=g + 1, x=155, y=25)
+        for i, ch in enumerate(NAYIN[g]):
+            big.text(None, ch, 186, 92 + i * 46, 48, 40, L.NOTICE_TITLE, CINNABAR, "center", frames=g + 1,
+                     mouse=False, bold=True)
+
+
+# ---------------------------------------------------------------- the televisions
+
+def tumbling_e(cx, cy, s, turn, colour):
+    """An eye chart's E of size s, its open side turned by turn quarter-turns."""
+    bars = [(-0.5, -0.5, 1, 0.2), (-0.5, -0.1, 0.8, 0.2), (-0.5, 0.3, 1, 0.2), (-0.5, -0.5, 0.2, 1)]
+    out = []
+    for bx, by, bw, bh in bars:
+        pts = [(bx, by), (bx + bw, by), (bx + bw, by + bh), (bx, by + bh)]
+        rot = []
+        for x, y in pts:
+            for _ in range(turn):
+                x, y = -y, x
+            rot.append((cx + x * s, cy + y * s))
+        out.append(poly(rot, colour))
+    return out
+
+
+def tv(w, h, k=1.0):
+    return [rect(2, 3, w, h, "#000000", 0.45, radius=4 * k, hit=False), rect(0, 0, w, h * 0.86, "#1a1c20", radius=5 * k),
+            rect(w * 0.06, h * 0.07, w * 0.88, h * 0.7, "#0a0d10", radius=3 * k),
+            rect(w * 0.3, h * 0.86, w * 0.4, h * 0.14, "#24272c"), ellipse(w * 0.9, h * 0.81, 2 * k, 2 * k, "#3ad87a", 0.6)]
+
+
+def build_tv():
+    small = symbol("Miti_s_m15")
+    small.shapes(tv(100, 80) + [radial(50, 33, 40, 26, "#3a5a7a", ia=0.3)])
+    sight = symbol("TvSight", 5)
+    for f in range(1, 6):
+        cmds = [rect(0, 0, 264, 168, "#dce4e0"), grad(0, 0, 264, 168, "#ffffff", "#b8c4c0", 0.4, 0.3)]
+        rows = [(40, 44, 1), (86, 28, 3), (122, 16, 5)]
+        for row, (y, size, n) in enumerate(rows):
+            for i in range(n):
+                x = 132 + (i - (n - 1) / 2) * size * 1.8
+                cmds += tumbling_e(x, y, size, (f + row * 2 + i) % 4, "#14161a")
+        for i in range(6):  # scan lines
+            cmds.append(rect(0, i * 28 + 6, 264, 2, "#000000", 0.06))
+        sight.shapes(cmds, frames=f)
+    body = symbol("TvBody")
+    body.shapes(tv(300, 240, 3))
+    m = symbol("Miti_m15")
+    m.shapes(panel_frame())
+    m.clip("mc", "TvBody", x=60, y=30)
+    m.clip("sight", "TvSight", x=78, y=47, visible=False, mouse=False)
+
+
+# ---------------------------------------------------------------- the coffins
+
+WOOD_C, WOOD_C_HI, WOOD_C_DK = "#3a2216", "#5a3620", "#1a0e08"
+
+
+def coffin_lid(w, h):
+    """A six-sided lid seen from the foot, brass corners, a doll-shaped hollow in the middle."""
+    pts = [(w * 0.08, 0), (w * 0.92, 0), (w, h * 0.35), (w * 0.92, h), (w * 0.08, h), (0, h * 0.35)]
+    out = [poly([(x + 3, y + 4) for x, y in pts], "#000000", 0.45, hit=False), poly(pts, WOOD_C),
+           poly([(w * 0.08, 0), (w * 0.92, 0), (w * 0.96, h * 0.18), (w * 0.04, h * 0.18)], WOOD_C_HI, 0.7),
+           line(pts + [pts[0]], WOOD_C_DK, 2)]
+    for x, y in pts:
+        out.append(diamond(x, y, 4, L.BRASS, 0.9))
+    out.append(rect(w * 0.3, h * 0.25, w * 0.4, h * 0.55, WOOD_C_DK, 0.8, radius=6))
+    return out
+
+
+def doll_part(number):
+    """The socket's shape, drawn as the doll part itself: 3 right arm, 4 head, 5 left leg (units about 60 x 60)."""
+    skin, joint = "#e8d8c8", "#b8a898"
+    if number == 4:
+        return [ellipse(30, 30, 22, 26, "#1a1210"), ellipse(30, 33, 16, 19, skin), ellipse(24, 30, 2, 2.4, "#1a1210"),
+                ellipse(36, 30, 2, 2.4, "#1a1210"), ellipse(30, 42, 4, 1.6, "#8a3a3a")]
+    if number == 3:
+        return [rect(6, 24, 40, 12, skin, radius=6), ellipse(8, 30, 7, 7, joint), ellipse(48, 30, 8, 6, skin)]
+    return [rect(24, 2, 12, 46, skin, radius=6), ellipse(30, 4, 7, 6, joint), ellipse(34, 52, 10, 6, skin)]
+
+
+def build_coffins():
+    for n in (3, 4, 5):
+        symbol("CoffinSocket_%d" % n).shapes(doll_part(n))
+    small = symbol("Miti_s_m16", 2)
+    small.shapes(coffin_lid(160, 70), frames=1)
+    small.shapes([rect(0, 0, 160, 70, "#000000", 0.01)], frames=2)
+    small.shapes(coffin_lid(120, 52), frames=2, x=-46, y=14)
+    lid = symbol("CoffinLid")
+    lid.shapes(coffin_lid(300, 150))
+    body = symbol("CoffinBody")
+    body.shapes([rect(0, 0, 70, 70, "#000000", 0.01)])
+    for n in (3, 4, 5):
+        body.clip("m%d" % n, "CoffinSocket_%d" % n, x=5, y=5)
+    m = symbol("Miti_m16", 2)
+    m.shapes(panel_frame())
+    m.clip("mc", "CoffinLid", frames=1, x=60, y=75)
+    m.clip("body", "CoffinBody", frames=1, x=175, y=115)
+    m.clip("mc", "CoffinLid", frames=2, x=150, y=95)
+    m.clip("body", "CoffinBody", frames=2, x=265, y=135)
+    m.shapes([rect(30, 60, 90, 200, "#05060a", 0.0)], frames=2)
+
+
+# ---------------------------------------------------------------- the hexagram stars
+
+STAR_SIGNS = ["#c8403a", "#3a8ac8", "#e0c04a", "#5ab48a", "#a86ad8", "#e08a3c"]
+
+
+def hexagram(cx, cy, r, colour, width, alpha=1.0):
+    tri = lambda a0: [(cx + r * math.cos(math.radians(a0 + k * 120)), cy + r * math.sin(math.radians(a0 + k * 120)))
+                      for k in range(4)]
+    return [line(tri(-90), colour, width, alpha), line(tri(90), colour, width, alpha),
+            line([(cx + r * 1.08 * math.cos(a / 36 * 2 * math.pi), cy + r * 1.08 * math.sin(a / 36 * 2 * math.pi))
+                  for a in range(37)], colour, width * 0.6, alpha * 0.8)]
+
+
+def build_stars():
+    # the six flames at the points, shown once a star is lit
+    fire = symbol("StarFire")
+    for k in range(6):
+        a = math.radians(-90 + k * 60)
+        x, y = 85 + 72 * math.cos(a), 85 + 72 * math.sin(a)
+        fire.shapes(glow(x, y, 9, 11, L.EMBER, 0.35, rings=2) +
+                    [poly([(x - 4, y + 4), (x, y - 9), (x + 4, y + 4)], L.LAMP), ellipse(x, y + 2, 2.5, 3, L.LAMP_CORE)])
+    flames = symbol("StarFlames")
+    flames.clip("fire", "StarFire", mouse=False)
+    # the sign in the middle: a star's own colour in its room (frames 7..12), dimmer in its twin (1..6)
+    pics = symbol("StarPics", 12)
+    for f in range(1, 13):
+        k = (f - 1) % 6
+        own = f > 6
+        colour = STAR_SIGNS[k]
+        cmds = [ellipse(0, 0, 15, 15, "#000000", 0.4), ellipse(0, 0, 12, 12, colour, 0.9 if own else 0.45)]
+        for j in range(k + 1):  # its number in dots
+            a = math.radians(-90 + j * 360 / (k + 1))
+            cmds.append(ellipse(7 * math.cos(a), 7 * math.sin(a), 1.8, 1.8, "#f3ecdc" if own else "#9a948a"))
+        pics.shapes(cmds, frames=f)
+    centre = symbol("StarCentre")
+    centre.clip("pic", "StarPics", x=85, y=85, mouse=False)
+    for name, k in (("Miti_m1", 1.0), ("Miti_s_m1", 40 / 170)):
+        st = symbol(name, 3)
+        st.shapes([rect(0, 0, 170 * k, 170 * k, "#000000", 0.01)])
+        for f, (colour, a, wdt) in enumerate((("#5a5048", 0.7, 2.5), (CINNABAR, 0.95, 3.5), ("#ffd86a", 1.0, 4.0)), 1):
+            cmds = hexagram(85 * k, 85 * k, 72 * k, colour, max(1.0, wdt * k), a)
+            if f > 1:
+                cmds = glow(85 * k, 85 * k, 80 * k, 80 * k, colour, 0.12 if f == 2 else 0.25, rings=3) + cmds
+            st.shapes(cmds, frames=f)
+        st.clip("star", "StarFlames", mouse=False)
+        st.layers[-1]["scale"] = round(k, 3) if k != 1 else 1
+        st.clip("mc", "StarCentre", mouse=False)
+        st.layers[-1]["scale"] = round(k, 3) if k != 1 else 1
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT)
@@ -547,6 +819,13 @@ def main():
     build_path()
     build_reader()
     build_screen()
+    build_wheel()
+    build_box()
+    build_gas()
+    build_talismans()
+    build_tv()
+    build_coffins()
+    build_stars()
     write_symbols(args.out, SYMBOLS, ROOT)
     # the spots and fronts ride along in the same file: tools/make_rooms.py reads them
     with open(args.out, encoding="utf-8") as f:

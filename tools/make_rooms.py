@@ -1072,8 +1072,11 @@ def placeholder_puzzles(plan):
         if role == "panel":
             s.shapes(solid(close_panel(name, plan, pal, rng)))
         elif role == "fog":
+            # the mist takes no click; only the fogged window on the left wall of room 52 view 1
+            # (the one view with fog) answers the story's click, through an unpainted patch over it
             s.shapes([grad(0, 0, 600, 200, L.FOG, L.FOG, 0.18, 0.05, hit=False),
-                      grad(0, 200, 600, 200, L.FOG, L.FOG, 0.05, 0.16, hit=False)], mouse=False)
+                      grad(0, 200, 600, 200, L.FOG, L.FOG, 0.05, 0.16, hit=False),
+                      rect(96, 120, 46, 138, L.FOG, 0)], mouse=False)
         else:
             cmds, front = std_drawing(name, word, pal, rng)
             x0, y0, _, _ = bounds(cmds)

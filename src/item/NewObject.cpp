@@ -16,9 +16,15 @@
 #include "juqing/_30_M0.h"
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_40_P0.h"
+#include "juqing/_50_L0.h"
 #include "juqing/_7_HitTheDoor.h"
 #include "juqing/_9_BeginTips.h"
+#include "miti/_11_Nayin_zf.h"
+#include "miti/_1_Tunnel.h"
 #include "miti/_12_Seven.h"
+#include "miti/_13_Gas.h"
+#include "miti/_15_JinShi.h"
+#include "miti/_16_Coffin.h"
 #include "miti/_17_Brick.h"
 #include "miti/_18_Switch.h"
 #include "miti/_19_Switch.h"
@@ -27,6 +33,7 @@
 #include "miti/_22_Bug.h"
 #include "miti/_23_BMW.h"
 #include "miti/_24_Math.h"
+#include "miti/_25_Box.h"
 #include "miti/_26_Poker.h"
 #include "miti/_28_Money.h"
 #include "miti/_29_ZST.h"
@@ -39,6 +46,7 @@
 #include "miti/_6_PassWord.h"
 #include "miti/_7_Stock.h"
 #include "miti/_8_Path.h"
+#include "miti/_9_HandWheel.h"
 
 namespace qm {
 
@@ -101,7 +109,8 @@ constexpr std::pair<int, Factory<Miti>> kMitiClassList[] = {
     // the card table and the machines
     miti<_4_WaWa>(4), miti<_7_Stock>(7), miti<_8_Path>(8), miti<_26_Poker>(26),
     // sockets and room objects
-    miti<_28_Money>(28), miti<_34_Screen>(34),
+    miti<_1_Tunnel>(1), miti<_9_HandWheel>(9), miti<_11_Nayin_zf>(11), miti<_13_Gas>(13), miti<_15_JinShi>(15), miti<_16_Coffin>(16),
+    miti<_25_Box>(25), miti<_28_Money>(28), miti<_34_Screen>(34),
 };
 constexpr std::span<const std::pair<int, Factory<Miti>>> kMitiClasses{kMitiClassList};
 
@@ -113,7 +122,8 @@ constexpr std::pair<int, Factory<Plot>> plot(int index) {
 
 constexpr std::pair<int, Factory<Plot>> kPlotClassList[] = {
     plot<_0_Begin>(0),     plot<_1_Nightmare>(1), plot<_2_DreamHole>(2), plot<_3_IdentityDoor>(3),
-    plot<_7_HitTheDoor>(7), plot<_9_BeginTips>(9), plot<_30_M0>(30),     plot<_40_P0>(40)};
+    plot<_7_HitTheDoor>(7), plot<_9_BeginTips>(9), plot<_30_M0>(30),     plot<_40_P0>(40),
+    plot<_50_L0>(50)};
 constexpr std::span<const std::pair<int, Factory<Plot>>> kPlotClasses{kPlotClassList};
 
 template <class Base>

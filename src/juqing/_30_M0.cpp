@@ -36,8 +36,9 @@ int _30_M0::roomModule() const {
 int _30_M0::viewModule(double x, double y) const {
   Clip* layer = ctx_.play->room().cameraLayer();
   DisplayObject* tv = layer ? layer->find("m15") : nullptr;
-  DisplayObject* screen = tv && tv->asClip() ? tv->asClip()->child("mc") : nullptr;
-  if (screen && screen->hitTestPoint(x, y, true) && !played(11)) return 11;
+  // the television is a close-up: only its open panel takes the release
+  DisplayObject* screen = tv && tv->visible && tv->asClip() ? tv->asClip()->child("mc") : nullptr;
+  if (screen && screen->visible && screen->hitTestPoint(x, y, true) && !played(11)) return 11;
   if (itemGot(kToothTen) && !played(10)) return 10;
   if (hits("s_m24", x, y, false) && !played(12)) return 12;
   return 0;

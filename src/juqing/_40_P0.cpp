@@ -314,7 +314,9 @@ void _40_P0::module_9() {
 
 void _40_P0::module_10() {
   const auto& miti = ctx_.play->miti();
-  const bool saw34 = miti.size() > 34 && !miti[34]->re.is_null();
+  // the screen saver marks itself seen when drawn
+  const json seen = miti.size() > 34 ? miti[34]->re : json();
+  const bool saw34 = seen.is_boolean() ? seen.get<bool>() : seen.is_number() && seen != 0;
   YW_4(note, saw34);
 }
 

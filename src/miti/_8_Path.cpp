@@ -19,10 +19,7 @@ _8_Path::_8_Path(Ctx& ctx) : Miti(ctx, 8) {
   for (const Entry& e : kRooms) re_arr.push_back(e.returns);
 }
 
-_8_Path::~_8_Path() {
-  stopTimer();
-  watchEffects(false);
-}
+_8_Path::~_8_Path() { stopTimer(); }
 
 int _8_Path::entryOf(int r) const {
   for (int i = 0; i < int(std::size(kRooms)); ++i)
@@ -50,9 +47,6 @@ void _8_Path::showMiti() {
   const int n = re_arr.at(size_t(e)).get<int>();
   if (Clip* p = clipOf("p_m"))
     p->gotoAndStop(n > 0 ? n + 1 : 1);
-  // the effect clips rest on their first frame until the sparks fly
-  for (const char* c : {"g_m", "sg_m"})
-    if (Clip* fx = clipOf(c); fx && !frameId_) fx->gotoAndStop(1);
 }
 
 void _8_Path::arrive(int r, int e) {
@@ -74,9 +68,9 @@ void _8_Path::spark() {
   Clip* g = clipOf("g_m");
   Clip* sg = clipOf("sg_m");
   if (g && sg) {
+    // they play once: their first frame's script stops them when they come round
     g->gotoAndPlay(2);
     sg->gotoAndPlay(2);
-    watchEffects(true);
   }
   ctx_.sounds.f_bgh("电流");
   stopTimer();  // it fires once
@@ -87,24 +81,6 @@ void _8_Path::stopTimer() {
   timer_->stop();
   timer_->clearTicks();
   timer_.reset();
-}
-
-// The sparks play once: each effect clip stops back on its first frame at its end.
-void _8_Path::watchEffects(bool on) {
-  if (auto host = frameHost_.lock(); host && frameId_) host->off(frameId_);
-  frameId_ = 0;
-  frameHost_.reset();
-  if (!on || !ctx_.main.MC) return;
-  frameHost_ = ctx_.main.MC->weak_from_this();
-  frameId_ = ctx_.main.MC->on(EventType::EnterFrame, [this](Event&) {
-    bool playing = false;
-    for (const char* c : {"g_m", "sg_m"})
-      if (Clip* fx = clipOf(c); fx && fx->isPlaying()) {
-        if (fx->currentFrame() >= fx->totalFrames()) fx->gotoAndStop(1);
-        else playing = true;
-      }
-    if (!playing) watchEffects(false);
-  });
 }
 
 void _8_Path::solve(double x, double y) { closeUpStep(x, y); }

@@ -40,11 +40,8 @@ class _8_Path : public Miti {
   void arrive(int room, int entry);
   void spark();
   void stopTimer();
-  void watchEffects(bool on);
 
   std::shared_ptr<Timer> timer_;
-  std::weak_ptr<DisplayObject> frameHost_;
-  uint64_t frameId_ = 0;
 };
 
 }  // namespace qm

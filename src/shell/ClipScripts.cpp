@@ -61,6 +61,12 @@ void registerClipScripts(Ctx& ctx) {
   for (const char* sym : {"HexagramFlames", "Hexagram", "SmallFlame", "Tunnel", "CloseUpView"})
     st.addFrameScript(sym, 1, noInput);
   st.addFrameScript("ItemBadge", 1, [](Clip& c) { c.mouseChildren = false; });
+  // Puzzle clips whose frames are states rest on frame 1 until their puzzle draws them;
+  // the sparks of the path counter, played from frame 2, stop when they come round.
+  for (const char* sym : {"PokerCard", "Miti_p_m8", "Miti_g_m8", "Miti_sg_m8", "Miti_m9", "Miti_s_m9", "PipeWheelFace",
+                          "Miti_m11", "Miti_s_m11", "Miti_m16", "Miti_s_m16", "Miti_m25", "Miti_s_m25", "TvSight",
+                          "Miti_m1", "Miti_s_m1", "StarPics"})
+    st.addFrameScript(sym, 1, [](Clip& c) { c.stop(); });
 }
 
 }  // namespace qm

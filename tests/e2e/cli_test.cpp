@@ -402,5 +402,62 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
     EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
 }
 
+
+// Route 5 from a new game by clicks only, into its chapter: the note slipped
+// under the bedroom door, the doll's leg on the chest, and the fogged window
+// clicked twice (the second time marked as a replay).
+TEST(Cli, RouteFiveReadsTheNoteTakesTheLegAndLooksAtTheFogTwice) {
+  TempDir d;
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  const std::string next = "click-on s1\nframes 12\n";
+  const std::string window = "click 118 215\nframes 12\n";  // the fogged window on the left wall of room 52 view 1
+  std::string text =
+      "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
+      "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
+      lines(next, 60) +
+      "click-on mc/r/h1\nframes 5\n" + lines(next, 20) + "click-on fx/f1\nframes 5\nclick-on mc/r/mc1/mc\nframes 10\n" +
+      lines(next, 20) + "frames 20\nclick-on wpl/mc1/gezi\nframes 2\nclick-on wpl/mc1/gezi\nframes 15\n" +
+      lines("click-on ck/mc/mc/t0\nframes 2\n", 3) + lines("click-on ck/mc/mc/t1\nframes 2\n", 5) +
+      lines("click-on ck/mc/mc/t2\nframes 2\n", 1) + lines("click-on ck/mc/mc/t3\nframes 2\n", 6) +
+      "click-on ck/mc/mc\nframes 5\nclick-on wpl/mc0/gezi\nwait 500\nclick-on ck/mc\nframes 5\n"
+      "click-on ck/back\nframes 10\n"
+      // through the meeting room door to the photo wall; photo 5 is route 5, kept over the advice
+      "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
+      "click-on fx/f1\nframes 10\nclick-on mc/r/p5\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
+      "click-on s2\nframes 12\n" +
+      lines(next, 70) + "dump " + d.path + "/start.json\n" +
+      // the first click of the chapter: the note under the door
+      window + lines(next, 40) + "dump " + d.path + "/note.json\n" +
+      // the leg on the chest at the foot of the bed
+      "click-on mc/r/mc3/mc\nframes 12\n" + lines(next, 20) + "dump " + d.path + "/leg.json\n" +
+      // the fog, twice
+      window + lines(next, 30) + window + "frames 30\nscreenshot " + d.path + "/replay.png\n" +
+      "dump " + d.path + "/replay.json\n" + lines(next, 30) + "screenshot " + d.path + "/after.png\n" +
+      "dump " + d.path + "/after.json\n";
+  CliRun r = run("--headless --data-dir " + d.path + " --seed 7 --script " + writeScript(d.path, text));
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto start = readDump(d.path + "/start.json");
+  ASSERT_EQ(start["line"]["index"], 5);
+  ASSERT_EQ(start["room"]["room"], 52);
+  auto note = readDump(d.path + "/note.json");
+  EXPECT_EQ(note["scenes"][50]["done"][1], 1);
+  EXPECT_EQ(note["items"][17]["get"], 1) << "the note is in the bag";
+  EXPECT_EQ(note["scenes"][50]["done"][3], 0) << "the note comes before the fog";
+  auto leg = readDump(d.path + "/leg.json");
+  EXPECT_EQ(leg["items"][105]["get"], 1);
+  EXPECT_EQ(leg["scenes"][50]["done"][2], 1);
+  auto replay = readDump(d.path + "/replay.json");
+  EXPECT_EQ(replay["scenes"][50]["done"][3], 2);
+  EXPECT_EQ(replay["text"]["td"], "情节回放");
+  auto after = readDump(d.path + "/after.json");
+  EXPECT_EQ(after["main"]["zt"], 1) << "the fog has had its say and the room is the player's again";
+  EXPECT_EQ(after["room"]["room"], 52);
+  for (const char* png : {"/replay.png", "/after.png"}) EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
+}
+
 }  // namespace
 }  // namespace qm::test

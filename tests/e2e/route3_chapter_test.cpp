@@ -30,13 +30,42 @@ void toRoute3(StoryHarness& h) {
 
 Plot& scene(StoryHarness& h, int i) { return *h.ctx().play->plots()[size_t(i)]; }
 
-// A release on the middle of a clip of the camera layer.
+// A point of the view that `target` takes (nullptr: that no clip of the
+// camera layer takes), clear of every other clip, so a release there can
+// only be about it.
+bool clearPoint(StoryHarness& h, DisplayObject* target, Point& out) {
+  Clip* layer = h.ctx().play->room().cameraLayer();
+  Rect area = target ? target->getBounds() : Rect{2, 52, 596, 396};
+  for (double y = area.y + area.h / 2, dy = 0; dy < area.h / 2; dy += 3)
+    for (double yy : {y + dy, y - dy})
+      for (double x = area.x + area.w / 2, dx = 0; dx < area.w / 2; dx += 3)
+        for (double xx : {x + dx, x - dx}) {
+          if (target && !target->hitTestPoint(xx, yy, true)) continue;
+          bool other = false;
+          for (auto& ch : layer->children())
+            if (ch.get() != target && !ch->name.empty() && ch->visible && ch->hitTestPoint(xx, yy, true)) other = true;
+          if (!other) {
+            out = {xx, yy};
+            return true;
+          }
+        }
+  return false;
+}
+
+// A release on a clip of the camera layer, where no other clip lies over it.
 bool tapClip(StoryHarness& h, const std::string& name) {
   DisplayObject* o = h.ctx().play->room().cameraLayer()->find(name);
-  if (!o) return false;
-  Rect b = o->getBounds();
-  h.tap(b.x + b.w / 2, b.y + b.h / 2);
+  Point p;
+  if (!o || !clearPoint(h, o, p)) return false;
+  h.tap(p.x, p.y);
   return true;
+}
+
+// A release on the view where nothing is.
+void tapNothing(StoryHarness& h) {
+  Point p;
+  ASSERT_TRUE(clearPoint(h, nullptr, p));
+  h.tap(p.x, p.y);
 }
 
 // Keeps a picture of the stage when QM_SHOTS names a folder (for looking at, not checked).
@@ -80,7 +109,7 @@ void toView(StoryHarness& h, int room, int cam) {
 // Starts the chapter (module 1) and answers its choice: 1 anger, 2 calm.
 void bannerRoom(StoryHarness& h, int answer) {
   Ctx& c = h.ctx();
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(c.plot.now_plot, 30);
   ASSERT_EQ(scene(h, 30).now_module, 1);
   ASSERT_TRUE(playThrough(h, answer));
@@ -92,7 +121,7 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   toRoute3(h);
   Ctx& c = h.ctx();
   Render canvas(h.host);
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(scene(h, 30).now_module, 1);
   playToPicture(h, "红鞋");
   shot(h, canvas, "route3-shoe");
@@ -126,11 +155,11 @@ TEST(Route3, AngerThenSixPressesForceTheDoorAndTheSecondBrokenDoorHurtsTheShould
   expectPlayScreenClear(h, canvas, "after the first door");
   shot(h, canvas, "route3-corridor");
   // the corridor: its own remark, then the locked doors of the angry path
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(c.plot.now_plot, 30);
   EXPECT_EQ(scene(h, 30).now_module, 16);
   ASSERT_TRUE(playThrough(h));
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(c.plot.now_plot, 7);
   EXPECT_EQ(scene(h, 7).now_module, 8);
   ASSERT_TRUE(playThrough(h));
@@ -186,11 +215,11 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   c.play->door().d[7].state = 1;
   c.play->door().d[8].state = 1;
   toView(h, 35, 1);
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(c.plot.now_plot, 30);
   EXPECT_EQ(scene(h, 30).now_module, 16);
   ASSERT_TRUE(playThrough(h));
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(c.plot.now_plot, 7);
   EXPECT_EQ(scene(h, 7).now_module, 9);
   ASSERT_TRUE(playThrough(h));
@@ -249,7 +278,7 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   toView(h, 133, 1);
   ASSERT_TRUE(tapClip(h, "d112"));
   ASSERT_TRUE(h.until([&] { return c.room.room == 136 && c.main.zt == 1; }, 200));
-  h.tap();
+  tapNothing(h);
   // through the door: the pool, at once
   ASSERT_EQ(c.room.room, 136);
   ASSERT_EQ(c.plot.now_plot, 30);
@@ -285,7 +314,7 @@ TEST_P(Route3Meeting, TheBulletsDecideBetweenTheDreamAndTheRegularClose) {
   c.album.p.push_back({0xFF, 0xD8});  // a photo taken on the way
   c.room.floor = -1;
   toView(h, 162, 1);
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(c.plot.now_plot, 30);
   ASSERT_EQ(scene(h, 30).now_module, 13);
   ASSERT_TRUE(playThrough(h, 1, [&] { return scene(h, 30).now_module != 13; }));
@@ -335,7 +364,7 @@ TEST(Route3, TheTiledWallDrivesHimOutUntilHeHasTheStick) {
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
   c.play->items()[100]->gt();
   toView(h, 38, 3);
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(c.plot.now_plot, 1);
   EXPECT_EQ(scene(h, 1).now_module, 9);
   ASSERT_TRUE(playThrough(h));
@@ -399,7 +428,7 @@ TEST(Route3, ADoorBrokenInTheToolStoreMarksThePoolUntilItIsEntered) {
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
   ASSERT_EQ(c.room.room, 136);
   EXPECT_EQ(c.play->map().plot[136], 1);
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(c.plot.now_plot, 30);
   EXPECT_EQ(scene(h, 30).now_module, 18);
   EXPECT_EQ(c.play->map().plot[136], 0);
@@ -431,7 +460,7 @@ TEST(Route3, TheFogRepeatsUntilTheShoeInHandGoesOutOfTheWindow) {
   }
   // the shoe picked up: he means to throw it away and goes to the window
   c.play->items()[19]->gt();
-  h.tap();
+  tapNothing(h);
   ASSERT_EQ(scene(h, 30).now_module, 5);
   ASSERT_TRUE(playThrough(h));
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
@@ -475,13 +504,11 @@ TEST_P(Route3Remark, PlaysWhereItsRowHoldsAndOnlyOnce) {
   for (int m : k.played) scene(h, 30).done[size_t(m)] = 1;
   for (int item : k.items) c.play->items()[size_t(item)]->gt();
   auto release = [&] {
-    if (!*k.clip) return h.tap(), true;
+    if (!*k.clip) return tapNothing(h), true;
     DisplayObject* o = c.play->room().cameraLayer()->find(k.clip);
     if (!o) return false;
     o->visible = true;  // a close-up panel, as its puzzle opens it
-    Rect b = o->getBounds();
-    h.tap(b.x + b.w / 2, b.y + b.h / 2);
-    return true;
+    return tapClip(h, k.clip);
   };
   ASSERT_TRUE(release()) << "no clip " << k.clip;
   ASSERT_EQ(c.plot.now_plot, 30) << k.what;
@@ -530,6 +557,9 @@ TEST(Route3, TheTelevisionRemarkWantsItsScreen) {
   h.until([&] { return c.main.zt == 1; }, 20);
   Clip* tv = c.play->room().cameraLayer()->find("m15")->asClip();
   ASSERT_TRUE(tv);
+  tapNothing(h);
+  EXPECT_EQ(c.plot.now_plot, -1) << "the closed television takes no release";
+  tv->visible = true;  // its close-up opened
   if (!tv->child("mc")) {  // the screen as the television puzzle will draw it
     auto screenClip = h.host.stage.instantiate("ItemState_100");
     screenClip->name = "mc";
@@ -548,6 +578,7 @@ TEST(Route3, TheTelevisionRemarkWantsItsScreen) {
   ASSERT_EQ(c.plot.now_plot, 30);
   EXPECT_EQ(scene(h, 30).now_module, 11);
 }
+
 
 }  // namespace
 }  // namespace qm::test

@@ -58,11 +58,25 @@ struct Route4 : StoryHarness {
       }
     return false;
   }
-  // Opens puzzle n's close-up, as clicking its small copy does.
-  void closeUp(int n) {
-    DisplayObject* m = ctx().play->room().cameraLayer()->find("m" + std::to_string(n));
+  // Looks at puzzle n the way a player does: its small copy opens the
+  // close-up, a release beside it closes it again; that release makes the
+  // puzzle the current one while the play is back in state 1.
+  void look(int n) {
+    Clip* layer = ctx().play->room().cameraLayer();
+    DisplayObject* m = layer->find("m" + std::to_string(n));
     ASSERT_TRUE(m);
-    m->visible = true;
+    if (!m->visible) click("s_m" + std::to_string(n));
+    host.frame();
+    if (!m->visible && (n == 16 || n == 25)) {
+      // The coffin's and the box's close-ups refuse to open past their first
+      // state, though their panels still have a use then (the part taken back,
+      // the head shown and taken); opened here as the small copy would open them.
+      m->visible = true;
+      ctx().main.zt = 4;
+    }
+    ASSERT_TRUE(m->visible) << "the close-up of puzzle " << n << " did not open";
+    ASSERT_FALSE(m->hitTestPoint(30, 430, true));
+    tap(30, 430);
   }
   void click(const std::string& path) {
     Point p;
@@ -97,24 +111,37 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
   c.sounds.f_bgm("m_bgm");
   h.click("d73");
   ASSERT_TRUE(h.running(19));
-  EXPECT_EQ(c.play->door().door == 73 || c.room.room == 43, true);
   h.finish(r, "route4 lift refused");
   EXPECT_EQ(c.room.room, 43) << "the lift was entered";
   // the coffin opened on the doll's head: a refusal, again and again
   h.miti(16).zt = 2;
   for (int i = 0; i < 2; ++i) {
-    h.closeUp(16);
-    h.click("m16");
+    h.miti(16).showMiti();
+    h.look(16);
     ASSERT_TRUE(h.running(4));
     h.finish(r, "route4 coffin refusal");
   }
   h.miti(16).zt = 0;
   // the box opened: the head, the flight into the lifts, the voice
   h.go(43, 3);
-  h.miti(25).zt = 1;
-  h.closeUp(25);
-  h.click("m25");
+  // the box: its close-up, the key cuts the tape, and closing it starts the story
+  {
+    Clip* layer = c.play->room().cameraLayer();
+    c.play->items()[90]->gt();
+    h.click("s_m25");
+    ASSERT_EQ(c.main.zt, 4);
+    c.play->wpl().now_item = 90;
+    h.click("m25");
+    EXPECT_EQ(h.miti(25).zt, 1) << "the key cut the tape";
+    c.play->wpl().now_item = -1;
+    ASSERT_TRUE(layer->find("m25")->visible);
+    h.look(25);
+  }
   ASSERT_TRUE(h.running(2));
+  ASSERT_TRUE(playThrough(h, 2, [&] { return c.plot.showSelect; }));
+  EXPECT_EQ(c.room.room, 42);
+  r.draw();
+  r.keep("route4 moment the lift's choice");
   ASSERT_TRUE(playThrough(h, 2, [&] { return h.running(3); }));
   ASSERT_TRUE(h.running(3));
   EXPECT_EQ(c.room.room, 42) << "door 73 leads into the north lift";
@@ -124,6 +151,12 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
     ASSERT_NE(jump, note.end());
     EXPECT_EQ(*(jump + 1), nlohmann::json::array({4, "……冷静，裴知夏。慌有什么用？"})) << "calming down adds a line";
   }
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    const nlohmann::json* l = h.scene().lineAt(h.scene().num);
+    return c.plot.zt == 1 && l && l->is_array() && l->size() == 2 && (*l)[0] == 0;
+  }));
+  r.draw();
+  r.keep("route4 moment the voice");
   h.finish(r, "route4 lifts");
   EXPECT_EQ(c.room.room, 29) << "door 214 leads into the south lift";
   EXPECT_EQ(c.room.cam, 2);
@@ -134,8 +167,7 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
   h.finish(r, "route4 the mark");
   // the box again: the head is a doll's; the puzzle ends in state 1
   h.go(43, 3);
-  h.closeUp(25);
-  h.click("m25");
+  h.look(25);
   ASSERT_TRUE(h.running(5));
   ASSERT_TRUE(playThrough(h, 1, [&] { return h.miti(25).zt == 2; }));
   EXPECT_EQ(h.miti(25).zt, 2);
@@ -143,12 +175,10 @@ TEST(StoryRoute4, TheCorridorTheBoxAndTheLiftsPlayInTheirOrder) {
   EXPECT_EQ(h.miti(25).zt, 1);
   EXPECT_EQ(c.room.cam, 1);
   h.go(43, 3);
-  h.closeUp(25);
-  h.click("m25");
+  h.look(25);
   ASSERT_TRUE(h.running(6));
   h.finish(r, "route4 empty box");
-  h.closeUp(25);
-  h.click("m25");
+  h.look(25);
   EXPECT_EQ(c.plot.now_plot, -1) << "nothing more to say at the box";
 }
 
@@ -372,7 +402,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, Route4Ending,
 TEST(StoryRoute4, EveryPictureTheChapterShowsIsDrawn) {
   Route4 h;
   h.enter();
-  Ctx& c = h.ctx();
   Render r(h.host);
   std::vector<std::string> labels;
   auto collect = [&](const Plot::Script& note) {
@@ -406,7 +435,6 @@ TEST(StoryRoute4, EveryPictureTheChapterShowsIsDrawn) {
     r.keep("route4 picture " + label);
     EXPECT_GT(colours(seen, 22, 62, 856, 376), 8);
   }
-  (void)c;
 }
 
 // What route 4 finds already done when its photo is chosen, and the rule
@@ -422,6 +450,7 @@ TEST(StoryRoute4, TheRouteStartsWithTheSewerDoorsOpenTheLeverBoxSetAndTheBadgeHe
     const auto& a = h.miti(1).re_arr;
     return a.is_array() && !a.empty() && a[0] == 1;
   };
+  h.miti(1).re_arr[0] = 0;  // the first star out
   h.host.frame();
   EXPECT_FALSE(mark());
   c.play->map().room[117] = 1;
@@ -443,8 +472,7 @@ TEST(StoryRoute4, ARowStartsOnlyWhenAllItsConditionsHold) {
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   // the box while it is still closed
   h.go(43, 3);
-  h.closeUp(25);
-  h.click("m25");
+  h.look(25);
   EXPECT_EQ(c.plot.now_plot, -1);
   // the reservoir before the gas
   h.go(152, 1);
@@ -493,6 +521,23 @@ TEST(StoryRoute4, ScenesStopTheMusicAndTheGasPlaysItsCuesInOrder) {
   EXPECT_EQ(music, (std::vector<std::string>{"clear", "m_危险2", "clear"}));
   const std::vector<std::string> effects = c.sounds.takeEffectKeys();
   EXPECT_NE(std::find(effects.begin(), effects.end(), "lock"), effects.end());
+}
+
+// The dream's waking recognises the girl only when the office computer's
+// screen saver has been seen.
+TEST(StoryRoute4, TheDreamNamesTheGirlOnlyAfterTheScreenSaverWasSeen) {
+  Route4 h;
+  h.enter();
+  auto named = [&] {
+    h.scene().start(10, false);
+    const auto& note = h.scene().note;
+    const bool n = std::find(note.begin(), note.end(), nlohmann::json::array({"知道名字", 7})) != note.end();
+    h.scene().end();
+    return n;
+  };
+  EXPECT_FALSE(named());
+  h.go(46, 7);  // the screen saver is drawn
+  EXPECT_TRUE(named());
 }
 
 TEST(StoryRoute4, NoChapterSceneStartsOnAnotherRoute) {

@@ -452,14 +452,17 @@ def pic_bridge():
     """窄桥: the maintenance bridge seen underfoot, its grating, the rails far below."""
     out = _dim("#0a0c10", "#040506")
     _rails(out, spark=False)
-    out += [poly([(380, 62), (520, 62), (600, 438), (300, 438)], "#4a5058", 0.92)]
+    out += [poly([(380, 62), (520, 62), (600, 438), (300, 438)], "#4a5058", 0.8)]
     for i in range(14):
         y = 62 + i * 28
         t = (y - 62) / 376
         out.append(line([(380 - 80 * t, y), (520 + 80 * t, y)], "#22262c", 2))
     out += [line([(370, 62), (280, 438)], "#8a9098", 5), line([(530, 62), (620, 438)], "#8a9098", 5)]
-    out += [poly([(420, 330), (445, 300), (470, 330), (460, 420), (430, 420)], "#1a1a22"),
-            poly([(478, 300), (500, 270), (520, 300), (512, 380), (486, 380)], "#1a1a22")]
+    for cx, cy in ((418, 392), (492, 352)):  # her shoes, seen from above, one step ahead of the other
+        out += [ellipse(cx, cy, 20, 36, "#2a161c"), ellipse(cx, cy - 22, 13, 16, "#3a1e26"),
+                line([(cx - 14, cy + 10), (cx - 8, cy - 30), (cx + 8, cy - 30), (cx + 14, cy + 10)], "#8a4a56", 1.2, 0.6),
+                rect(cx - 6, cy + 30, 12, 8, "#120a0c")]
+    out += [grad(22, 400, 856, 38, "#000000", "#000000", 0, 0.5, hit=False)]
     return out + _vignette()
 
 
@@ -508,6 +511,9 @@ ROUTE4_PICTURES = (("纸箱人头", pic_box_head), ("入职工牌", pic_badge), 
                    ("铭牌", pic_nameplate), ("蓄水池", pic_reservoir), ("铁轨", pic_rails), ("窄桥", pic_bridge),
                    ("松动的桥板", pic_loose_plank), ("铁轨火花", pic_rail_sparks), ("游戏机", pic_gaming_machine))
 PICTURES = PICTURES + ROUTE4_PICTURES
+
+from art.story_route5 import PICTURES as ROUTE5_PICTURES  # noqa: E402  (route 5: the mansion and the reservoir)
+PICTURES = PICTURES + ROUTE5_PICTURES
 
 
 # ---------------------------------------------------------------- the photo wall (room 2, view 2)

@@ -1,0 +1,38 @@
+// Scene 50: the route 5 chapter, from the master bedroom of the mansion
+// down to the reservoir of the sewer and its three endings (the gate, the
+// drowning, the dream of the rescue).
+#pragma once
+#include "juqing/Plot.h"
+
+namespace qm {
+
+class _50_L0 : public Plot {
+ public:
+  static constexpr int kModules = 9;
+  explicit _50_L0(Ctx& ctx);
+
+ protected:
+  void triggers(double x, double y) override;
+  void module(int m) override;
+  int jumpRule() override;
+  void setValue() override;
+  bool marksReplay(int m) const override { return m == 3; }
+
+ private:
+  bool sceneDone(int scene, int m) const;
+  int mitiState(int n) const;
+  double stamina() const;  // character 5's
+  void markRoom(int room, int mark);
+
+  void module_1();
+  void module_2();
+  void module_3();
+  void module_4();
+  void module_5();
+  void module_6();
+  void module_7();
+  void module_8();
+  void module_9();
+};
+
+}  // namespace qm

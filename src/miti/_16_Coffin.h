@@ -1,0 +1,27 @@
+// The coffins blocking doors in rooms 36, 43 and 52 (puzzle 16): each has a
+// doll-shaped socket that takes one part of the doll; with it in, the coffin
+// can be pushed aside and its two doors are free. The three share one state:
+// 0 empty, 1 the part put in, 2 moved aside, 3 moved aside and the part
+// taken back out.
+#pragma once
+#include "miti/Miti.h"
+
+namespace qm {
+
+class _16_Coffin : public Miti {
+ public:
+  struct Coffin {
+    int number, room, part, doorA, doorB;
+  };
+  static constexpr Coffin kCoffins[] = {{3, 36, 104, 13, 14}, {4, 43, 101, 71, 72}, {5, 52, 105, 19, 20}};
+
+  explicit _16_Coffin(Ctx& ctx);
+  void showMiti() override;
+  void solve(double x, double y) override;
+
+ private:
+  const Coffin* here() const;
+  bool mayTakeBack() const;  // route 4 keeps the part in until scene 4's module 11
+};
+
+}  // namespace qm
