@@ -1,6 +1,9 @@
 // The program as outside checks use it: options and headless scripts.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Options.h"
 #include "tests/e2e/Harness.h"
 
 namespace qm::test {
@@ -202,6 +206,114 @@ TEST(Cli, AScriptPlaysThroughTheOpeningAndTurnsToTheProjectorWhereTheTutorialSpe
   EXPECT_EQ(scene(hint, 9)[3], 1);  // the projector's hint, which points at the code box's clue
   EXPECT_EQ(hint["plot"]["now_plot"], -1);
   EXPECT_EQ(hint["main"]["zt"], 1);
+}
+
+// Starts a headless run in the background; answers its process id.
+pid_t startHeadless(const std::string& dataDir, const std::string& script) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const std::string b = bin();
+    execl(b.c_str(), b.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--script", script.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Waits up to `ms` for the child; answers its wait status, or -1 (then kills it).
+int waitFor(pid_t pid, int ms) {
+  for (int t = 0; t < ms; t += 10) {
+    int st = 0;
+    if (waitpid(pid, &st, WNOHANG) == pid) return st;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+bool profileWritten(const std::string& file) {
+  sqlite3* db = nullptr;
+  bool found = false;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 100);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM store_fields WHERE store = 'vkt3_0' AND field = 'ID'", -1, &st,
+                           nullptr) == SQLITE_OK)
+      found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return found;
+}
+
+TEST(Cli, SigtermAndSigintEndALongRunPromptlyWithTheStoreClosed) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    TempDir d;
+    // Writes the profile, then would run for hours of virtual time.
+    std::string text = "click-on /mc/t_chinese\nclick-on /mc\nframes 2\n";
+    for (int i = 0; i < 200; ++i) text += "frames 1000000\n";
+    std::string s = writeScript(d.path, text);
+    const pid_t pid = startHeadless(d.path, s);
+    ASSERT_GT(pid, 0);
+    // Signal once the profile is on disk (slow under the sanitizers).
+    const std::string file = d.path + "/quillmere.sqlite3";
+    for (int t = 0; t < 1000 && !profileWritten(file); ++t) usleep(10000);
+    ASSERT_TRUE(profileWritten(file));
+    kill(pid, sig);
+    const int st = waitFor(pid, 5000);
+    ASSERT_NE(st, -1) << "the run did not stop";
+    ASSERT_TRUE(WIFEXITED(st)) << "ended by the signal itself, not cleanly";
+    EXPECT_EQ(WEXITSTATUS(st), 128 + sig);
+    EXPECT_FALSE(std::filesystem::exists(d.path + "/quillmere.sqlite3-journal"));
+    StoreDb db(d.path + "/quillmere.sqlite3");
+    EXPECT_TRUE(db.store(0).has("ID"));  // what the run wrote was kept
+  }
+}
+
+TEST(Cli, OptionValuesThatAreEmptySignedOrPaddedAreRefused) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--seed", "-1"}, {"--seed", " 7"}, {"--seed", "+7"}, {"--seed", "7 "}, {"--seed", ""},
+      {"--seed", "18446744073709551616"}, {"--seed", "0x10"}, {"--data-dir", ""},
+      {"--headless", "--script", ""}};
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args[0] + " [" + args.back() + "]");
+    EXPECT_FALSE(parseOptions(args).error.empty());
+  }
+  EXPECT_EQ(parseOptions({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+  EXPECT_EQ(parseOptions({"--seed", "007"}).seed, 7u);
+  // A huge argument is not repeated whole.
+  const Options o = parseOptions({"--" + std::string(1 << 20, 'x')});
+  EXPECT_LT(o.error.size(), 200u);
+}
+
+TEST(Cli, ScriptsThatAreNotFilesAndWritesThatFailExitWith2AndAShortMessage) {
+  TempDir d;
+  const std::string dd = " --headless --data-dir " + d.path + " ";
+  struct Case {
+    std::string args;
+    const char* says;
+  } cases[] = {
+      {dd + "--script " + d.path, "not a file"},
+      {dd + "--script /dev/null", "not a file"},
+      {dd + "--script ''", "needs a value"},
+      {dd + "--script " + writeScript(d.path, "frames 1\nscreenshot /dev/full\n"), "could not write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    CliRun r = run(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  for (const char* cmd : {"tree", "dump"}) {
+    CliRun r = run(dd + "--script " + writeScript(d.path, std::string(cmd) + " /dev/full\n"));
+    EXPECT_EQ(r.code, 2) << cmd;
+  }
+  CliRun longLine = run(dd + "--script " + writeScript(d.path, "fly " + std::string(10 << 20, 'x') + "\n"));
+  EXPECT_EQ(longLine.code, 2);
+  EXPECT_NE(longLine.out.find("line 1"), std::string::npos);
+  EXPECT_LT(longLine.out.size(), 1000u);
 }
 
 // A new game by clicks to route 3: the meeting room's code box and key, the
