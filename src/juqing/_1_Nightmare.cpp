@@ -10,25 +10,20 @@ namespace qm {
 using json = nlohmann::json;
 
 namespace {
-constexpr int kTiles = 22;   // the tiled wall of room 38
-constexpr int kSwitch = 19;  // the five-lever switch box of room 153
+constexpr int kTiles = 22;  // the tiled wall of room 38
 }  // namespace
 
 _1_Nightmare::_1_Nightmare(Ctx& ctx) : Plot(ctx, 1, 20) {}
 
+// Route 5's modules (5, 7, 8) come with its chapter.
 void _1_Nightmare::triggers(double, double) {
+  if (route() != 3 || !inView(38, 3)) return;
   Main& play = *ctx_.play;
   int m = 0;
-  if (route() == 3 && inView(38, 3)) {
-    if (!itemGot(100) && ctx_.miti.now_miti == kTiles) m = 3;
-    else if (itemGot(100) && !played(9)) m = 9;
-    else if (play.miti()[kTiles]->zt != 0 && !played(10)) m = 10;
-  } else if (route() == 5) {
-    if (inRoom(54) && !played(5)) m = 5;
-    else if (inRoom(153) && !played(7)) m = 7;
-    else if (inRoom(153) && play.miti()[kSwitch]->zt == 2 && !played(8)) m = 8;
-  }
-  if (m > 0) start(m, m != 8);  // the crying's source found: the heartbeat goes on
+  if (!itemGot(100) && ctx_.miti.now_miti == kTiles) m = 3;
+  else if (itemGot(100) && !played(9)) m = 9;
+  else if (play.miti()[kTiles]->zt != 0 && !played(10)) m = 10;
+  if (m > 0) start(m);
 }
 
 void _1_Nightmare::module(int m) {
@@ -36,9 +31,6 @@ void _1_Nightmare::module(int m) {
     case 3: module_3(); break;
     case 9: module_9(); break;
     case 10: module_10(); break;
-    case 5: module_5(); break;
-    case 7: module_7(); break;
-    case 8: module_8(); break;
     default: break;
   }
 }
@@ -76,38 +68,6 @@ void _1_Nightmare::module_10() {
   add(json::array({json::array({3, "惊"})}));
   add(json::array({3, "墙里……藏着东西？"}));
   add(json::array({3, "原来那些笑声，是想把我从这里赶走。"}));
-  add(json::array());
-}
-
-void _1_Nightmare::module_5() {
-  add(json::array({json::array({5, "惊"})}));
-  add(json::array({5, "有人吗？……爸爸？王妈？"}));
-  add("走廊里只有她自己的回声。");
-  add(json::array({"bgm", "m_心跳声"}));
-  add(json::array({0, "哇——哇——"}));
-  add(json::array({5, "……婴儿的哭声？这宅子里哪来的孩子？"}));
-  add(json::array());
-  add(json::array({"move", "", "", 1}));
-  add(json::array({5, "是从这边传来的……"}));
-  add(json::array({"move", "", "", 2}));
-  add(json::array({5, "不，又像是窗外……声音一直在躲着我。"}));
-}
-
-void _1_Nightmare::module_7() {
-  add(json::array({"bgm", "m_心跳声"}));
-  add(json::array({0, "哇——哇——"}));
-  add(json::array({json::array({5, "惊"})}));
-  add(json::array({5, "又是那个哭声！连下水道里都听得见……"}));
-  add(json::array());
-  add(json::array({"move", "", "", 2}));
-  add(json::array({5, "哭声就在附近，可这里一个人影都没有。"}));
-  add(json::array({"move", "", "", 1}));
-}
-
-void _1_Nightmare::module_8() {
-  add(json::array({json::array({5, "一般"})}));
-  add(json::array({5, "电闸旁边挂着一只旧喇叭……哭声是从这里面放出来的。"}));
-  add(json::array({5, "有人故意把我引到这里。"}));
   add(json::array());
 }
 

@@ -17,9 +17,6 @@ class _1_Nightmare : public Plot {
   void module_3();
   void module_9();
   void module_10();
-  void module_5();
-  void module_7();
-  void module_8();
 };
 
 }  // namespace qm

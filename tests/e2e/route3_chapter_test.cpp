@@ -5,7 +5,6 @@
 #include "item/Wpl.h"
 #include "shell/ScoreScreen.h"
 #include "tests/e2e/StoryPlay.h"
-#include "miti/Miti.h"
 #include "world/Door.h"
 #include "world/Map.h"
 #include "world/Room.h"
@@ -580,51 +579,6 @@ TEST(Route3, TheTelevisionRemarkWantsItsScreen) {
   EXPECT_EQ(scene(h, 30).now_module, 11);
 }
 
-
-// Route 5's nightmares: a child crying where no child can be, until the
-// loudspeaker by the switch box is found (its music plays on).
-TEST(Route5Nightmare, TheCryingLeadsToTheLoudspeaker) {
-  StoryHarness h;
-  h.startNewGame();
-  Ctx& c = h.ctx();
-  c.sl.s0().set("跳过片头", true);
-  ASSERT_TRUE(playThrough(h));
-  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
-  c.room = RoomFields{2, -2, 2, 2};
-  c.play->room().turn();
-  c.play->plots()[9]->done.assign(c.play->plots()[9]->done.size(), 1);
-  clickPhoto(h, 5);
-  ASSERT_TRUE(playThrough(h));
-  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
-  for (Plot* p : {c.play->plots()[50].get()}) p->done.assign(p->done.size(), 1);  // the chapter's own rows aside
-  Render canvas(h.host);
-  c.room.floor = 5;
-  toView(h, 54, 1);
-  tapNothing(h);
-  ASSERT_EQ(c.plot.now_plot, 1);
-  EXPECT_EQ(scene(h, 1).now_module, 5);
-  ASSERT_TRUE(playThrough(h));
-  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
-  EXPECT_EQ(c.room.cam, 2);
-  expectPlayScreenClear(h, canvas, "after the crying");
-  c.room.floor = -1;
-  toView(h, 153, 1);
-  tapNothing(h);
-  ASSERT_EQ(scene(h, 1).now_module, 7);
-  ASSERT_TRUE(playThrough(h));
-  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
-  tapNothing(h);
-  EXPECT_EQ(c.plot.now_plot, -1) << "nothing more until the switch box is set";
-  c.play->miti()[19]->zt = 2;
-  c.sounds.f_bgm("m_心跳声");
-  tapNothing(h);
-  ASSERT_EQ(c.plot.now_plot, 1);
-  EXPECT_EQ(scene(h, 1).now_module, 8);
-  EXPECT_EQ(c.sounds.lastMusicKey(), "m_心跳声") << "the music goes on";
-  ASSERT_TRUE(playThrough(h));
-  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
-  expectPlayScreenClear(h, canvas, "after the loudspeaker");
-}
 
 }  // namespace
 }  // namespace qm::test
