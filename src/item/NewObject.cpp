@@ -11,13 +11,16 @@
 #include "item/catalogue/Things.h"
 #include "item/catalogue/TurnOver.h"
 #include "juqing/_0_Begin.h"
+#include "juqing/_1_Nightmare.h"
 #include "juqing/_2_DreamHole.h"
+#include "juqing/_30_M0.h"
 #include "juqing/_3_IdentityDoor.h"
 #include "juqing/_40_P0.h"
 #include "juqing/_4_MitiPlot.h"
 #include "juqing/_50_L0.h"
 #include "juqing/_5_ItemPlot.h"
 #include "juqing/_6_DjPlot.h"
+#include "juqing/_7_HitTheDoor.h"
 #include "juqing/_8_Stock.h"
 #include "juqing/_9_BeginTips.h"
 #include "miti/_11_Nayin_zf.h"
@@ -123,13 +126,16 @@ constexpr std::pair<int, Factory<Plot>> plot(int index) {
 
 constexpr std::pair<int, Factory<Plot>> kPlotClassList[] = {
     plot<_0_Begin>(0),
+    plot<_1_Nightmare>(1),
     plot<_2_DreamHole>(2),
     plot<_3_IdentityDoor>(3),
     plot<_4_MitiPlot>(4),
     plot<_5_ItemPlot>(5),
     plot<_6_DjPlot>(6),
+    plot<_7_HitTheDoor>(7),
     plot<_8_Stock>(8),
     plot<_9_BeginTips>(9),
+    plot<_30_M0>(30),
     plot<_40_P0>(40),
     plot<_50_L0>(50),
 };

@@ -316,18 +316,16 @@ TEST(Cli, ScriptsThatAreNotFilesAndWritesThatFailExitWith2AndAShortMessage) {
   EXPECT_LT(longLine.out.size(), 1000u);
 }
 
-// Route 3 from a new game by clicks only: the meeting room's code box and
-// key, the photo wall, then in the White Tiger room (the route's start) the
-// note under the red shoe, the nine-key lock beside the door and the door.
-TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
-  TempDir d;
+// A new game by clicks to route 3: the meeting room's code box and key, the
+// photo wall, photo 3 kept over the advice; the route's opening follows.
+std::string toRouteThree() {
   auto lines = [](const std::string& step, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += step;
     return s;
   };
-  const std::string next = "click-on s1\nframes 12\n";  // the next story line (or the first choice)
-  std::string text =
+  const std::string next = "click-on s1\nframes 12\n";
+  return
       "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
       "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
       lines(next, 60) +
@@ -341,13 +339,29 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
       // through the meeting room door to the photo wall; photo 3, keeping it over the advice
       "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
       "click-on fx/f1\nframes 10\nclick-on mc/r/p3\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
-      "click-on s2\nframes 12\n" +
-      lines(next, 70) + "dump " + d.path + "/start.json\n" +
+      "click-on s2\nframes 12\n";
+}
+
+// Route 3 from a new game by clicks only: the meeting room's code box and
+// key, the photo wall, then in the White Tiger room (the route's start) the
+// note under the red shoe, the nine-key lock beside the door and the door.
+TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
+  TempDir d;
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  const std::string next = "click-on s1\nframes 12\n";  // the next story line (or the first choice)
+  std::string text =
+      toRouteThree() +
+      // the opening, then the chapter's first choice: calm down (the second option)
+      lines("click-on s2\nframes 24\n", 110) + "dump " + d.path + "/start.json\n" +
       // turn to the shoe and take it: the note under it reads
       "click-on mc/r/h1\nframes 10\nclick-on mc/r/mc1/mc\nframes 10\nscreenshot " + d.path + "/note.png\n"
-      "tree " + d.path + "/note.tree.json\ndump " + d.path + "/note.json\n"
-      // back round to the door and its lock
-      "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\nclick-on mc/r/s_m23\nframes 5\n"
+      "tree " + d.path + "/note.tree.json\ndump " + d.path + "/note.json\n" +
+      // he means to throw the shoe out and walks over to the door's side of the room
+      lines(next, 12) + "click-on mc/r/s_m23\nframes 5\n"
       "screenshot " + d.path + "/before.png\ndump " + d.path + "/before.json\n"
       "click-on mc/r/m23/b2\nframes 3\nclick-on mc/r/m23/b9\nframes 3\nclick-on mc/r/m23/b4\nframes 3\n"
       "screenshot " + d.path + "/after.png\ndump " + d.path + "/after.json\n"
@@ -357,6 +371,7 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
   auto start = readDump(d.path + "/start.json");
   ASSERT_EQ(start["line"]["index"], 3);
   ASSERT_EQ(start["room"]["room"], 34);
+  EXPECT_EQ(start["scenes"][30]["done"][3], 1);  // calmed down: the shoe stays for the note under it
   auto note = readDump(d.path + "/note.json");
   EXPECT_EQ(note["room"]["cam"], 3);
   EXPECT_EQ(note["miti"][23]["re"], true);
@@ -377,6 +392,54 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
   EXPECT_EQ(passed["closeup"], -1);
   for (const char* png : {"/note.png", "/before.png", "/after.png"})
     EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
+}
+
+// Route 3 by clicks on the angry path: the shoe thrown out of the window, a
+// remark on the locked door, then six presses in a row force it; in the
+// corridor the next locked door is broken on request, and the second broken
+// door hurts his shoulder.
+TEST(Cli, RouteThreeInAngerForcesTheDoorsUntilTheShoulderGives) {
+  TempDir d;
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  const std::string next = "click-on s1\nframes 24\n";  // the next line, or the first option
+  const std::string press = "click-on mc/r/d7\nframes 10\n";
+  std::string text = toRouteThree() + lines(next, 110) + "dump " + d.path + "/angry.json\n" + press +
+                     "dump " + d.path + "/remark.json\n" + lines("click-on s1\nframes 40\n", 3) +
+                     lines(press, 5) + "dump " + d.path + "/five.json\n" + press + "dump " + d.path +
+                     "/forced.json\n" + lines(next, 70) + "wait 2000\ndump " + d.path + "/corridor.json\n" +
+                     "click-on mc/r/d12\nframes 10\n" + lines(next, 60) + "wait 2000\n" +
+                     "screenshot " + d.path + "/shoulder.png\ndump " + d.path + "/shoulder.json\n";
+  CliRun r = run("--headless --data-dir " + d.path + " --seed 7 --script " + writeScript(d.path, text));
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto angry = readDump(d.path + "/angry.json");
+  ASSERT_EQ(angry["scenes"][30]["done"][2], 1);
+  EXPECT_EQ(angry["room"]["cam"], 2);
+  EXPECT_EQ(angry["plot"]["now_plot"], -1);
+  auto remark = readDump(d.path + "/remark.json");
+  EXPECT_EQ(remark["plot"]["now_plot"], 30);
+  auto five = readDump(d.path + "/five.json");
+  EXPECT_EQ(five["plot"]["now_plot"], -1) << "five presses are not enough";
+  auto forced = readDump(d.path + "/forced.json");
+  EXPECT_EQ(forced["plot"]["now_plot"], 7);
+  EXPECT_EQ(forced["scenes"][7]["done"][1], 1);
+  auto corridor = readDump(d.path + "/corridor.json");
+  EXPECT_EQ(corridor["room"]["room"], 35);
+  EXPECT_EQ(corridor["room"]["cam"], 2);
+  EXPECT_EQ(corridor["scenes"][30]["done"][16], 1);
+  EXPECT_EQ(corridor["scenes"][7]["done"][8], 1);
+  EXPECT_EQ(corridor["plot"]["now_plot"], -1);
+  auto shoulder = readDump(d.path + "/shoulder.json");
+  EXPECT_EQ(shoulder["scenes"][7]["done"][4], 1);
+  EXPECT_EQ(shoulder["scenes"][7]["done"][5], 1);
+  EXPECT_EQ(shoulder["room"]["room"], 36);
+  EXPECT_EQ(shoulder["plot"]["now_plot"], -1);
+  EXPECT_NEAR(shoulder["plot"]["power"][3].get<double>(), 65 - 2 * 19.9 - 0.2, 1e-9)
+      << "two doors broken, two rooms walked";
+  EXPECT_TRUE(std::filesystem::exists(d.path + "/shoulder.png"));
 }
 
 // Route 4 from a new game by clicks only, as far as the staff office's card

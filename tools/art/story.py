@@ -7,6 +7,7 @@ places them in the symbols the story player drives.
 
 from art import look as L
 from art import play as P
+from art.story_route3 import PICTURES as ROUTE3_PICTURES
 from art.shapes import diamond, ellipse, glow, grad, line, mix, poly, rect, stops
 
 BUST = 190  # a story portrait's side
@@ -226,7 +227,7 @@ def pic_ration():
 PICTURES = (("黑幕", pic_black), ("白幕", pic_white), ("深色背景", pic_dark), ("空间隧道", pic_tunnel),
             ("残席", pic_banquet), ("楼层灯", pic_floor_lights), ("雾中洋馆", pic_mansion),
             ("旧办公室", pic_old_office), ("撕碎的合同", pic_torn_contract),
-            ("军用口粮", pic_ration))
+            ("军用口粮", pic_ration)) + ROUTE3_PICTURES
 
 
 # ---------------------------------------------------------------- route 4: the office floor, the lab, the rails

@@ -35,7 +35,7 @@ void Aim::f_newAim(int plot, int module) {
     int plot, from, to, aim;
   };
   static const Rule kRules[] = {{0, 7, 7, 0}, {0, 10, 10, 1}, {0, 1, 6, 2}, {2, 4, 4, 3},
-                                {7, 5, 5, 4}, {40, 7, 7, 5},  {40, 8, 8, 6}};
+                                {7, 5, 5, 4}, {30, 17, 17, 3}, {40, 7, 7, 5},  {40, 8, 8, 6}};
   for (const Rule& r : kRules)
     if (r.plot == plot && module >= r.from && module <= r.to) aim = r.aim;
 }
