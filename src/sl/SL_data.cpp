@@ -7,6 +7,7 @@
 #include "item/NewObject.h"
 #include "item/Wpl.h"
 #include "juqing/Party.h"
+#include "juqing/_4_MitiPlot.h"
 #include "juqing/common/TipsBox.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
@@ -228,7 +229,12 @@ void SL_data::save(Ctx& ctx, Store& slot) {
   slot.set("plot_done", pd);
   slot.set("plot_arr", Value::array());
   slot.set("plot_re", pre);
-  slot.set("MitiPlotArr", Value::array());  // the puzzle scenes' first-look log is not kept by this build
+  // Scene 4's hint records are also kept in its `re` (restored with plot_re);
+  // this copy keeps the slot's fields as the format has them.
+  Value hints = Value::array();
+  if (auto* s4 = dynamic_cast<const _4_MitiPlot*>(play.plots()[4].get()))
+    for (const auto& rec : s4->arr()) hints.push_back(Value(std::vector<double>(rec.begin(), rec.end())));
+  slot.set("MitiPlotArr", hints);
   slot.set("rest", P.rest), slot.set("dj", P.dj);
   slot.set("plot_ranks", intList(P.ranks));
   slot.set("power", P.power), slot.set("pain", P.pain);

@@ -2,6 +2,7 @@
 // character's first look at the card dials (scene 4) with its hint record
 // replayed by the hint button, and the solve-for-me offer (scene 6).
 #include "juqing/_4_MitiPlot.h"
+#include "sl/SL_data.h"
 #include "juqing/_6_DjPlot.h"
 #include "miti/Miti.h"
 #include "juqing/GetTips.h"
@@ -63,6 +64,9 @@ TEST(PuzzleScenes, TheFirstLookPlaysOnceAndTheHintButtonReplaysItThere) {
   EXPECT_EQ(h.hints().now_module, 9);
   ASSERT_EQ(h.hints().arr().size(), 1u);
   EXPECT_EQ(h.hints().arr()[0], (_4_MitiPlot::Record{46, 5, 30, 0, 9}));
+  // a save carries the record in its own field too
+  SL_data::save(h.ctx(), h.ctx().sl.slot(3));
+  EXPECT_EQ(*h.ctx().sl.slot(3).get("MitiPlotArr"), Value::parse("[[46, 5, 30, 0, 9]]"));
   Clip* hk = h.panel()->clip("hk");
   ASSERT_TRUE(h.until([&] { return hk->currentFrame() == hk->totalFrames(); }, 200));
   h.tap();
