@@ -1,0 +1,98 @@
+// The monkey over the menu, a play after the opening and the deeper screens.
+// QM_MONKEY_EVENTS sets the events per scene (default 1500; CI under the
+// sanitizers may set fewer), QM_MONKEY_SEED the first seed, QM_MONKEY_SEEDS
+// how many seeds to run. tools/monkey.sh runs long ones.
+#include "Monkey.h"
+
+#include "item/Item.h"
+
+namespace qm::test {
+namespace {
+
+struct Scene {
+  const char* name;
+  // Reaches the screen the monkey starts on.
+  void (*reach)(Harness&);
+  // Holds once the screen is reached.
+  bool (*reached)(Harness&);
+};
+
+void giveItems(Harness& h) {
+  Wpl& w = h.ctx().play->wpl();
+  const int n = int(h.ctx().play->items().size());
+  for (int i = 0; i < n && i < 60; i += 7) w.addItem(i);
+}
+
+const Scene kScenes[] = {
+    {"menu", [](Harness& h) { h.toMenu(); }, [](Harness& h) { return h.ctx().game.zt == 0; }},
+    {"play", [](Harness& h) {
+       h.startPlay();
+       giveItems(h);
+     },
+     [](Harness& h) { return h.ctx().main.zt == 1 && h.ctx().play->wpl().total > 0; }},
+    {"opening", [](Harness& h) { h.startNewGame(); }, [](Harness& h) { return h.ctx().plot.now_plot >= 0; }},  // the story's own opening scene runs
+    {"save", [](Harness& h) {
+       h.startPlay();
+       h.ctx().openSaveLoad(1);
+     },
+     [](Harness& h) { return h.screen()->child("SaveLoad") != nullptr; }},
+    {"load", [](Harness& h) {
+       h.toMenu();
+       h.click("t_loadGame");
+     },
+     [](Harness& h) { return h.screen()->child("SaveLoad") != nullptr; }},
+    {"endings", [](Harness& h) {
+       h.toMenu();
+       h.click("t_finish");
+     },
+     [](Harness& h) { return h.ctx().game.zt == 2; }},
+    {"map", [](Harness& h) {
+       h.startPlay();
+       h.click("s_map");
+       h.click("s_map");
+     },
+     [](Harness& h) { return h.ctx().main.zt == 7; }},
+    {"album", [](Harness& h) {
+       h.startPlay();
+       h.click("b_takePic");
+       h.until([&] { return h.ctx().takePic.zt == 0 && h.ctx().main.zt == 1; }, 300);
+       h.click("b_showPic");
+     },
+     [](Harness& h) { return h.ctx().album.zt == 1; }},
+    {"itemview", [](Harness& h) {
+       h.startPlay();
+       giveItems(h);
+       Wpl& w = h.ctx().play->wpl();
+       w.now_item = w.get()[0];
+       w.f_ck();
+     },
+     [](Harness& h) { return h.ctx().main.zt == 2; }},
+};
+
+class MonkeyRun : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(MonkeyRun, RandomInputKeepsTheGameWholeAndItsInvariants) {
+  const long events = envNumber("QM_MONKEY_EVENTS", 1500);
+  const long seed0 = envNumber("QM_MONKEY_SEED", 1);
+  const long seeds = envNumber("QM_MONKEY_SEEDS", 1);
+  for (long s = seed0; s < seed0 + seeds; ++s) {
+    const Scene& scene = GetParam();
+    Monkey m(
+        [&]() -> std::unique_ptr<Harness> {
+          auto h = std::make_unique<Harness>();
+          scene.reach(*h);
+          if (::testing::Test::HasFatalFailure() || !scene.reached(*h)) return nullptr;
+          return h;
+        },
+        uint64_t(s), scene.name);
+    ASSERT_TRUE(m.run(events)) << m.failure();
+    std::printf("monkey %s seed %ld: %ld events, %d restarts after quitting; seen %s\n", scene.name, s, m.event() - 1,
+                m.restarts(), m.seen().c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyRun, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qm::test
