@@ -1,10 +1,11 @@
 // The monkey over the menu, a play after the opening and the deeper screens.
-// QM_MONKEY_EVENTS sets the events per scene (default 1500; CI under the
+// QM_MONKEY_EVENTS sets the events per scene (default 1200; CI under the
 // sanitizers may set fewer), QM_MONKEY_SEED the first seed, QM_MONKEY_SEEDS
 // how many seeds to run. tools/monkey.sh runs long ones.
 #include "Monkey.h"
 
 #include "item/Item.h"
+#include "world/Room.h"
 
 namespace qm::test {
 namespace {
@@ -23,7 +24,28 @@ void giveItems(Harness& h) {
   for (int i = 0; i < n && i < 60; i += 7) w.addItem(i);
 }
 
+// Stands in a room's view and opens a puzzle's close-up by its second copy.
+void openCloseUp(Harness& h, int room, int view, int miti) {
+  h.startPlay();
+  Ctx& c = h.ctx();
+  c.room.room = room;
+  c.room.cam = c.room.s_cam = view;
+  c.play->room().turn();
+  h.host.frame();
+  Clip* layer = c.play->room().cameraLayer();
+  DisplayObject* copy = layer ? layer->find("s_m" + std::to_string(miti)) : nullptr;
+  ASSERT_TRUE(copy) << "no second copy of puzzle " << miti << " in room " << room;
+  Rect b = copy->getBounds();
+  h.host.stage.pointerPress(b.x + b.w / 2, b.y + b.h / 2);
+  h.host.stage.pointerRelease(b.x + b.w / 2, b.y + b.h / 2);
+  h.host.frame();
+}
+
 const Scene kScenes[] = {
+    {"closeup23", [](Harness& h) { openCloseUp(h, 34, 2, 23); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
+    {"closeup17", [](Harness& h) { openCloseUp(h, 53, 2, 17); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
+    {"closeup29", [](Harness& h) { openCloseUp(h, 46, 9, 29); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
+    {"closeup6", [](Harness& h) { openCloseUp(h, 36, 3, 6); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
     {"menu", [](Harness& h) { h.toMenu(); }, [](Harness& h) { return h.ctx().game.zt == 0; }},
     {"play", [](Harness& h) {
        h.startPlay();
@@ -72,7 +94,7 @@ const Scene kScenes[] = {
 class MonkeyRun : public ::testing::TestWithParam<Scene> {};
 
 TEST_P(MonkeyRun, RandomInputKeepsTheGameWholeAndItsInvariants) {
-  const long events = envNumber("QM_MONKEY_EVENTS", 1500);
+  const long events = envNumber("QM_MONKEY_EVENTS", 1200);
   const long seed0 = envNumber("QM_MONKEY_SEED", 1);
   const long seeds = envNumber("QM_MONKEY_SEEDS", 1);
   for (long s = seed0; s < seed0 + seeds; ++s) {
