@@ -16,6 +16,7 @@ struct Scene {
   void (*reach)(Harness&);
   // Holds once the screen is reached.
   bool (*reached)(Harness&);
+  bool touch = false;  // the touch build (the back key, ripples, no drags from the bar)
 };
 
 void giveItems(Harness& h) {
@@ -42,6 +43,12 @@ void openCloseUp(Harness& h, int room, int view, int miti) {
 }
 
 const Scene kScenes[] = {
+    {"touchmenu", [](Harness& h) { h.toMenu(); }, [](Harness& h) { return h.ctx().game.zt == 0; }, true},
+    {"touchplay", [](Harness& h) {
+       h.startPlay();
+       giveItems(h);
+     },
+     [](Harness& h) { return h.ctx().main.zt == 1; }, true},
     {"closeup23", [](Harness& h) { openCloseUp(h, 34, 2, 23); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
     {"closeup17", [](Harness& h) { openCloseUp(h, 53, 2, 17); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
     {"closeup29", [](Harness& h) { openCloseUp(h, 46, 9, 29); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
@@ -101,7 +108,7 @@ TEST_P(MonkeyRun, RandomInputKeepsTheGameWholeAndItsInvariants) {
     const Scene& scene = GetParam();
     Monkey m(
         [&]() -> std::unique_ptr<Harness> {
-          auto h = std::make_unique<Harness>();
+          auto h = std::make_unique<Harness>(memoryHost(scene.touch));
           scene.reach(*h);
           if (::testing::Test::HasFatalFailure() || !scene.reached(*h)) return nullptr;
           return h;
