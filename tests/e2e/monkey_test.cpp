@@ -60,6 +60,13 @@ const Scene kScenes[] = {
      },
      [](Harness& h) { return h.ctx().main.zt == 1 && h.ctx().play->wpl().total > 0; }},
     {"opening", [](Harness& h) { h.startNewGame(); }, [](Harness& h) { return h.ctx().plot.now_plot >= 0; }},  // the story's own opening scene runs
+    {"story", [](Harness& h) {  // after the opening, with every scene of the story live
+       h.startNewGame();
+       Ctx& c = h.ctx();
+       if (c.plot.now_plot >= 0) c.play->plots()[size_t(c.plot.now_plot)]->end();
+       h.until([&] { return c.main.zt == 1 && c.plot.now_plot == -1; }, 100);
+     },
+     [](Harness& h) { return h.ctx().main.zt == 1; }},
     {"save", [](Harness& h) {
        h.startPlay();
        h.ctx().openSaveLoad(1);
