@@ -28,7 +28,23 @@
 #endif
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QM_MONKEY_SLOW 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QM_MONKEY_SLOW 1
+#endif
+#endif
+
 namespace qm::test {
+
+// Events per scene when QM_MONKEY_EVENTS is unset: the sanitizer build runs
+// about twenty times slower, so it takes fewer.
+#ifdef QM_MONKEY_SLOW
+inline constexpr long kMonkeyEvents = 120;
+#else
+inline constexpr long kMonkeyEvents = 900;
+#endif
 
 // Where the monkey is, for the crash handlers (which may only write).
 inline char g_monkeyWhere[160] = "";

@@ -1,6 +1,6 @@
 // The monkey over the menu, a play after the opening and the deeper screens.
-// QM_MONKEY_EVENTS sets the events per scene (default 1200; CI under the
-// sanitizers may set fewer), QM_MONKEY_SEED the first seed, QM_MONKEY_SEEDS
+// QM_MONKEY_EVENTS sets the events per scene (default kMonkeyEvents, fewer
+// in the sanitizer build), QM_MONKEY_SEED the first seed, QM_MONKEY_SEEDS
 // how many seeds to run. tools/monkey.sh runs long ones.
 #include "Monkey.h"
 
@@ -108,7 +108,7 @@ const Scene kScenes[] = {
 class MonkeyRun : public ::testing::TestWithParam<Scene> {};
 
 TEST_P(MonkeyRun, RandomInputKeepsTheGameWholeAndItsInvariants) {
-  const long events = envNumber("QM_MONKEY_EVENTS", 1200);
+  const long events = envNumber("QM_MONKEY_EVENTS", kMonkeyEvents);
   const long seed0 = envNumber("QM_MONKEY_SEED", 1);
   const long seeds = envNumber("QM_MONKEY_SEEDS", 1);
   for (long s = seed0; s < seed0 + seeds; ++s) {
