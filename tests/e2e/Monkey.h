@@ -157,9 +157,12 @@ class Monkey {
   }
 
   std::string text() {
-    static const char* kTexts[] = {"林", "侦探", "😀👻", "abc", "  ", "钥匙123", "\xe4\xb8", "\xff\xfe", "%s%n", "<b>粗</b>&amp;"};
-    int k = below(12);
-    if (k < 10) return kTexts[k];
+    static const char* kTexts[] = {"林", "侦探", "😀👻", "abc", "  ", "钥匙123", "\xe4\xb8", "\xff\xfe", "%s%n", "<b>粗</b>&amp;",
+                                   // the debug console's words
+                                   "r02", "r04", "u02", "u04", "g07", "g999", "kj", "ukj"};
+    constexpr int n0 = int(std::size(kTexts));
+    int k = below(n0 + 2);
+    if (k < n0) return kTexts[k];
     std::string s;
     const int n = 200 + below(4000);
     for (int i = 0; i < n; ++i) s += below(2) ? "雾" : "a";
@@ -198,6 +201,14 @@ class Monkey {
       static const char* kKeys[] = {"back", "menu", "escape", "enter", "backspace"};
       st.key(kKeys[below(5)]);
     } else if (k < 78) {
+      if (below(2) == 0) {  // a player clicks into a visible field first
+        std::vector<DisplayObject*> all;
+        if (auto r = st.root()) collect(r.get(), all);
+        std::vector<TextField*> fields;
+        for (DisplayObject* o : all)
+          if (TextField* t = o->asText(); t && t->input) fields.push_back(t);
+        if (!fields.empty()) st.setFocus(fields[size_t(below(int(fields.size())))]);
+      }
       st.textInput(text());
     } else if (k < 80) {
       st.lifecycle(false);

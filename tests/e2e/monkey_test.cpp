@@ -17,6 +17,7 @@ struct Scene {
   // Holds once the screen is reached.
   bool (*reached)(Harness&);
   bool touch = false;  // the touch build (the back key, ripples, no drags from the bar)
+  bool debug = false;  // the debug build (its console)
 };
 
 void giveItems(Harness& h) {
@@ -49,6 +50,12 @@ const Scene kScenes[] = {
        giveItems(h);
      },
      [](Harness& h) { return h.ctx().main.zt == 1; }, true},
+    {"debugplay", [](Harness& h) {
+       h.startPlay();
+       giveItems(h);
+       h.host.stage.setFocus(h.screen()->text("t_gt"));
+     },
+     [](Harness& h) { return h.ctx().main.zt == 1 && h.screen()->text("t_gt"); }, false, true},
     {"closeup23", [](Harness& h) { openCloseUp(h, 34, 2, 23); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
     {"closeup17", [](Harness& h) { openCloseUp(h, 53, 2, 17); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
     {"closeup29", [](Harness& h) { openCloseUp(h, 46, 9, 29); }, [](Harness& h) { return h.ctx().main.zt == 4; }},
@@ -115,7 +122,7 @@ TEST_P(MonkeyRun, RandomInputKeepsTheGameWholeAndItsInvariants) {
     const Scene& scene = GetParam();
     Monkey m(
         [&]() -> std::unique_ptr<Harness> {
-          auto h = std::make_unique<Harness>(memoryHost(scene.touch));
+          auto h = std::make_unique<Harness>(memoryHost(scene.touch, false, scene.debug));
           scene.reach(*h);
           if (::testing::Test::HasFatalFailure() || !scene.reached(*h)) return nullptr;
           return h;
