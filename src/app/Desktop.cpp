@@ -2,10 +2,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
 
 #include "app/Desktop.h"
 #include "app/GameHost.h"
 #include "render/Renderer.h"
+#include "render/WindowCanvas.h"
 #include "runtime/sdl/SdlMixerBackend.h"
 
 namespace qm {
@@ -25,6 +31,111 @@ const char* keyName(const SDL_Keysym& k) {
   }
 }
 
+// True when the renderer draws without a GPU: SDL's own software renderer,
+// or OpenGL answered by a software rasteriser (llvmpipe and the like), which
+// spends many threads on what our software canvas does in one.
+bool drawsWithoutGpu(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0) return true;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* who = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER, of the current context
+  if (!who) return false;
+  const std::string name = reinterpret_cast<const char*>(who);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+    if (name.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+// On Linux a GPU shows up as a DRM render node (or an NVIDIA device); with
+// neither, OpenGL can only be a software one, and creating its context alone
+// costs start-up time, threads and memory.
+bool mayHaveGpu() {
+#if defined(__linux__)
+  std::error_code ec;
+  for (const char* dir : {"/dev/dri"})
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+      if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return true;
+#endif
+}
+
+// How frames reach the window: SDL's accelerated renderer where there is a
+// GPU (drawn every tick, presented with vsync), otherwise the software
+// canvas, which sends only the tiles that changed. QM_RENDERER=gpu or
+// software overrides the choice.
+class WindowOutput {
+ public:
+  bool open(SDL_Window* win) {
+    win_ = win;
+    const char* want = std::getenv("QM_RENDERER");
+    const std::string choice = want ? want : "";
+    if (choice == "gpu" || (choice != "software" && mayHaveGpu())) {
+      sdl_ = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (sdl_ && choice != "gpu" && drawsWithoutGpu(sdl_)) {
+        SDL_DestroyRenderer(sdl_);
+        sdl_ = nullptr;
+      }
+      if (sdl_) {
+        SDL_RenderSetLogicalSize(sdl_, 900, 600);
+        return true;
+      }
+    }
+    return SDL_GetWindowSurface(win) != nullptr;
+  }
+  ~WindowOutput() {
+    renderer_.reset();
+    canvas_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+  }
+  bool gpu() const { return sdl_ != nullptr; }
+  // After the window: the drawing side, which needs the assets folder.
+  bool start(const std::string& assets) {
+    if (sdl_) {
+      renderer_ = std::make_unique<Renderer>(sdl_, assets);
+      return true;
+    }
+    canvas_ = std::make_unique<WindowCanvas>(win_, assets);
+    return canvas_->ok();
+  }
+  TextMeasurer& measurer() { return sdl_ ? static_cast<TextMeasurer&>(*renderer_) : canvas_->renderer(); }
+  void present(const Stage& stage) {
+    if (sdl_) {
+      renderer_->draw(stage);
+      SDL_RenderPresent(sdl_);
+    } else {
+      canvas_->present(stage);
+    }
+  }
+  void invalidate() {
+    if (canvas_) canvas_->invalidate();
+  }
+  // Mouse events arrive in stage units on the GPU path (SDL maps them for
+  // its logical size) and in window pixels on the canvas path.
+  void mouseToStage(float x, float y, float& sx, float& sy) const {
+    if (sdl_) sx = x, sy = y;
+    else canvas_->windowToStage(x, y, sx, sy);
+  }
+  void windowToStage(int x, int y, float& sx, float& sy) const {
+    if (sdl_) SDL_RenderWindowToLogical(sdl_, x, y, &sx, &sy);
+    else canvas_->windowToStage(float(x), float(y), sx, sy);
+  }
+  void stageToWindow(float x, float y, int& wx, int& wy) const {
+    if (sdl_) SDL_RenderLogicalToWindow(sdl_, x, y, &wx, &wy);
+    else canvas_->stageToWindow(x, y, wx, wy);
+  }
+
+ private:
+  SDL_Window* win_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<WindowCanvas> canvas_;
+};
+
 }  // namespace
 
 int runDesktop(const Options& opt) {
@@ -37,11 +148,21 @@ int runDesktop(const Options& opt) {
     std::snprintf(after, sizeof after, " after %.1f ms", ms);
     startup.write("start-up", std::string(what) + after);
   };
+  // Fontconfig's first lookup takes a good part of the start; it runs while
+  // the window opens and the assets load (the answer is cached for the renderer).
+  std::thread fontLookup([] { findCjkFont(); });
+  struct JoinAtExit {
+    std::thread& t;
+    ~JoinAtExit() {
+      if (t.joinable()) t.join();
+    }
+  } joinFont{fontLookup};
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "quillmere: could not start the display: %s\n", SDL_GetError());
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the canvas path writes the window's own pixels
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (opt.touch) SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_Window* win = SDL_CreateWindow("Quillmere 3 · 雾馆迷踪", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 900, 600,
@@ -51,20 +172,18 @@ int runDesktop(const Options& opt) {
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* sdl = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl) {
-    std::fprintf(stderr, "quillmere: could not create a renderer: %s\n", SDL_GetError());
-    SDL_DestroyWindow(win);
-    SDL_Quit();
-    return 1;
-  }
-  SDL_RenderSetLogicalSize(sdl, 900, 600);
-  SDL_StopTextInput();
-  mark("window and renderer");
-
   int rc = 0;
   {
+    WindowOutput out;
+    if (!out.open(win)) {
+      std::fprintf(stderr, "quillmere: could not draw into the window: %s\n", SDL_GetError());
+      SDL_DestroyWindow(win);
+      SDL_Quit();
+      return 1;
+    }
+    SDL_StopTextInput();
+    mark(out.gpu() ? "window and GPU renderer" : "window, drawn without a GPU");
+
     HostOptions ho;
     ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
     ho.seed = opt.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -78,11 +197,13 @@ int runDesktop(const Options& opt) {
     GameHost host(std::move(ho));
     for (auto& p : host.assetProblems) std::fprintf(stderr, "quillmere: asset problem: %s\n", p.c_str());
     mark("assets, stores and game");
-    Renderer renderer(sdl, host.assetsDir);
-    host.stage.setMeasurer(&renderer);
+    if (!out.start(host.assetsDir)) {
+      std::fprintf(stderr, "quillmere: could not start drawing: %s\n", SDL_GetError());
+      rc = 1;
+    }
+    host.stage.setMeasurer(&out.measurer());
 
-    renderer.draw(host.stage);
-    SDL_RenderPresent(sdl);
+    out.present(host.stage);
     mark("first frame");
     mixerPtr->startAsync();  // the soundfont loads while the start screen is up
 
@@ -90,22 +211,27 @@ int runDesktop(const Options& opt) {
     const auto step = std::chrono::microseconds(1000000 / 30);
     auto next = clock::now();
     bool minimized = false, textActive = false;
-    bool running = true;
+    bool running = rc == 0;
     while (running && !host.quitRequested()) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         switch (e.type) {
           case SDL_QUIT: running = false; break;
           case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && !(opt.touch && e.button.which == SDL_TOUCH_MOUSEID))
-              host.stage.pointerPress(e.button.x, e.button.y);
-            break;
           case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && !(opt.touch && e.button.which == SDL_TOUCH_MOUSEID))
-              host.stage.pointerRelease(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT && !(opt.touch && e.button.which == SDL_TOUCH_MOUSEID)) {
+              float x = 0, y = 0;
+              out.mouseToStage(float(e.button.x), float(e.button.y), x, y);
+              if (e.type == SDL_MOUSEBUTTONDOWN) host.stage.pointerPress(x, y);
+              else host.stage.pointerRelease(x, y);
+            }
             break;
           case SDL_MOUSEMOTION:
-            if (!(opt.touch && e.motion.which == SDL_TOUCH_MOUSEID)) host.stage.pointerMove(e.motion.x, e.motion.y);
+            if (!(opt.touch && e.motion.which == SDL_TOUCH_MOUSEID)) {
+              float x = 0, y = 0;
+              out.mouseToStage(float(e.motion.x), float(e.motion.y), x, y);
+              host.stage.pointerMove(x, y);
+            }
             break;
           case SDL_FINGERDOWN:
           case SDL_FINGERUP:
@@ -114,7 +240,7 @@ int runDesktop(const Options& opt) {
               int w = 0, h = 0;
               SDL_GetWindowSize(win, &w, &h);
               float lx = 0, ly = 0;
-              SDL_RenderWindowToLogical(sdl, int(e.tfinger.x * w), int(e.tfinger.y * h), &lx, &ly);
+              out.windowToStage(int(e.tfinger.x * w), int(e.tfinger.y * h), lx, ly);
               if (e.type == SDL_FINGERDOWN) host.stage.pointerMove(lx, ly), host.stage.pointerPress(lx, ly);
               else if (e.type == SDL_FINGERUP) host.stage.pointerRelease(lx, ly);
               else host.stage.pointerMove(lx, ly);
@@ -133,6 +259,8 @@ int runDesktop(const Options& opt) {
           case SDL_TEXTINPUT: host.stage.textInput(e.text.text); break;
           case SDL_TEXTEDITING: host.stage.textEditing(e.edit.text); break;
           case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+              out.invalidate();
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
               minimized = true;
               host.stage.lifecycle(false);
@@ -163,8 +291,8 @@ int runDesktop(const Options& opt) {
         // The input method's window goes under the field, in window pixels.
         Rect b = focus->getBounds();
         int wx0 = 0, wy0 = 0, wx1 = 0, wy1 = 0;
-        SDL_RenderLogicalToWindow(sdl, float(b.x), float(b.y), &wx0, &wy0);
-        SDL_RenderLogicalToWindow(sdl, float(b.x + b.w), float(b.y + b.h), &wx1, &wy1);
+        out.stageToWindow(float(b.x), float(b.y), wx0, wy0);
+        out.stageToWindow(float(b.x + b.w), float(b.y + b.h), wx1, wy1);
         SDL_Rect r{wx0, wy0, wx1 - wx0, wy1 - wy0};
         SDL_SetTextInputRect(&r);
         SDL_StartTextInput();
@@ -173,16 +301,12 @@ int runDesktop(const Options& opt) {
         SDL_StopTextInput();
         textActive = false;
       }
-      if (todo > 0 && !minimized) {
-        renderer.draw(host.stage);
-        SDL_RenderPresent(sdl);
-      }
+      if (todo > 0 && !minimized) out.present(host.stage);
       auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - clock::now()).count();
       if (wait > 0) SDL_Delay(Uint32(wait));
     }
     host.stage.setMeasurer(nullptr);
   }
-  SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(win);
   SDL_Quit();
   return rc;

@@ -84,6 +84,8 @@ GameHost::~GameHost() {
 void GameHost::frame() {
   stage.advanceFrame();
   if (db->dirty()) db->commit();
+  // Flushes from the game commit too; whichever failed first, say so once.
+  if (std::string notice = db->takeCommitNotice(); !notice.empty()) game->showStoreNotice(notice);
 }
 
 }  // namespace qm

@@ -15,12 +15,35 @@ const char* usageText() {
          "  --script FILE     with --headless: run the automation script FILE\n";
 }
 
+std::string shortText(const std::string& s, size_t max) {
+  if (s.size() <= max) return s;
+  size_t cut = max;
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return s.substr(0, cut) + "... (" + std::to_string(s.size()) + " bytes)";
+}
+
+std::string quotedShort(const std::string& s) { return "\"" + shortText(s) + "\""; }
+
+namespace {
+// A seed: decimal digits only (no sign, no spaces), at most 2^64 - 1.
+std::optional<uint64_t> parseSeed(const std::string& s) {
+  if (s.empty() || s.size() > 20 || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  uint64_t v = 0;
+  for (char c : s) {
+    const uint64_t d = uint64_t(c - '0');
+    if (v > (UINT64_MAX - d) / 10) return std::nullopt;
+    v = v * 10 + d;
+  }
+  return v;
+}
+}  // namespace
+
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
         o.error = a + " needs a value";
         return false;
       }
@@ -37,17 +60,13 @@ Options parseOptions(const std::vector<std::string>& args) {
     else if (a == "--seed") {
       std::string s;
       if (!value(s)) return o;
-      try {
-        size_t n = 0;
-        unsigned long long v = std::stoull(s, &n);
-        if (n != s.size()) throw 1;
-        o.seed = v;
-      } catch (...) {
-        o.error = "--seed needs a whole number, not \"" + s + "\"";
+      o.seed = parseSeed(s);
+      if (!o.seed) {
+        o.error = "--seed needs a whole number from 0 to 18446744073709551615, not " + quotedShort(s);
         return o;
       }
     } else {
-      o.error = "unknown option \"" + a + "\"";
+      o.error = "unknown option " + quotedShort(a);
       return o;
     }
   }

@@ -18,5 +18,9 @@ struct Options {
 
 Options parseOptions(const std::vector<std::string>& args);
 const char* usageText();
+// `s` for a message: cut to its first `max` bytes (whole characters),
+// saying how long it was; quotedShort also puts it in quotes.
+std::string shortText(const std::string& s, size_t max = 60);
+std::string quotedShort(const std::string& s);
 
 }  // namespace qm

@@ -1,10 +1,12 @@
 #include "app/Script.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app/Options.h"
 #include "app/StateDump.h"
 #include "render/Renderer.h"
 
@@ -12,11 +14,13 @@ namespace qm {
 
 namespace {
 
-bool toNumber(const std::string& s, double& out) {
+// A decimal number within [lo, hi]; "nan", "inf", hex and overflowing text are not.
+bool toNumber(const std::string& s, double lo, double hi, double& out) {
+  if (s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
   try {
     size_t n = 0;
     out = std::stod(s, &n);
-    return n == s.size();
+    return n == s.size() && std::isfinite(out) && out >= lo && out <= hi;
   } catch (...) {
     return false;
   }
@@ -46,10 +50,12 @@ bool pointInside(Stage& st, DisplayObject& o, double& px, double& py) {
   return found;
 }
 
+// True only when every byte reached the file (a full disk shows at the close).
 bool writeFile(const std::string& path, const std::string& data) {
   std::ofstream f(path, std::ios::binary);
   f << data;
-  return bool(f);
+  f.close();
+  return !f.fail();
 }
 
 }  // namespace
@@ -76,16 +82,23 @@ bool clickOnPath(GameHost& h, const std::string& path, std::string* why) {
   return true;
 }
 
-ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& text) {
+ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& text,
+                       const std::function<int()>& interrupted) {
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
+  int stopCode = 0;
   auto fail = [&](const std::string& why) {
-    return ScriptResult{2, "script line " + std::to_string(lineNo) + ": " + why + ": " + line};
+    return ScriptResult{2, "script line " + std::to_string(lineNo) + ": " + shortText(why, 200) + ": " + shortText(line)};
+  };
+  // True when the run is to end now: the game quit or a signal came.
+  auto stopped = [&] {
+    if (interrupted && !stopCode) stopCode = interrupted();
+    return stopCode != 0 || h.quitRequested();
   };
   while (std::getline(in, line)) {
     ++lineNo;
-    if (h.quitRequested()) break;
+    if (stopped()) break;
     std::string body = line;
     if (auto p = body.find_first_not_of(" \t\r"); p != std::string::npos) body = body.substr(p); else body.clear();
     while (!body.empty() && (body.back() == '\r' || body.back() == ' ' || body.back() == '\t')) body.pop_back();
@@ -98,17 +111,23 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
       std::string a;
       while (as >> a) args.push_back(a);
     }
-    auto num = [&](size_t i, double& v) { return i < args.size() && toNumber(args[i], v); };
+    auto num = [&](size_t i, double& v, double lo, double hi) {
+      return i < args.size() && toNumber(args[i], lo, hi, v);
+    };
+    auto point = [&](double& v, size_t i) { return num(i, v, -kMaxScriptCoordinate, kMaxScriptCoordinate); };
     double a = 0, b = 0;
     if (cmd == "frames") {
-      if (args.size() != 1 || !num(0, a) || a < 0) return fail("frames needs a count");
-      for (int i = 0; i < int(a) && !h.quitRequested(); ++i) h.frame();
+      if (args.size() != 1 || !num(0, a, 0, kMaxScriptFrames) || a != std::floor(a))
+        return fail("frames needs a whole count from 0 to " + std::to_string(int(kMaxScriptFrames)));
+      for (int i = 0; i < int(a) && !stopped(); ++i) h.frame();
     } else if (cmd == "wait") {
-      if (args.size() != 1 || !num(0, a) || a < 0) return fail("wait needs milliseconds");
+      if (args.size() != 1 || !num(0, a, 0, kMaxScriptWaitMs))
+        return fail("wait needs milliseconds from 0 to " + std::to_string(int(kMaxScriptWaitMs)));
       double until = h.stage.nowMs() + a;
-      while (h.stage.nowMs() < until && !h.quitRequested()) h.frame();
+      while (h.stage.nowMs() < until && !stopped()) h.frame();
     } else if (cmd == "click" || cmd == "press" || cmd == "move" || cmd == "release") {
-      if (args.size() != 2 || !num(0, a) || !num(1, b)) return fail(cmd + " needs X Y");
+      if (args.size() != 2 || !point(a, 0) || !point(b, 1))
+        return fail(cmd + " needs X Y, each within " + std::to_string(int(kMaxScriptCoordinate)) + " of 0");
       if (cmd == "click" || cmd == "press") h.stage.pointerPress(a, b);
       if (cmd == "move") h.stage.pointerMove(a, b);
       if (cmd == "click" || cmd == "release") h.stage.pointerRelease(a, b);
@@ -133,11 +152,14 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
     } else if (cmd == "tree" || cmd == "dump") {
       if (rest.empty()) return fail(cmd + " needs a file");
       auto j = cmd == "tree" ? treeDump(h) : stateDump(h);
-      if (!writeFile(rest, j.dump(1) + "\n")) return fail("could not write " + rest);
+      // A name or text from a damaged file may hold broken bytes: replaced, never fatal.
+      if (!writeFile(rest, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"))
+        return fail("could not write " + rest);
     } else {
       return fail("unknown command " + cmd);
     }
   }
+  if (stopCode) return {stopCode, "stopped by a signal at script line " + std::to_string(lineNo)};
   return {};
 }
 

@@ -1,12 +1,19 @@
 // The automation script of headless runs: one command per line, '#'
 // comments. See README ("Headless runs") for the commands.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace qm {
 
 class GameHost;
 class SoftwareCanvas;
+
+// Bounds of one line's numbers: about nine hours of frames, an hour of
+// waiting, points well beyond the stage.
+constexpr double kMaxScriptFrames = 1'000'000;
+constexpr double kMaxScriptWaitMs = 3'600'000;
+constexpr double kMaxScriptCoordinate = 100'000;
 
 struct ScriptResult {
   int exitCode = 0;     // 0 fine, 2 a bad line or a missing path
@@ -18,6 +25,9 @@ struct ScriptResult {
 // Returns false with a reason when there is no such object or point.
 bool clickOnPath(GameHost& host, const std::string& path, std::string* why = nullptr);
 
-ScriptResult runScript(GameHost& host, SoftwareCanvas& canvas, const std::string& text);
+// `interrupted` (optional) is asked between frames and lines; a non-zero
+// answer (the exit code) ends the run there.
+ScriptResult runScript(GameHost& host, SoftwareCanvas& canvas, const std::string& text,
+                       const std::function<int()>& interrupted = {});
 
 }  // namespace qm

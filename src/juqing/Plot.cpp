@@ -105,7 +105,7 @@ void Plot::countDone(int module) {
   Value& counts = scene[size_t(module)];
   if (!counts.is_array() || counts.size() < 7) counts = Value::array({nullptr, 0, 0, 0, 0, 0, 0});
   const size_t r = size_t(std::clamp(route(), 0, 6));
-  counts[r] = (counts[r].is_number() ? counts[r].get<int>() : 0) + 1;
+  counts[r] = countAfter(counts[r]);
   s0.set("plot_done", all);
 }
 

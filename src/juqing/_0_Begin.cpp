@@ -33,7 +33,7 @@ _0_Begin::_0_Begin(Ctx& ctx) : Plot(ctx, 0, kModules) {
   }
 }
 
-bool _0_Begin::skipOpening() const { return ctx_.sl.s0().getOr("跳过片头", false) == json(true); }
+bool _0_Begin::skipOpening() const { return ctx_.sl.s0().flag("跳过片头", false); }
 
 void _0_Begin::triggers(double x, double y) {
   int m = 0;

@@ -18,6 +18,9 @@ class _16_Coffin : public Miti {
   explicit _16_Coffin(Ctx& ctx);
   void showMiti() override;
   void solve(double x, double y) override;
+  // Every state has a use inside the close-up (the part put in, the lid
+  // pushed, the part taken back; the head shown and taken), so it always opens.
+  bool canOpen() const override { return true; }
 
  private:
   const Coffin* here() const;

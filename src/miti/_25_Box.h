@@ -11,6 +11,9 @@ class _25_Box : public Miti {
   explicit _25_Box(Ctx& ctx);
   void showMiti() override;
   void solve(double x, double y) override;
+  // Every state has a use inside the close-up (the part put in, the lid
+  // pushed, the part taken back; the head shown and taken), so it always opens.
+  bool canOpen() const override { return true; }
 
  private:
   bool storyOpened() const;  // story scene 40 has played its module 5

@@ -161,42 +161,52 @@ Renderer::Cached Renderer::rasterise(const std::vector<std::pair<const Graphic*,
     close(w);
   }
   c.opaque = allOpaque;
+  if (target_)
+    c.premul = std::move(buf.pixels());
+  else
+    c.tex = makeTexture(px, w, h);
+  return c;
+}
+
+SDL_Texture* Renderer::makeTexture(const std::vector<uint32_t>& px, int w, int h) {
   // The texture wants straight (not premultiplied) colour.
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surf) {
-    for (int yy = 0; yy < h; ++yy) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(yy) * size_t(surf->pitch));
-      const uint32_t* in = px.data() + size_t(yy) * size_t(w);
-      for (int xx = 0; xx < w; ++xx) {
-        uint32_t p = in[xx], a = p >> 24;
-        if (a == 255 || a == 0) {
-          row[xx] = p;
-          continue;
-        }
-        uint32_t r = std::min(255u, ((p >> 16) & 255) * 255 / a), gg = std::min(255u, ((p >> 8) & 255) * 255 / a),
-                 b = std::min(255u, (p & 255) * 255 / a);
-        row[xx] = (a << 24) | (r << 16) | (gg << 8) | b;
+  if (!surf) return nullptr;
+  for (int yy = 0; yy < h; ++yy) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(yy) * size_t(surf->pitch));
+    const uint32_t* in = px.data() + size_t(yy) * size_t(w);
+    for (int xx = 0; xx < w; ++xx) {
+      uint32_t p = in[xx], a = p >> 24;
+      if (a == 255 || a == 0) {
+        row[xx] = p;
+        continue;
       }
+      uint32_t r = std::min(255u, ((p >> 16) & 255) * 255 / a), gg = std::min(255u, ((p >> 8) & 255) * 255 / a),
+               b = std::min(255u, (p & 255) * 255 / a);
+      row[xx] = (a << 24) | (r << 16) | (gg << 8) | b;
     }
-    c.tex = SDL_CreateTextureFromSurface(r_, surf);
-    if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(surf);
   }
-  if (target_) c.premul = std::move(buf.pixels());
-  return c;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(surf);
+  return tex;
 }
 
 const Renderer::Cached* Renderer::cached(const Graphic& g) {
   auto it = cache_.find(&g);
-  if (it != cache_.end()) return it->second.tex ? &it->second : nullptr;
+  if (it != cache_.end()) {
+    it->second.used = frame_;
+    return it->second.ready() ? &it->second : nullptr;
+  }
   Cached c;
   // Sparse art (thin lines over a wide area) is cheaper drawn directly.
   // Cached even when sparse: long thin triangles are the slowest thing to draw directly.
   if (g.images.empty())
     c = rasterise({{&g, Matrix{}}}, g.bounds);
   auto& slot = cache_[&g];
-  slot = c;
-  return slot.tex ? &slot : nullptr;
+  slot = std::move(c);
+  slot.used = frame_;
+  return slot.ready() ? &slot : nullptr;
 }
 
 const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
@@ -205,7 +215,10 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
   signature(clip, sig);
   auto key = std::make_pair(static_cast<const void*>(clip.def()), sig);
   auto it = clipCache_.find(key);
-  if (it != clipCache_.end()) return it->second.tex ? &it->second : nullptr;
+  if (it != clipCache_.end()) {
+    it->second.used = frame_;
+    return it->second.ready() ? &it->second : nullptr;
+  }
   std::vector<std::pair<const Graphic*, Matrix>> parts;
   Rect b;
   collectParts(clip, Matrix{}, parts, b);
@@ -213,8 +226,9 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
   if (parts.size() >= 2)
     c = rasterise(parts, b);
   auto& slot = clipCache_[key];
-  slot = c;
-  return slot.tex ? &slot : nullptr;
+  slot = std::move(c);
+  slot.used = frame_;
+  return slot.ready() ? &slot : nullptr;
 }
 
 bool Renderer::drawCached(const Graphic& g, const Matrix& m, const ColorTransform& ct, double alpha) {
@@ -284,16 +298,21 @@ bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, 
   if (ct.rOff != 0 || ct.gOff != 0 || ct.bOff != 0 || ct.aOff != 0) return false;
   flush();
   double a = std::clamp(alpha * ct.aMul, 0.0, 1.0);
-  SDL_SetTextureAlphaMod(c.tex, Uint8(a * 255 + 0.5));
-  SDL_SetTextureColorMod(c.tex, Uint8(std::clamp(ct.rMul, 0.0, 1.0) * 255), Uint8(std::clamp(ct.gMul, 0.0, 1.0) * 255),
-                         Uint8(std::clamp(ct.bMul, 0.0, 1.0) * 255));
   Point p = m.apply(c.x0, c.y0);
   bool unscaled = m.a == 1 && m.d == 1;
   bool plainColour = ct.rMul == 1 && ct.gMul == 1 && ct.bMul == 1;
-  if (!unscaled && target_ && !c.premul.empty() && plainColour) {
-    compositeScaled(c, p.x, p.y, m.a, m.d, a);
+  if (target_ && !c.premul.empty() && plainColour) {
+    if (unscaled)
+      composite(c, int(std::lround(p.x)), int(std::lround(p.y)), a);
+    else
+      compositeScaled(c, p.x, p.y, m.a, m.d, a);
     return true;
   }
+  if (!c.tex) c.tex = makeTexture(c.premul, c.w, c.h);
+  if (!c.tex) return false;
+  SDL_SetTextureAlphaMod(c.tex, Uint8(a * 255 + 0.5));
+  SDL_SetTextureColorMod(c.tex, Uint8(std::clamp(ct.rMul, 0.0, 1.0) * 255), Uint8(std::clamp(ct.gMul, 0.0, 1.0) * 255),
+                         Uint8(std::clamp(ct.bMul, 0.0, 1.0) * 255));
   if (!unscaled) {
     SDL_FRect dst{float(p.x), float(p.y), float(c.w * m.a), float(c.h * m.d)};
     double vx0 = std::max<double>(dst.x, clip_.x0), vy0 = std::max<double>(dst.y, clip_.y0);
@@ -306,10 +325,6 @@ bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, 
   }
   // Whole pixels: tiles meet without seams, and off-stage runs are skipped.
   int ox = int(std::lround(p.x)), oy = int(std::lround(p.y));
-  if (target_ && !c.premul.empty() && plainColour) {
-    composite(c, ox, oy, a);
-    return true;
-  }
   bool copyOpaque = a >= 1;
   for (int pass = 0; pass < 2; ++pass) {
     bool opaquePass = pass == 0;
@@ -583,6 +598,22 @@ void Renderer::draw(const Stage& stage) {
   setClip({0, 0, int(Stage::kWidth), int(Stage::kHeight)});
   if (auto root = stage.root()) drawNode(*root, Matrix{}, ColorTransform{}, 1.0);
   flush();
+  if (frame_ % 30 == 0) dropUnusedArt();
+}
+
+void Renderer::dropUnusedArt() {
+  auto sweep = [this](auto& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->second.used + kKeepUnusedFrames < frame_) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  sweep(cache_);
+  sweep(clipCache_);
 }
 
 SoftwareCanvas::SoftwareCanvas(const std::string& assetsRoot, int w, int h) {
@@ -610,8 +641,53 @@ void SoftwareCanvas::present() {
   if (sdl_) SDL_RenderPresent(sdl_);
 }
 
+namespace {
+// An SDL stream that collects what is written, so the file itself is
+// written (and every error of it seen, up to the close) by writeWhole.
+size_t SDLCALL appendToVector(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+  auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* b = static_cast<const uint8_t*>(p);
+  out->insert(out->end(), b, b + size * n);
+  return n;
+}
+Sint64 SDLCALL collectedSize(SDL_RWops* rw) {
+  return Sint64(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+// Append-only: a seek answers where the end is, and only "stay" works.
+Sint64 SDLCALL seekCollector(SDL_RWops* rw, Sint64 offset, int whence) {
+  const Sint64 end = collectedSize(rw);
+  if ((whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0) return end;
+  if (whence == RW_SEEK_SET && offset == end) return end;
+  return SDL_SetError("cannot seek in a PNG being written");
+}
+size_t SDLCALL readNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int SDLCALL closeCollector(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+bool writeWhole(const std::string& file, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return false;
+  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  return std::fclose(f) == 0 && wrote;
+}
+}  // namespace
+
 bool SoftwareCanvas::savePng(const std::string& file) const {
-  return surface_ && IMG_SavePNG(surface_, file.c_str()) == 0;
+  if (!surface_) return false;
+  std::vector<uint8_t> png;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = collectedSize;
+  rw->seek = seekCollector;
+  rw->read = readNothing;
+  rw->write = appendToVector;
+  rw->close = closeCollector;
+  rw->hidden.unknown.data1 = &png;
+  if (IMG_SavePNG_RW(surface_, rw, /*freedst=*/1) != 0 || png.empty()) return false;
+  return writeWhole(file, png);
 }
 
 }  // namespace qm

@@ -76,7 +76,9 @@ class Renderer : public TextMeasurer {
   void dropDeadBitmaps();
   // Complex vector art is rasterised once into a texture and then blitted.
   struct Cached {
-    SDL_Texture* tex = nullptr;
+    // On the software canvas only `premul` is kept (half the memory); the
+    // texture is made from it the first time a tinted draw needs one.
+    mutable SDL_Texture* tex = nullptr;
     int x0 = 0, y0 = 0, w = 0, h = 0;
     bool opaque = false;
     // Runs of 64-pixel tiles that hold something: opaque ones are copied,
@@ -87,7 +89,15 @@ class Renderer : public TextMeasurer {
     };
     std::vector<Run> runs;
     std::vector<uint32_t> premul;  // premultiplied pixels, for drawing straight into a surface
+    bool ready() const { return tex || !premul.empty(); }
+    mutable uint64_t used = 0;  // the last frame that drew it
   };
+  // Art no frame has drawn for a few seconds belongs to a screen left
+  // behind: dropped, and rasterised again if that screen comes back.
+  static constexpr uint64_t kKeepUnusedFrames = 90;
+  void dropUnusedArt();
+  // c.tex from straight-colour copies of premultiplied pixels.
+  SDL_Texture* makeTexture(const std::vector<uint32_t>& premul, int w, int h);
   void composite(const Cached& c, int ox, int oy, double alpha);
   // The same, scaled (nearest pixel) to a box at (x, y) of c.w * sx by c.h * sy.
   void compositeScaled(const Cached& c, double x, double y, double sx, double sy, double alpha);

@@ -1,6 +1,7 @@
 #include "runtime/RichText.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "runtime/Geometry.h"
 
@@ -137,6 +138,54 @@ std::vector<std::string> utf8Chars(const std::string& s) {
 }
 
 size_t utf8Length(const std::string& s) { return utf8Chars(s).size(); }
+
+namespace {
+// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
+size_t validSequenceAt(std::string_view s, size_t i) {
+  static const uint32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  const auto c = static_cast<uint8_t>(s[i]);
+  if (c < 0x80) return 1;
+  size_t len;
+  uint32_t cp;
+  if ((c & 0xE0) == 0xC0) {
+    len = 2, cp = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    len = 3, cp = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    len = 4, cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (s.size() - i < len) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    const auto b = static_cast<uint8_t>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < kMinForLength[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+}  // namespace
+
+bool isValidUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const size_t n = validSequenceAt(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string dropInvalidUtf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const size_t n = validSequenceAt(s, i);
+    if (n) out.append(s.substr(i, n));
+    i += n ? n : 1;
+  }
+  return out;
+}
 
 std::string utf8Prefix(const std::string& s, size_t n) {
   std::string out;

@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -23,5 +24,9 @@ std::string plainOf(const std::vector<RichLine>& lines);  // lines joined with "
 size_t utf8Length(const std::string& s);
 std::string utf8Prefix(const std::string& s, size_t codepoints);
 std::vector<std::string> utf8Chars(const std::string& s);
+bool isValidUtf8(std::string_view s);
+// `s` without the bytes that are not part of a valid UTF-8 sequence
+// (broken or overlong sequences, surrogates, beyond U+10FFFF).
+std::string dropInvalidUtf8(std::string_view s);
 
 }  // namespace qm

@@ -260,7 +260,7 @@ void Stage::textInput(const std::string& utf8) {
 }
 
 void Stage::textEditing(const std::string& utf8) {
-  if (auto f = focus_.lock()) f->composition = utf8;
+  if (auto f = focus_.lock()) f->composition = dropInvalidUtf8(utf8);
 }
 
 void Stage::lifecycle(bool active) {

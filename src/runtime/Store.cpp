@@ -12,11 +12,19 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/RichText.h"
+
 namespace qm {
 namespace {
 
-// Short, so a frame never stalls long behind another process's lock.
-constexpr int kBusyTimeoutMs = 200;
+// Opening may wait a little for another process's lock; a commit in a
+// frame never waits (it is retried on the next frame); the last commit at
+// exit waits a while longer so that it is not lost.
+constexpr int kOpenBusyTimeoutMs = 200;
+constexpr int kCloseBusyTimeoutMs = 2000;
+// A lock that lasts this many commits in a row (about three seconds of
+// frames) is told to the player; a shorter one passes unseen.
+constexpr int kBusyCommitsBeforeNotice = 90;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS store_fields ("
@@ -35,39 +43,30 @@ constexpr const char* kMsgMovedTail = "，游戏将以全新存档开始。";
 constexpr const char* kMsgUnavailable = "存档文件暂时无法打开，本次游戏进度将不会保存。";
 constexpr const char* kMsgCannotMove = "存档文件无法读取，也无法另存，本次游戏进度将不会保存。";
 constexpr const char* kMsgReadOnly = "存档文件是只读的，本次游戏进度将不会保存。";
+constexpr const char* kMsgCommitHead = "存档写入失败（";
+constexpr const char* kMsgCommitTail = "），现在的游戏进度没有被保存。";
+
+// What stopped a write, in the player's words.
+const char* commitReason(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_FULL:
+      return "磁盘空间已满";
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return "存档文件夹不允许写入";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "存档文件正被另一个程序占用";
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ABORT:
+      return "存档文件拒绝了写入";
+    default:
+      return "存档文件无法写入";
+  }
+}
 
 // ---- value codec -----------------------------------------------------------
-
-bool validUtf8(const uint8_t* s, size_t n) {
-  static const uint32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-  size_t i = 0;
-  while (i < n) {
-    uint8_t c = s[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t len;
-    uint32_t cp;
-    if ((c & 0xE0) == 0xC0) {
-      len = 2, cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3, cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (n - i < len) return false;
-    for (size_t k = 1; k < len; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    if (cp < kMinForLength[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
 
 // Walks CBOR item heads without building anything, so that a value nested
 // too deep, a length pointing past the end, or broken text is refused before
@@ -114,7 +113,7 @@ class CborCheck {
 
   bool chunk(int major, uint64_t len) {
     if (len > remaining()) return false;
-    if (major == 3 && !validUtf8(p_, static_cast<size_t>(len))) return false;
+    if (major == 3 && !isValidUtf8({reinterpret_cast<const char*>(p_), static_cast<size_t>(len)})) return false;
     p_ += len;
     return true;
   }
@@ -283,6 +282,11 @@ Verdict examine(sqlite3* db) {
   return {FileState::Good, {}};
 }
 
+std::string baseName(const std::string& p) {
+  const size_t slash = p.find_last_of('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
 // Reads up to `n` bytes from the start of `path`. Answers the count read,
 // or -1 with errno set.
 long readHead(const std::string& path, uint8_t* buf, size_t n) {
@@ -307,6 +311,11 @@ Verdict precheck(const std::string& path) {
   static const char kDbMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
   struct stat sb;
+  // A FIFO, device or directory in place of the file or a companion would
+  // block or fail inside SQLite: treated as unreadable, never touched.
+  for (const std::string& p : {path, path + "-journal", path + "-wal", path + "-shm"})
+    if (stat(p.c_str(), &sb) == 0 && !S_ISREG(sb.st_mode))
+      return {FileState::Unavailable, baseName(p) + " is not a regular file"};
   if (lstat(path.c_str(), &sb) != 0) {
     if (errno != ENOENT) return {FileState::Unavailable, std::strerror(errno)};
     // SQLite drops a journal or log lying next to a database it creates.
@@ -419,11 +428,6 @@ std::string moveAside(const std::string& path, const DateTime& when, std::string
   return {};
 }
 
-std::string baseName(const std::string& p) {
-  const size_t slash = p.find_last_of('/');
-  return slash == std::string::npos ? p : p.substr(slash + 1);
-}
-
 }  // namespace
 
 // ---- Store -----------------------------------------------------------------
@@ -439,6 +443,16 @@ std::optional<Value> Store::get(const std::string& field) const {
 Value Store::getOr(const std::string& field, const Value& fallback) const {
   auto it = fields_.find(field);
   return it == fields_.end() ? fallback : it->second;
+}
+
+std::string Store::text(const std::string& field, const std::string& fallback) const {
+  auto it = fields_.find(field);
+  return it == fields_.end() ? fallback : textOr(it->second, fallback);
+}
+
+bool Store::flag(const std::string& field, bool fallback) const {
+  auto it = fields_.find(field);
+  return it == fields_.end() ? fallback : flagOr(it->second, fallback);
 }
 
 void Store::set(const std::string& field, const Value& v) {
@@ -487,6 +501,7 @@ StoreDb::StoreDb(const std::string& path, StoreOptions opt) : path_(path), opt_(
 }
 
 StoreDb::~StoreDb() {
+  if (db_) sqlite3_busy_timeout(db_, kCloseBusyTimeoutMs);
   if (dirty() && !commit())
     std::cerr << "Store: the last changes could not be written to " << path_ << "\n";
   sqlite3_close_v2(db_);
@@ -501,13 +516,14 @@ bool StoreDb::openFile(const std::string& path) {
       if (rc != SQLITE_OK) {
         v = {FileState::Unavailable, db ? sqlite3_errmsg(db) : "out of memory"};
       } else {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
         v = examine(db);
       }
     }
     if (v.state == FileState::Good || v.state == FileState::NeedsTable) {
       if (prepareDb(db, v.state == FileState::NeedsTable)) {
         db_ = db;
+        sqlite3_busy_timeout(db, 0);
         persistent_ = sqlite3_db_readonly(db, "main") == 0;
         if (!persistent_) {
           openMessage_ = kMsgReadOnly;
@@ -628,20 +644,34 @@ bool StoreDb::commit() {
   }
   if (ok) ok = exec(db_, "COMMIT");
   if (!ok) {
+    const int rc = sqlite3_extended_errcode(db_);
+    const bool busy = (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+    busyCommits_ = busy ? busyCommits_ + 1 : 0;
     if (!commitFailing_) {
       std::cerr << "Store: commit to " << path_ << " failed: " << sqlite3_errmsg(db_)
                 << "; the changes stay queued\n";
       if (opt_.log) opt_.log->write("store", std::string("commit failed: ") + sqlite3_errmsg(db_));
+      commitFailure_ = std::string(kMsgCommitHead) + commitReason(rc) + kMsgCommitTail;
     }
+    if (!commitFailing_ && !busy) noticePending_ = true;
+    if (busy && busyCommits_ == kBusyCommitsBeforeNotice) noticePending_ = true;
     commitFailing_ = true;
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     return false;
   }
   if (commitFailing_ && opt_.log) opt_.log->write("store", "commit works again; the queued changes are written");
   commitFailing_ = false;
+  noticePending_ = false;
+  busyCommits_ = 0;
   dirty_.clear();
   cleared_.clear();
   return true;
+}
+
+std::string StoreDb::takeCommitNotice() {
+  if (!noticePending_) return {};
+  noticePending_ = false;
+  return commitFailure_;
 }
 
 std::vector<uint8_t> StoreDb::encode(const Value& v) { return Value::to_cbor(v); }

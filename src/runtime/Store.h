@@ -11,7 +11,8 @@
 //  - A file that cannot be opened for another reason (locked by another
 //    process, unreadable directory) is left alone; the stores then live in
 //    memory only, persistent() is false and openMessage() says so.
-//  - A stored value that cannot be decoded reads as absent.
+//  - A stored value that cannot be decoded reads as absent; readers treat a
+//    value of the wrong type as absent too (text(), flag(), intIn()).
 //  - Path ":memory:" gives a database that never touches the disk (tests).
 //  - Single-threaded: the game thread owns the StoreDb and its stores.
 #pragma once
@@ -43,6 +44,10 @@ class Store {
   std::optional<Value> get(const std::string& field) const;
   // Convenience: the value, or `fallback` when absent.
   Value getOr(const std::string& field, const Value& fallback) const;
+  // Typed reads: a field that is absent or holds another type reads as
+  // `fallback` (see runtime/Value.h for numbers).
+  std::string text(const std::string& field, const std::string& fallback) const;
+  bool flag(const std::string& field, bool fallback) const;
   void set(const std::string& field, const Value& v);
   void remove(const std::string& field);
   void clear();                        // deletes every field
@@ -88,9 +93,20 @@ class StoreDb {
   Store& store(const std::string& name);
 
   // Writes all changes since the last commit in one transaction.
-  // Returns false (and keeps the changes pending) if the write failed.
+  // Returns false (and keeps the changes pending) if the write failed. Never
+  // waits for another process's lock: the caller retries on a later frame.
   bool commit();
   bool dirty() const { return !dirty_.empty() || !cleared_.empty(); }
+  // True from a failed commit until one succeeds.
+  bool commitFailing() const { return commitFailing_; }
+  // After the first failed commit of a run of failures (for a lock held by
+  // another process: once it has lasted a few seconds of commits): a
+  // sentence for the player (Chinese) saying what failed and that progress
+  // is not being kept. Answers it once, then "" until commits succeed and
+  // fail again.
+  std::string takeCommitNotice();
+  // The same sentence, for a save by hand that the store refused.
+  const std::string& commitFailure() const { return commitFailure_; }
 
   // Non-empty (Chinese, for the player) when the file found at open was
   // moved aside, or when progress cannot be saved this session.
@@ -125,6 +141,9 @@ class StoreDb {
   std::string movedAside_;
   bool persistent_ = false;
   bool commitFailing_ = false;  // reports a failing commit once, not per frame
+  std::string commitFailure_;   // why the last commit failed, for the player
+  bool noticePending_ = false;
+  int busyCommits_ = 0;  // failed commits in a row behind another process's lock
 };
 
 }  // namespace qm

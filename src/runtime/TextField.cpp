@@ -31,10 +31,11 @@ void TextField::appendText(const std::string& plain) {
 
 void TextField::setTextColor(unsigned rgb) { color_ = rgb; }
 
-void TextField::typeText(const std::string& utf8) {
+void TextField::typeText(const std::string& typed) {
   std::string cur = text();
   std::string add;
-  for (auto& ch : utf8Chars(utf8)) {
+  // Input methods and scripts may hand over broken bytes; they never enter.
+  for (auto& ch : utf8Chars(dropInvalidUtf8(typed))) {
     if (ch == "\n" || ch == "\r") continue;
     if (maxChars > 0 && utf8Length(cur) + utf8Length(add) >= size_t(maxChars)) break;
     add += ch;

@@ -103,18 +103,35 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
 
 Game::~Game() = default;
 
+namespace {
+// The store's sentences for the player: a bright band along the bottom.
+std::shared_ptr<TextField> storeNoticeText(Ctx& ctx, const std::string& m, const char* name) {
+  TextDef d;
+  d.text = m, d.size = 15, d.color = 0xffcc66, d.w = 860, d.h = 48, d.multiline = true;
+  d.align = Align::Center, d.bg = true, d.bgColor = 0x000000, d.bgAlpha = 0.75;
+  auto t = ctx.stage.createText(d);
+  t->name = name;
+  t->x = 20, t->y = 540;
+  t->mouseEnabled = false;
+  return t;
+}
+// A press closes the failed-save notice only after it has been up this long.
+constexpr uint64_t kStoreNoticeMinFrames = 90;
+}  // namespace
+
 void Game::setStartMessage(const std::string& m) {
   startMessage_ = m;
   Clip* ss = ctx_.game.zt == -3 ? ctx_.game.MC : nullptr;
   if (!ss || m.empty()) return;
-  TextDef d;
-  d.text = m, d.size = 15, d.color = 0xffcc66, d.w = 860, d.h = 48, d.multiline = true;
-  d.align = Align::Center, d.bg = true, d.bgColor = 0x000000, d.bgAlpha = 0.75;
-  auto t = ctx_.stage.createText(d);
-  t->name = "t_storeNotice";
-  t->x = 20, t->y = 540;
-  t->mouseEnabled = false;
-  ss->addChild(t);
+  ss->addChild(storeNoticeText(ctx_, m, "t_storeNotice"));
+}
+
+void Game::showStoreNotice(const std::string& m) {
+  if (m.empty()) return;
+  if (storeNotice_) storeNotice_->removeFromParent();
+  storeNotice_ = storeNoticeText(ctx_, m, "t_saveFailed");
+  root_->addChild(storeNotice_);
+  storeNoticeFrame_ = ctx_.stage.frameCount();
 }
 
 Clip* Game::startScreen() const { return root_->currentFrame() == 1 ? root_->clip("mc") : nullptr; }
@@ -151,6 +168,10 @@ std::string Game::noticeText() const {
 }
 
 void Game::onRelease(Event&) {
+  if (storeNotice_ && ctx_.stage.frameCount() - storeNoticeFrame_ >= kStoreNoticeMinFrames) {
+    storeNotice_->removeFromParent();
+    storeNotice_.reset();
+  }
   if (ctx_.main.waiting) return;
   const double zt = ctx_.game.zt;
   // The release that opens the endings page is not also a click on its gallery.

@@ -42,6 +42,9 @@ class Game {
   std::string noticeText() const;
   // A message for the player on the start screen (a store moved aside...).
   void setStartMessage(const std::string& m);
+  // A message about the stores over every screen (a save that failed); it
+  // goes with the first press once it has been up a few seconds.
+  void showStoreNotice(const std::string& m);
 
   // Every frame script the game's clips carry.
   static void registerFrameScripts(Ctx& ctx);
@@ -74,6 +77,8 @@ class Game {
   std::unique_ptr<Staff> staff_;
   std::unique_ptr<EndingsPage> endings_;  // its gallery keeps the profile card it opened
   std::string startMessage_;
+  std::shared_ptr<DisplayObject> storeNotice_;
+  uint64_t storeNoticeFrame_ = 0;
   double loggedZt_ = -3;
 };
 

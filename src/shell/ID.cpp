@@ -25,7 +25,7 @@ ID::ID(Ctx& ctx) : Overlay(ctx, "ID") {
     TextField* f = field();
     if (f && (f->text().empty() || f->text() == kPlaceholder)) showPlaceholder();
   });
-  std::string stored = ctx.sl.s0().getOr("ID", kDefaultName).get<std::string>();
+  std::string stored = ctx.sl.s0().text("ID", kDefaultName);
   if (stored == kDefaultName) {
     showPlaceholder();
   } else {
@@ -56,7 +56,7 @@ void ID::onRelease(Event&) {
     s0.set("firstTime", false);
     std::string now = field() ? field()->text() : initial_;
     if (now != initial_) s0.set("ID", now == kPlaceholder ? std::string(kAnonymous) : now);
-    ctx_.plot.name[0] = s0.getOr("ID", kDefaultName).get<std::string>();
+    ctx_.plot.name[0] = s0.text("ID", kDefaultName);
     ctx_.sounds.f_bgm("clear");
     finish();
   } else if (hit("back")) {

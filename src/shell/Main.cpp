@@ -440,13 +440,12 @@ void Main::gameOver() {
   const int cls = !m.ending.empty() && ctx_.endingClass ? ctx_.endingClass(ctx_.line.now_ending) : 0;
   if (cls != 0) {
     Store& s0 = ctx_.sl.s0();
-    Value h = s0.getOr("huimu", 0);
-    const int huimu = (h.is_number() ? h.get<int>() : 0) + 1;
+    const int huimu = countAfter(s0.getOr("huimu", 0));
     s0.set("huimu", huimu);
     Value got = s0.getOr("endingGot", Value::array());
     const size_t e = size_t(std::max(0, ctx_.line.now_ending));
     if (got.is_array() && e < got.size() && got[e].is_number()) {
-      got[e] = got[e].get<double>() + 1;
+      got[e] = countAfter(got[e]);
       s0.set("endingGot", got);
     }
     if (huimu == 2) s0.set("showTipsBox", false);
@@ -460,7 +459,7 @@ void Main::gameOver() {
       Value player = s0.getOr("player", Value::array());
       if (!player.is_array()) player = Value::array();
       while (player.size() <= e) player.push_back(nullptr);
-      player[e] = s0.getOr("ID", "佚名玩家");
+      player[e] = s0.text("ID", "佚名玩家");
       s0.set("player", player);
     }
   } else {

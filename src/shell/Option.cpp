@@ -6,12 +6,6 @@
 namespace qm {
 
 namespace {
-// A profile switch; anything but a boolean reads as its default.
-bool flag(const Store& s0, const char* name, bool fallback) {
-  Value v = s0.getOr(name, fallback);
-  return v.is_boolean() ? v.get<bool>() : fallback;
-}
-
 void label(Clip* c, const char* name, const char* text) {
   if (TextField* t = c->text(name)) t->setText(text);
 }
@@ -37,8 +31,8 @@ Option::Option(Ctx& ctx, Hooks hooks) : Overlay(ctx, "Option"), hooks_(std::move
   Store& s0 = ctx.sl.s0();
   music_->setSelected(ctx.sounds.getBgmVol() != 0);
   sound_->setSelected(ctx.sounds.getBgsVol() != 0);
-  path_->setSelected(flag(s0, "showPath", false));
-  tips_->setSelected(flag(s0, "showTipsBox", true));
+  path_->setSelected(s0.flag("showPath", false));
+  tips_->setSelected(s0.flag("showTipsBox", true));
   if (Clip* mc = ctx.main.MC)
     if (TextField* tt = mc->text("tt")) tt->setText("");
   // `door` of the door object becomes -1 here once the play has one.
@@ -82,9 +76,9 @@ void Option::onRelease(Event&) {
     ctx_.sounds.setBgsVol(ctx_.sounds.getBgsVol() == 0 ? 0.5 : 0);
     s0.set("sound", ctx_.sounds.getBgsVol());
   } else if (hit("b_path")) {
-    s0.set("showPath", !flag(s0, "showPath", false));
+    s0.set("showPath", !s0.flag("showPath", false));
   } else if (hit("b_tips")) {
-    s0.set("showTipsBox", !flag(s0, "showTipsBox", true));
+    s0.set("showTipsBox", !s0.flag("showTipsBox", true));
   } else if (hit("t_back", false)) {
     resume();
     close();

@@ -82,8 +82,7 @@ Move_Ai::Move_Ai(Ctx& ctx, int start, int target, Room& room, Door& door, Map& m
     fail();
     return;
   }
-  Value show = ctx_.sl.s0().getOr("showPath", false);
-  stepMode_ = show.is_boolean() && show.get<bool>();
+  stepMode_ = ctx_.sl.s0().flag("showPath", false);
   if (stepMode_) {
     timer_ = ctx_.stage.createTimer(kDelay);
     timer_->onTick([this](Timer&) { tick(); });

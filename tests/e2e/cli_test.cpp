@@ -1,6 +1,9 @@
 // The program as outside checks use it: options and headless scripts.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Options.h"
 #include "tests/e2e/Harness.h"
 
 namespace qm::test {
@@ -204,6 +208,114 @@ TEST(Cli, AScriptPlaysThroughTheOpeningAndTurnsToTheProjectorWhereTheTutorialSpe
   EXPECT_EQ(hint["main"]["zt"], 1);
 }
 
+// Starts a headless run in the background; answers its process id.
+pid_t startHeadless(const std::string& dataDir, const std::string& script) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const std::string b = bin();
+    execl(b.c_str(), b.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--script", script.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Waits up to `ms` for the child; answers its wait status, or -1 (then kills it).
+int waitFor(pid_t pid, int ms) {
+  for (int t = 0; t < ms; t += 10) {
+    int st = 0;
+    if (waitpid(pid, &st, WNOHANG) == pid) return st;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+bool profileWritten(const std::string& file) {
+  sqlite3* db = nullptr;
+  bool found = false;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 100);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM store_fields WHERE store = 'vkt3_0' AND field = 'ID'", -1, &st,
+                           nullptr) == SQLITE_OK)
+      found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return found;
+}
+
+TEST(Cli, SigtermAndSigintEndALongRunPromptlyWithTheStoreClosed) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    TempDir d;
+    // Writes the profile, then would run for hours of virtual time.
+    std::string text = "click-on /mc/t_chinese\nclick-on /mc\nframes 2\n";
+    for (int i = 0; i < 200; ++i) text += "frames 1000000\n";
+    std::string s = writeScript(d.path, text);
+    const pid_t pid = startHeadless(d.path, s);
+    ASSERT_GT(pid, 0);
+    // Signal once the profile is on disk (slow under the sanitizers).
+    const std::string file = d.path + "/quillmere.sqlite3";
+    for (int t = 0; t < 1000 && !profileWritten(file); ++t) usleep(10000);
+    ASSERT_TRUE(profileWritten(file));
+    kill(pid, sig);
+    const int st = waitFor(pid, 5000);
+    ASSERT_NE(st, -1) << "the run did not stop";
+    ASSERT_TRUE(WIFEXITED(st)) << "ended by the signal itself, not cleanly";
+    EXPECT_EQ(WEXITSTATUS(st), 128 + sig);
+    EXPECT_FALSE(std::filesystem::exists(d.path + "/quillmere.sqlite3-journal"));
+    StoreDb db(d.path + "/quillmere.sqlite3");
+    EXPECT_TRUE(db.store(0).has("ID"));  // what the run wrote was kept
+  }
+}
+
+TEST(Cli, OptionValuesThatAreEmptySignedOrPaddedAreRefused) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--seed", "-1"}, {"--seed", " 7"}, {"--seed", "+7"}, {"--seed", "7 "}, {"--seed", ""},
+      {"--seed", "18446744073709551616"}, {"--seed", "0x10"}, {"--data-dir", ""},
+      {"--headless", "--script", ""}};
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args[0] + " [" + args.back() + "]");
+    EXPECT_FALSE(parseOptions(args).error.empty());
+  }
+  EXPECT_EQ(parseOptions({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+  EXPECT_EQ(parseOptions({"--seed", "007"}).seed, 7u);
+  // A huge argument is not repeated whole.
+  const Options o = parseOptions({"--" + std::string(1 << 20, 'x')});
+  EXPECT_LT(o.error.size(), 200u);
+}
+
+TEST(Cli, ScriptsThatAreNotFilesAndWritesThatFailExitWith2AndAShortMessage) {
+  TempDir d;
+  const std::string dd = " --headless --data-dir " + d.path + " ";
+  struct Case {
+    std::string args;
+    const char* says;
+  } cases[] = {
+      {dd + "--script " + d.path, "not a file"},
+      {dd + "--script /dev/null", "not a file"},
+      {dd + "--script ''", "needs a value"},
+      {dd + "--script " + writeScript(d.path, "frames 1\nscreenshot /dev/full\n"), "could not write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    CliRun r = run(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  for (const char* cmd : {"tree", "dump"}) {
+    CliRun r = run(dd + "--script " + writeScript(d.path, std::string(cmd) + " /dev/full\n"));
+    EXPECT_EQ(r.code, 2) << cmd;
+  }
+  CliRun longLine = run(dd + "--script " + writeScript(d.path, "fly " + std::string(10 << 20, 'x') + "\n"));
+  EXPECT_EQ(longLine.code, 2);
+  EXPECT_NE(longLine.out.find("line 1"), std::string::npos);
+  EXPECT_LT(longLine.out.size(), 1000u);
+}
+
 // Route 3 from a new game by clicks only: the meeting room's code box and
 // key, the photo wall, then in the White Tiger room (the route's start) the
 // note under the red shoe, the nine-key lock beside the door and the door.
@@ -340,6 +452,31 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
 }
 
 
+// Route 5 from a new game by clicks only: the tutorial, the photo wall with
+// photo 5 kept over the advice, and the opening read to the master bedroom.
+std::string routeFiveOpening() {
+  auto lines = [](const std::string& step, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += step;
+    return s;
+  };
+  const std::string next = "click-on s1\nframes 12\n";
+  return "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
+         "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
+         lines(next, 60) + "click-on mc/r/h1\nframes 5\n" + lines(next, 20) +
+         "click-on fx/f1\nframes 5\nclick-on mc/r/mc1/mc\nframes 10\n" + lines(next, 20) +
+         "frames 20\nclick-on wpl/mc1/gezi\nframes 2\nclick-on wpl/mc1/gezi\nframes 15\n" +
+         lines("click-on ck/mc/mc/t0\nframes 2\n", 3) + lines("click-on ck/mc/mc/t1\nframes 2\n", 5) +
+         lines("click-on ck/mc/mc/t2\nframes 2\n", 1) + lines("click-on ck/mc/mc/t3\nframes 2\n", 6) +
+         "click-on ck/mc/mc\nframes 5\nclick-on wpl/mc0/gezi\nwait 500\nclick-on ck/mc\nframes 5\n"
+         "click-on ck/back\nframes 10\n"
+         // through the meeting room door to the photo wall; photo 5 is route 5, kept over the advice
+         "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
+         "click-on fx/f1\nframes 10\nclick-on mc/r/p5\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
+         "click-on s2\nframes 12\n" +
+         lines(next, 70);
+}
+
 // Route 5 from a new game by clicks only, into its chapter: the note slipped
 // under the bedroom door, the doll's leg on the chest, and the fogged window
 // clicked twice (the second time marked as a replay).
@@ -352,21 +489,7 @@ TEST(Cli, RouteFiveReadsTheNoteTakesTheLegAndLooksAtTheFogTwice) {
   };
   const std::string next = "click-on s1\nframes 12\n";
   const std::string window = "click 118 215\nframes 12\n";  // the fogged window on the left wall of room 52 view 1
-  std::string text =
-      "click-on /mc/t_chinese\nclick-on /mc\nframes 140\nclick-on mc/ok\nwait 20000\n"
-      "click-on t_newGame\nclick-on /mc/ID/ok\nframes 45\n" +
-      lines(next, 60) +
-      "click-on mc/r/h1\nframes 5\n" + lines(next, 20) + "click-on fx/f1\nframes 5\nclick-on mc/r/mc1/mc\nframes 10\n" +
-      lines(next, 20) + "frames 20\nclick-on wpl/mc1/gezi\nframes 2\nclick-on wpl/mc1/gezi\nframes 15\n" +
-      lines("click-on ck/mc/mc/t0\nframes 2\n", 3) + lines("click-on ck/mc/mc/t1\nframes 2\n", 5) +
-      lines("click-on ck/mc/mc/t2\nframes 2\n", 1) + lines("click-on ck/mc/mc/t3\nframes 2\n", 6) +
-      "click-on ck/mc/mc\nframes 5\nclick-on wpl/mc0/gezi\nwait 500\nclick-on ck/mc\nframes 5\n"
-      "click-on ck/back\nframes 10\n"
-      // through the meeting room door to the photo wall; photo 5 is route 5, kept over the advice
-      "click-on wpl/mc0/gezi\nwait 500\nclick-on mc/r/d211\nframes 10\nclick-on mc/r/d211\nwait 3000\n"
-      "click-on fx/f1\nframes 10\nclick-on mc/r/p5\nframes 30\nclick-on s1\nframes 30\nclick-on s1\nframes 30\n"
-      "click-on s2\nframes 12\n" +
-      lines(next, 70) + "dump " + d.path + "/start.json\n" +
+  std::string text = routeFiveOpening() + "dump " + d.path + "/start.json\n" +
       // the first click of the chapter: the note under the door
       window + lines(next, 40) + "dump " + d.path + "/note.json\n" +
       // the leg on the chest at the foot of the bed
@@ -395,6 +518,151 @@ TEST(Cli, RouteFiveReadsTheNoteTakesTheLegAndLooksAtTheFogTwice) {
   EXPECT_EQ(after["room"]["room"], 52);
   for (const char* png : {"/replay.png", "/after.png"}) EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
 }
+
+std::string repeat(const std::string& step, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += step;
+  return s;
+}
+
+std::string through(const std::string& door) {
+  return "click-on mc/r/" + door + "\nframes 10\nclick-on mc/r/" + door + "\nwait 3000\n";
+}
+
+std::string keys(const std::string& panel, const std::string& presses) {
+  std::string s;
+  for (char k : presses) s += "click-on mc/r/" + panel + "/b" + k + "\nframes 3\n";
+  return s;
+}
+
+// Route 5's chapter by clicks, from the master bedroom to the reservoir gate
+// (room 152, view 2): the note, the leg and the fog; out by the sitting room
+// and round by the guest room, where the brick comes out of its recess (its
+// digits are the ones the keypad does not want), goes back and the other five
+// are keyed in ascending; the stairs of the south corridor that lead back; the
+// leg knocks down the key hung out of reach; the note burnt at the star lights
+// it and the leg wakes it; through the star to the sewer, the second brick
+// from the storeroom, the key's door, and the lever box set to the closed
+// spaces of its shapes, which opens the way to the reservoir.
+const char* const kBrickCode = "12469";  // the digits the brick leaves out, under seed 7
+
+// A walk through the star and back costs her about two points of stamina.
+std::string starRoundTrips(int n) {
+  const std::string lines = repeat("click-on s1\nframes 12\n", 12);  // the offer, the crawl, the arrival
+  return "click-on fx/f1\nframes 10\n" + repeat(through("d260") + lines + through("d259") + lines, n) +
+         "click-on fx/f1\nframes 10\n";
+}
+
+std::string routeFiveToTheGate(const std::string& dir, int roundTrips) {
+  const std::string next = "click-on s1\nframes 12\n";
+  const std::string window = "click 118 215\nframes 12\n";  // the fogged window of room 52 view 1
+  return routeFiveOpening() + window + repeat(next, 40) + "click-on mc/r/mc3/mc\nframes 12\n" + repeat(next, 20) +
+         window + repeat(next, 30) +
+         // the bedroom's far wall, the sitting room, the guest room
+         "click-on fx/f1\nframes 10\nclick-on mc/r/h2\nframes 10\n" + through("d33") +
+         "click-on fx/f3\nframes 10\n" + through("d25") + through("d36") + "click-on fx/f3\nframes 10\n" +
+         // the brick out of its recess and back, then the code
+         "click-on mc/r/t_m17\nframes 10\ndump " + dir + "/brick.json\nclick-on wpl/mc2/gezi\nframes 5\n"
+         "click-on mc/r/t_m17\nframes 10\nclick-on mc/r/s_m17\nframes 15\n" + keys("m17", kBrickCode) +
+         "frames 10\nscreenshot " + dir + "/keypad.png\nclick 40 300\nframes 5\n" + through("d21") +
+         "dump " + dir + "/corridor.json\n"
+         // the key out of reach, knocked down with the doll's leg
+         "click-on fx/f1\nframes 10\nclick-on wpl/mc1/gezi\nframes 5\nclick-on mc/r/mc1/mc\nframes 15\n"
+         "dump " + dir + "/key.json\n"
+         // the stairs down, which lead back up
+         "click-on fx/f1\nframes 10\nclick-on fx/f2\nframes 10\n" + through("d29") + repeat(next, 60) +
+         "dump " + dir + "/stairs.json\n"
+         // the star: the note burnt at its words, the burning note, then the leg
+         "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\nclick-on mc/r/s_m1\nframes 10\n"
+         "click-on wpl/mc0/gezi\nframes 5\nclick-on mc/r/t_m1\nframes 15\nclick-on ck/back\nframes 10\n"
+         "click-on wpl/mc0/gezi\nframes 5\nclick-on mc/r/m1/star\nframes 15\n"
+         "click-on wpl/mc1/gezi\nframes 5\nclick-on mc/r/m1/star\nframes 15\nscreenshot " + dir + "/star.png\n"
+         "dump " + dir + "/star.json\nclick-on fx/f1\nframes 10\n" + through("d259") + repeat(next, 40) +
+         "dump " + dir + "/sewer.json\n" + (roundTrips > 0 ? starRoundTrips(roundTrips) : std::string()) +
+         // the storeroom's brick, back, and the key's door
+         through("d129") + "click-on mc/r/h1\nframes 10\nclick-on mc/r/mc1/mc\nframes 15\n"
+         "click-on fx/f1\nframes 10\n" + through("d130") + "click-on wpl/mc2/gezi\nframes 5\n" + through("d122") +
+         // the lever box: trefoil 3, triangle 1, window 4, cross 0, spectacles 2
+         "click-on fx/f1\nframes 10\nclick-on mc/r/h1\nframes 10\nclick-on mc/r/s_m19\nframes 15\n" +
+         keys("m19", "0001222244") + "frames 10\nscreenshot " + dir + "/levers.png\nclick 40 300\nframes 5\n"
+         "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\n" + through("d120") + repeat(next, 30) +
+         "dump " + dir + "/gate.json\n";
+}
+
+void expectTheWayToTheGate(const std::string& dir) {
+  auto brick = readDump(dir + "/brick.json");
+  ASSERT_EQ(brick["items"][79]["get"], 1) << "the brick is in the bag";
+  std::string wanted;
+  for (int k = 1; k <= 9; ++k) {
+    bool onBrick = false;
+    for (const auto& b : brick["miti"][17]["re_arr"][2]) onBrick = onBrick || b == k;
+    if (!onBrick) wanted += char('0' + k);
+  }
+  ASSERT_EQ(wanted, kBrickCode) << "the script keys in the digits the brick leaves out";
+  auto corridor = readDump(dir + "/corridor.json");
+  EXPECT_EQ(corridor["miti"][17]["zt"], 1);
+  ASSERT_EQ(corridor["room"]["room"], 54);
+  EXPECT_EQ(readDump(dir + "/key.json")["items"][91]["get"], 1);
+  auto stairs = readDump(dir + "/stairs.json");
+  EXPECT_EQ(stairs["scenes"][50]["done"][4], 1);
+  EXPECT_EQ(stairs["room"]["room"], 54) << "the way down leads back";
+  auto star = readDump(dir + "/star.json");
+  EXPECT_EQ(star["miti"][1]["zt"], 2) << "the stars are awake";
+  ASSERT_EQ(readDump(dir + "/sewer.json")["room"]["room"], 154);
+  auto gate = readDump(dir + "/gate.json");
+  EXPECT_EQ(gate["miti"][19]["zt"], 1);
+  ASSERT_EQ(gate["room"]["room"], 152);
+  ASSERT_EQ(gate["room"]["cam"], 2);
+  EXPECT_EQ(gate["scenes"][50]["done"][5], 1) << "the reservoir's warning has played";
+  for (const char* png : {"/keypad.png", "/star.png", "/levers.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir + png)) << png;
+}
+
+// The reservoir's outcomes the walk reaches without the hand wheel: rested
+// (stamina well above 60) she is pulled from the water and wakes in the
+// bedroom, ending 22, the score screen; worn out by wandering through the star
+// back and forth (below 60) she drowns, ending 28, the endings page.
+struct WaterCase {
+  const char* name;
+  int roundTrips;  // through the star and back, before the storeroom
+  int ending;
+  int lastRoom;    // where the last picture is shown
+  int toLast;      // story lines from the gate to the ending's last picture
+  int toScreen;    // and on to the screen that follows (the ending line comes 4 lines after the picture)
+  double screen;   // 2 endings page, 4 score screen
+};
+
+class RouteFiveWater : public ::testing::TestWithParam<WaterCase> {};
+
+TEST_P(RouteFiveWater, ByClicksFromANewGameToTheEnding) {
+  const WaterCase& k = GetParam();
+  TempDir d;
+  const std::string on = "click 300 520\nframes 12\n";  // the story line, wherever its text is
+  std::string text = routeFiveToTheGate(d.path, k.roundTrips) + "click-on mc/r/d119\nframes 10\n" +
+                     repeat(on, k.toLast) + "screenshot " + d.path + "/last.png\ndump " + d.path + "/last.json\n" +
+                     repeat(on, 4) + "dump " + d.path + "/ending.json\n" + repeat(on, k.toScreen - 4) + "screenshot " + d.path + "/after.png\ndump " + d.path + "/after.json\n";
+  CliRun r = run("--headless --data-dir " + d.path + " --seed 7 --script " + writeScript(d.path, text));
+  ASSERT_EQ(r.code, 0) << r.out;
+  expectTheWayToTheGate(d.path);
+  auto gate = readDump(d.path + "/gate.json");
+  EXPECT_EQ(gate["miti"][9]["zt"], 0) << "the pipe still runs";
+  const double stamina = gate["plot"]["power"][5];
+  EXPECT_EQ(stamina < 60, k.ending == 28) << stamina;
+  auto last = readDump(d.path + "/last.json");
+  EXPECT_EQ(last["line"]["now_ending"], -1) << "the last picture comes before the ending line";
+  EXPECT_EQ(last["room"]["room"], k.lastRoom);
+  EXPECT_EQ(readDump(d.path + "/ending.json")["line"]["now_ending"], k.ending) << "a black screen and the ending line";
+  auto after = readDump(d.path + "/after.json");
+  EXPECT_EQ(after["main"]["begin"], false) << "the play is over";
+  EXPECT_EQ(after["game"]["zt"], k.screen);
+  EXPECT_EQ(after["profile"]["endingGot"][k.ending], 1);
+  for (const char* png : {"/last.png", "/after.png"}) EXPECT_TRUE(std::filesystem::exists(d.path + png)) << png;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reservoir, RouteFiveWater,
+                         ::testing::Values(WaterCase{"Dream22", 0, 22, 52, 112, 28, 4},
+                                           WaterCase{"Drowning28", 15, 28, 152, 50, 30, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qm::test

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -44,12 +45,17 @@ TEST(SaveKill, ASlotHoldsTheOldOrTheNewSnapshotWholeAfterAKillDuringTheSave) {
     for (auto& [k, v] : A) db.store(2).set(k, v);
     ASSERT_TRUE(db.commit());
   }
+  // Keeps killing for at least QM_KILL_SECONDS (default 2), and until both
+  // snapshots have been seen at least once after a kill, so a slow machine
+  // (sanitizers, two cores) still tests both sides; the kill delay grows
+  // while the child never gets a commit through.
   const char* env = std::getenv("QM_KILL_SECONDS");
   const double seconds = env ? std::atof(env) : 2.0;
   std::mt19937 rng(12345);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int kills = 0, sawA = 0, sawB = 0;
-  while (std::chrono::steady_clock::now() < until) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  int kills = 0, sawA = 0, sawB = 0, maxDelayUs = 40000;
+  while (elapsed() < seconds || ((kills < 12 || sawB == 0 || sawA == 0) && elapsed() < seconds + 60)) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -62,7 +68,7 @@ TEST(SaveKill, ASlotHoldsTheOldOrTheNewSnapshotWholeAfterAKillDuringTheSave) {
         db.commit();
       }
     }
-    usleep(useconds_t(std::uniform_int_distribution<int>(0, 40000)(rng)));
+    usleep(useconds_t(std::uniform_int_distribution<int>(0, maxDelayUs)(rng)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -73,10 +79,12 @@ TEST(SaveKill, ASlotHoldsTheOldOrTheNewSnapshotWholeAfterAKillDuringTheSave) {
     const bool isA = got == A, isB = got == B;
     ASSERT_TRUE(isA || isB) << "a mix after kill " << kills;
     sawA += isA, sawB += isB;
+    if (sawB == 0 && kills % 4 == 0) maxDelayUs = std::min(maxDelayUs * 2, 2000000);
     std::string why;
     EXPECT_TRUE(SL_data::read(h.ctx(), db.store(2), &why)) << why;
   }
-  EXPECT_GT(kills, 10);
+  EXPECT_GE(kills, 12);
+  EXPECT_GT(sawB, 0) << "no kill came after a whole new snapshot";
   std::printf("%d kills: old %d, new %d\n", kills, sawA, sawB);
 }
 

@@ -67,13 +67,6 @@ struct Route4 : StoryHarness {
     ASSERT_TRUE(m);
     if (!m->visible) click("s_m" + std::to_string(n));
     host.frame();
-    if (!m->visible && (n == 16 || n == 25)) {
-      // The coffin's and the box's close-ups refuse to open past their first
-      // state, though their panels still have a use then (the part taken back,
-      // the head shown and taken); opened here as the small copy would open them.
-      m->visible = true;
-      ctx().main.zt = 4;
-    }
     ASSERT_TRUE(m->visible) << "the close-up of puzzle " << n << " did not open";
     ASSERT_FALSE(m->hitTestPoint(30, 430, true));
     tap(30, 430);

@@ -195,6 +195,30 @@ TEST(Coffin, OnRoute4ThePartStaysInUntilTheStoryAllowsIt) {
   EXPECT_EQ(c.zt, 3);
 }
 
+// Every state of the coffin and the box still has a use inside the close-up
+// (the lid pushed, the part taken back or put in, the head shown and taken),
+// so the small copy opens it again in each of them.
+TEST(CloseUps, TheCoffinAndTheBoxReopenInEveryState) {
+  struct Case {
+    int puzzle, room, cam;
+    double zt;
+  };
+  for (const Case k : {Case{16, 43, 2, 0}, Case{16, 43, 2, 1}, Case{16, 43, 2, 2}, Case{16, 43, 2, 3},
+                       Case{25, 43, 3, 0}, Case{25, 43, 3, 1}, Case{25, 43, 3, 3}}) {
+    ObjectsPlay p;
+    p.ctx().line.line_index = 4;
+    p.miti(k.puzzle).zt = k.zt;
+    p.standAt(k.room, k.cam);
+    for (int pass = 0; pass < 2; ++pass) {
+      p.clickLayer("s_m" + std::to_string(k.puzzle));
+      ASSERT_TRUE(p.closeUpOpen(k.puzzle)) << "puzzle " << k.puzzle << " zt " << k.zt << " pass " << pass;
+      EXPECT_EQ(p.miti(k.puzzle).zt, k.zt) << "opening alone changes nothing";
+      p.clickViewCorner();
+      ASSERT_EQ(p.ctx().main.zt, 1) << "puzzle " << k.puzzle << " zt " << k.zt;
+    }
+  }
+}
+
 TEST(HexagramStars, TheBurningNoteLightsTheLastStarAndADollPartWakesThemAll) {
   ObjectsPlay p;
   Miti& stars = p.miti(1);

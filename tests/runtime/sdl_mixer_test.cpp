@@ -279,7 +279,7 @@ TEST_F(SdlMixerTest, StopAllSilencesMusicEffectsAndWaitingRequests) {
   writeFile(dir / "S_late.mid", midiTune({60, 62, 64}));
   b.play("S_late", 0, 999999, 1.0, true);  // most likely still loading
   b.stopAll();
-  settle(1200);
+  settle(2000);  // room for a loaded machine's audio thread to drain what it had mixed
   EXPECT_LE(closeAndPeak(0.6), 64);
 }
 

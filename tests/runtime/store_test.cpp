@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -368,6 +369,47 @@ TEST_F(StoreFileTest, LockedFileIsLeftAloneNotMovedAside) {
   EXPECT_EQ(readBytes(path_), before);
   StoreDb db(path_);
   EXPECT_EQ(db.store(0).get("ID"), Value("甲"));
+}
+
+// A FIFO, a directory or a device in place of the file or its journal: the
+// open neither blocks nor touches anything; the game plays on in memory.
+TEST_F(StoreFileTest, AFileThatIsNotARegularFileIsLeftAloneAndTheStoresLiveInMemory) {
+  struct Case {
+    const char* what;
+    bool withDb;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"FIFO as the file", false, [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"FIFO as the journal", true, [](const std::string& p) { ASSERT_EQ(mkfifo((p + "-journal").c_str(), 0600), 0); }},
+      {"FIFO as a journal without its file", false,
+       [](const std::string& p) { ASSERT_EQ(mkfifo((p + "-journal").c_str(), 0600), 0); }},
+      {"directory as the file", false, [](const std::string& p) { fs::create_directory(p); }},
+      {"device as the file", false, [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    if (c.withDb) {
+      StoreDb db(path_);
+      db.store(0).set("ID", "甲");
+    }
+    c.make(path_);
+    const std::vector<std::string> before = entries();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      alarm(5);  // a blocked open dies here and fails the case
+      StoreDb db(path_);
+      db.store(0).set("ID", "乙");
+      const bool ok = !db.persistent() && !db.openMessage().empty() && db.movedAsidePath().empty() && db.commit();
+      _exit(ok ? 0 : 1);
+    }
+    int st = 0;
+    ASSERT_EQ(waitpid(pid, &st, 0), pid);
+    EXPECT_TRUE(WIFEXITED(st)) << "the open blocked";
+    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 0);
+    EXPECT_EQ(entries(), before);
+  }
 }
 
 // ---- bad files ------------------------------------------------------------

@@ -37,8 +37,7 @@ int KuaiJin::completions(Ctx& ctx) {
   if (!all.is_array() || size_t(scene) >= all.size() || !all[size_t(scene)].is_array()) return 0;
   const Value& s = all[size_t(scene)];
   if (m < 0 || size_t(m) >= s.size() || !s[size_t(m)].is_array() || size_t(r) >= s[size_t(m)].size()) return 0;
-  const Value& v = s[size_t(m)][size_t(r)];
-  return v.is_number() ? v.get<int>() : 0;
+  return countOf(s[size_t(m)][size_t(r)]);
 }
 
 void KuaiJin::mouseUp() {

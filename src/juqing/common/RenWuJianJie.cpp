@@ -115,7 +115,7 @@ int RenWuJianJie::outfit() const {
     return index_ >= 0 && size_t(index_) < d.size() ? d[size_t(index_)] : 0;
   }
   Value d = ctx_.sl.s0().getOr("dress", Value::array());
-  return d.is_array() && size_t(index_) < d.size() && d[size_t(index_)].is_number() ? d[size_t(index_)].get<int>() : 0;
+  return d.is_array() && index_ >= 0 && size_t(index_) < d.size() ? countOf(d[size_t(index_)]) : 0;
 }
 
 // The name stays hidden, as a speaker's does, until a script has made it known.

@@ -114,7 +114,7 @@ void TipsBox::f() {
     if (!ctx_.main.waiting) finish();
     return;
   }
-  const bool on = ctx_.sl.s0().getOr("showTipsBox", true) == Value(true);
+  const bool on = ctx_.sl.s0().flag("showTipsBox", true);
   bool visible = on;
   if (on) {
     if (Clip* mc = ctx_.main.MC; mc && clip_->parent() == mc) mc->setChildIndex(clip_.get(), mc->numChildren() - 1);

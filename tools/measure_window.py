@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Measures the desktop build in a window under Xvfb (software OpenGL, no GPU).
+
+Reports, for one fresh data folder:
+  first frame    start of the process to the first non-black pixel of the window
+  idle start     CPU of the process (all threads) over --idle seconds on the
+                 animated start screen, in % of one core
+  idle menu      the same on the front menu, reached by clicks
+  idle play      the same in a new play, its opening waiting for a click
+  peak memory    VmHWM on the start screen, the menu and in the play, in MB
+
+Usage: tools/measure_window.py [--bin build/quillmere] [--idle 10] [--runs 1]
+Needs Xvfb (scripts/setup.sh installs it) and libX11/libXtst, which SDL uses.
+"""
+import argparse
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN_W, SCREEN_H = 1024, 768
+WIN_W, WIN_H = 900, 600
+# The window is centred on a screen without a window manager.
+WIN_X, WIN_Y = (SCREEN_W - WIN_W) // 2, (SCREEN_H - WIN_H) // 2
+
+# Stage points of the clicks from the start screen to the menu.
+LANGUAGE = (450, 406)
+START = (450, 300)
+NOTICE_OK = (450, 470)
+NEW_GAME = (205, 274)
+NAME_OK = (385, 396)
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+class Display:
+    def __init__(self, name):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XGetImage.restype = ctypes.POINTER(XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.d = None
+        for _ in range(200):
+            self.d = self.x.XOpenDisplay(name.encode())
+            if self.d:
+                break
+            time.sleep(0.01)
+        if not self.d:
+            raise SystemExit("cannot open display " + name)
+        self.root = self.x.XDefaultRootWindow(self.d)
+
+    def window_pixels(self):
+        """The window area as BGRX bytes, or b"" when it cannot be read."""
+        img = self.x.XGetImage(self.d, self.root, WIN_X, WIN_Y, WIN_W, WIN_H, 0xFFFFFFFF, 2)
+        if not img:
+            return b""
+        im = img.contents
+        buf = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+        self.x.XFree(im.data)
+        self.x.XFree(img)
+        return buf
+
+    def window_lit(self):
+        """True when the window area holds a pixel that is not black."""
+        buf = self.window_pixels()
+        return len(buf) > 0 and buf.count(0) != len(buf)
+
+    def save_ppm(self, path):
+        buf = self.window_pixels()
+        rgb = bytearray(WIN_W * WIN_H * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = buf[2::4], buf[1::4], buf[0::4]
+        with open(path, "wb") as f:
+            f.write(b"P6 %d %d 255\n" % (WIN_W, WIN_H) + bytes(rgb))
+
+    def click(self, stage_point):
+        x, y = WIN_X + stage_point[0], WIN_Y + stage_point[1]
+        self.xtst.XTestFakeMotionEvent(self.d, -1, x, y, 0)
+        self.x.XFlush(self.d)
+        time.sleep(0.05)
+        self.xtst.XTestFakeButtonEvent(self.d, 1, 1, 0)
+        self.x.XFlush(self.d)
+        time.sleep(0.05)
+        self.xtst.XTestFakeButtonEvent(self.d, 1, 0, 0)
+        self.x.XFlush(self.d)
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def status_mb(pid, key):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(key + ":"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def threads(pid):
+    return len(os.listdir(f"/proc/{pid}/task"))
+
+
+def idle_cpu(pid, seconds):
+    c0, t0 = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pid) - c0) / (time.monotonic() - t0)
+
+
+def one_run(binary, display_name, idle, env_extra, shot):
+    data = tempfile.mkdtemp(prefix="qm-window-")
+    env = dict(os.environ, DISPLAY=display_name, SDL_AUDIODRIVER="dummy")
+    env.update(env_extra)
+    try:
+        start = time.monotonic()
+        proc = subprocess.Popen([binary, "--data-dir", data], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE)
+        dpy = Display(display_name)
+        first = None
+        while time.monotonic() - start < 20 and proc.poll() is None:
+            if dpy.window_lit():
+                first = time.monotonic() - start
+                break
+            time.sleep(0.005)
+        if first is None:
+            proc.kill()
+            raise SystemExit("no frame within 20 s: " + proc.stderr.read().decode(errors="replace")[-2000:])
+        time.sleep(1.5)
+        r = {"first_frame_ms": first * 1000, "idle_start_pct": idle_cpu(proc.pid, idle),
+             "hwm_start_mb": status_mb(proc.pid, "VmHWM"), "threads": threads(proc.pid)}
+        dpy.click(LANGUAGE)
+        time.sleep(0.5)
+        dpy.click(START)
+        time.sleep(5.5)  # the first-run notice plays to its "ok"
+        dpy.click(NOTICE_OK)
+        time.sleep(22)  # the notice closes and the title monologue plays
+        r["idle_menu_pct"] = idle_cpu(proc.pid, idle)
+        r["hwm_mb"] = status_mb(proc.pid, "VmHWM")
+        if shot:
+            dpy.save_ppm(shot)
+        dpy.click(NEW_GAME)
+        time.sleep(0.5)
+        dpy.click(NAME_OK)
+        time.sleep(8)  # the waiting screen, then the opening's first line
+        r["idle_play_pct"] = idle_cpu(proc.pid, idle)
+        r["hwm_play_mb"] = status_mb(proc.pid, "VmHWM")
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+        return r
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--bin", default="build/quillmere")
+    ap.add_argument("--idle", type=float, default=10)
+    ap.add_argument("--runs", type=int, default=1)
+    ap.add_argument("--display", default=":73")
+    ap.add_argument("--renderer", default="", help="sets QM_RENDERER (gpu or software) for the run")
+    ap.add_argument("--shot", default="", help="writes the window on the menu to this PPM file")
+    ap.add_argument("--audio", default="dummy", help="SDL_AUDIODRIVER for the run (\"none\": no sound at all)")
+    args = ap.parse_args()
+    if not shutil.which("Xvfb"):
+        raise SystemExit("Xvfb is missing: run scripts/setup.sh")
+    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-br",
+                             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env_extra = {"QM_RENDERER": args.renderer} if args.renderer else {}
+    env_extra["SDL_AUDIODRIVER"] = args.audio
+    try:
+        time.sleep(0.5)
+        print("run  first-frame  idle-start  idle-menu  idle-play  VmHWM@start  @menu  @play  threads")
+        for i in range(args.runs):
+            r = one_run(os.path.abspath(args.bin), args.display, args.idle, env_extra, args.shot)
+            print(f"{i + 1:3}  {r['first_frame_ms']:8.0f} ms  {r['idle_start_pct']:7.1f} %  "
+                  f"{r['idle_menu_pct']:7.1f} %  {r['idle_play_pct']:7.1f} %  {r['hwm_start_mb']:8.0f} MB  "
+                  f"{r['hwm_mb']:4.0f} MB  {r['hwm_play_mb']:4.0f} MB  {r['threads']:5}")
+            sys.stdout.flush()
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
