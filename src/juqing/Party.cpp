@@ -120,6 +120,17 @@ void Party::f_addMan(const std::vector<int>& who) {
   showRanks();
 }
 
+bool Party::f_subMan(int c, int to) {
+  auto& order = ctx_.plot.now_ranks;
+  auto& ranks = ctx_.plot.ranks;
+  auto it = std::find(order.rbegin(), order.rend(), c);
+  if (it == order.rend()) return false;
+  order.erase(std::next(it).base());
+  if (ranks.size() <= size_t(c)) ranks.resize(size_t(c) + 1, 0);
+  ranks[size_t(c)] = to;
+  return true;
+}
+
 void Party::showRanks() {
   Clip* bar = ctx_.main.MC ? ctx_.main.MC->clip("ranks_mc") : nullptr;
   if (!bar) return;

@@ -35,6 +35,9 @@ class Party {
   int f_tired() const;
   // Characters join: the route character at the front of the party order.
   void f_addMan(const std::vector<int>& who);
+  // A member leaves the party order; its party-table entry becomes `to`.
+  // False when the character is not in the party order.
+  bool f_subMan(int c, int to = 0);
   // Characters 1..6 whose party-table entry equals `value`, without `except`.
   std::vector<int> getRanks(int value = 1, int except = -1) const;
   // Redraws the ranks bar.

@@ -492,7 +492,6 @@ void Plot::subItemLine(const json& l) {
 }
 
 void Plot::partyLine(const json& l, bool leave, int to) {
-  auto& P = ctx_.plot;
   Party& party = ctx_.play->party();
   if (TextField* t = tt()) t->setText("");
   json named = json::array({l[0]});
@@ -502,11 +501,7 @@ void Plot::partyLine(const json& l, bool leave, int to) {
     if (c < 1) continue;
     if (leave) {
       // a character who is not with the party has nothing to leave
-      auto it = std::find(P.now_ranks.rbegin(), P.now_ranks.rend(), c);
-      if (it == P.now_ranks.rend()) continue;
-      P.now_ranks.erase(std::next(it).base());
-      if (P.ranks.size() <= size_t(c)) P.ranks.resize(size_t(c) + 1, 0);
-      P.ranks[size_t(c)] = to;
+      if (!party.f_subMan(c, to)) continue;
     }
     who.push_back(c);
     named.push_back(c);

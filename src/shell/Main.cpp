@@ -510,10 +510,10 @@ void Main::runConsole() {
     case K::Join:
     case K::Leave: {
       const int js = c.number;
-      if (js < 0) break;
-      auto& ranks = ctx_.plot.ranks;
-      if (size_t(js) >= ranks.size()) ranks.resize(size_t(js) + 1, 0);
-      ranks[size_t(js)] = c.kind == K::Join ? 1 : 0;
+      if (js < 1) break;  // 0 is the player, never a party member
+      // through the party, so the party order keeps matching its members
+      if (c.kind == K::Join) party_->f_addMan({js});
+      else if (!party_->f_subMan(js)) break;
       party_->showRanks();
       if (c.kind == K::Join) {
         Store& s0 = ctx_.sl.s0();

@@ -1,4 +1,6 @@
 // The play controller's release dispatch and per-frame step, in a real play.
+#include <algorithm>
+
 #include "item/Wpl.h"
 #include "juqing/Plot.h"
 #include "shell/Main.h"
@@ -169,6 +171,41 @@ TEST(PlayDispatch, ConsoleGivesItemsAndMovesCharactersInAndOutOfTheParty) {
   EXPECT_FALSE(h.ctx().main.kj);
   h.console("g200");  // no such item
   EXPECT_EQ(h.ctx().play->wpl().total, 2);
+}
+
+// The console moves characters through the party, so the ranks bar shows
+// them and the party order always holds exactly the members.
+TEST(PlayDispatch, ConsoleJoinAndLeaveKeepThePartyOrderEqualToItsMembers) {
+  Harness h(memoryHost(false, false, true));
+  h.startPlay();
+  Ctx& c = h.ctx();
+  auto members = [&] {
+    std::vector<int> m;
+    for (size_t i = 1; i < c.plot.ranks.size(); ++i)
+      if (c.plot.ranks[i] == 1) m.push_back(int(i));
+    return m;
+  };
+  auto order = [&] {
+    std::vector<int> o = c.plot.now_ranks;
+    std::sort(o.begin(), o.end());
+    return o;
+  };
+  const size_t before = c.plot.now_ranks.size();
+  h.console("r04");
+  h.console("r04");  // joining twice adds nobody
+  EXPECT_EQ(order(), members());
+  ASSERT_EQ(c.plot.now_ranks.size(), before + 1);
+  EXPECT_EQ(c.plot.now_ranks.back(), 4);
+  Clip* bar = h.screen()->clip("ranks_mc");
+  EXPECT_EQ(bar->clip("mc" + std::to_string(before))->currentFrame(), 5) << "the new member's portrait is on the bar";
+  h.console("u04");
+  EXPECT_EQ(order(), members());
+  EXPECT_EQ(c.plot.now_ranks.size(), before);
+  EXPECT_EQ(c.plot.ranks[4], 0);
+  h.console("u05");  // not in the party: nothing changes
+  h.console("r00");  // the player is never a member
+  EXPECT_EQ(order(), members());
+  EXPECT_EQ(c.plot.now_ranks.size(), before);
 }
 
 TEST(PlayDispatch, TheConsoleExistsOnlyInTheDebugBuild) {
