@@ -9,6 +9,7 @@
 #include "juqing/common/Shake.h"
 #include "juqing/common/ShowText.h"
 #include "juqing/common/TipsBox.h"
+#include "miti/Miti.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
 #include "world/Door.h"
@@ -64,6 +65,17 @@ TextField* Plot::td() const { return screen() ? screen()->text("td") : nullptr; 
 int Plot::route() const { return ctx_.line.line_index; }
 bool Plot::inRoom(int room) const { return ctx_.room.room == room; }
 bool Plot::inView(int room, int cam) const { return ctx_.room.room == room && ctx_.room.cam == cam; }
+
+bool Plot::sceneDone(int scene, int m) const {
+  auto& plots = ctx_.play->plots();
+  if (scene < 0 || size_t(scene) >= plots.size()) return false;
+  return plots[size_t(scene)]->played(m);
+}
+
+int Plot::mitiState(int n) const {
+  auto& miti = ctx_.play->miti();
+  return n >= 0 && size_t(n) < miti.size() ? int(miti[size_t(n)]->zt) : -1;
+}
 
 bool Plot::itemGot(int item) const {
   if (!ctx_.play) return false;

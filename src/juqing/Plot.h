@@ -94,6 +94,8 @@ class Plot {
   void add(nlohmann::json line) { note.push_back(std::move(line)); }
   int route() const;
   bool itemGot(int item) const;
+  bool sceneDone(int scene, int m) const;  // module m of another scene has played
+  int mitiState(int n) const;              // puzzle n's zt, -1 for no such puzzle
   Clip* screen() const;
   Clip* panel() const;  // the story panel jq
   TextField* tt() const;

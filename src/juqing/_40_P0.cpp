@@ -20,18 +20,6 @@ json say(int c, const char* text) { return json::array({c, text}); }
 
 _40_P0::_40_P0(Ctx& ctx) : Plot(ctx, 40, kModules) {}
 
-bool _40_P0::sceneDone(int scene, int m) const {
-  auto& plots = ctx_.play->plots();
-  if (scene < 0 || size_t(scene) >= plots.size()) return false;
-  const auto& d = plots[size_t(scene)]->done;
-  return m >= 0 && size_t(m) < d.size() && d[size_t(m)] > 0;
-}
-
-int _40_P0::mitiState(int n) const {
-  auto& miti = ctx_.play->miti();
-  return n >= 0 && size_t(n) < miti.size() ? int(miti[size_t(n)]->zt) : -1;
-}
-
 bool _40_P0::atMiti(int n) const { return ctx_.miti.now_miti == n; }
 
 bool _40_P0::clickedDoor(int door, double x, double y) const {

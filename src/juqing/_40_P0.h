@@ -21,8 +21,6 @@ class _40_P0 : public Plot {
   int corridor(double x, double y) const;   // room 43
   int staffOffice(double x, double y) const;  // room 46
   int elsewhere(double x, double y);
-  bool sceneDone(int scene, int m) const;
-  int mitiState(int n) const;
   bool atMiti(int n) const;
   bool clickedDoor(int door, double x, double y) const;
 

@@ -22,18 +22,6 @@ json move(int cam) { return json::array({"move", "", "", cam}); }
 
 _50_L0::_50_L0(Ctx& ctx) : Plot(ctx, 50, kModules) {}
 
-bool _50_L0::sceneDone(int scene, int m) const {
-  auto& plots = ctx_.play->plots();
-  if (scene < 0 || size_t(scene) >= plots.size()) return false;
-  const auto& d = plots[size_t(scene)]->done;
-  return m >= 0 && size_t(m) < d.size() && d[size_t(m)] > 0;
-}
-
-int _50_L0::mitiState(int n) const {
-  auto& miti = ctx_.play->miti();
-  return n >= 0 && size_t(n) < miti.size() ? int(miti[size_t(n)]->zt) : -1;
-}
-
 double _50_L0::stamina() const {
   const auto& p = ctx_.plot.power;
   return p.size() > 5 ? p[5] : 0;

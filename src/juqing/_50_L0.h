@@ -19,8 +19,6 @@ class _50_L0 : public Plot {
   bool marksReplay(int m) const override { return m == 3; }
 
  private:
-  bool sceneDone(int scene, int m) const;
-  int mitiState(int n) const;
   double stamina() const;  // character 5's
   void markRoom(int room, int mark);
 
