@@ -52,12 +52,22 @@ int Miti::openCloseUp(Ctx& ctx) {
   return -1;
 }
 
+Clip* Miti::openingCopy() const {
+  Clip* s = secondCopy();
+  if (!mainClip() || !s || ctx_.main.zt != 1 || heldItem() != -1 || !s->visible) return nullptr;
+  return s;
+}
+
+void Miti::clickTargets(std::vector<DisplayObject*>& out) const {
+  if (Clip* s = openingCopy()) out.push_back(s);
+}
+
 Miti::CloseUp Miti::closeUpStep(double x, double y) {
   Clip* m = mainClip();
   Clip* s = secondCopy();
   if (!m || !s) return CloseUp::None;
   if (ctx_.main.zt == 1) {
-    if (heldItem() != -1 || !s->visible || !s->hitTestPoint(x, y, true)) return CloseUp::None;
+    if (openingCopy() != s || !s->hitTestPoint(x, y, true)) return CloseUp::None;
     if (!canOpen()) {
       sayText(refusal());
       return CloseUp::Refused;

@@ -1,0 +1,121 @@
+// Keyboard play: the cursor moves over what takes a click and Enter clicks
+// it; the whole opening to the photo wall, and a puzzle, by keys alone.
+#include <set>
+
+#include "shell/Focus.h"
+#include "tests/e2e/Harness.h"
+#include "tests/e2e/Render.h"
+#include "world/Room.h"
+
+namespace qm::test {
+namespace {
+
+struct Keys {
+  explicit Keys(Harness& h) : h(h) {}
+  Harness& h;
+  Focus& focus() { return *h.host.game->focus(); }
+  std::string name(DisplayObject* o) const {
+    std::string s;
+    for (; o && o != h.host.stage.root().get(); o = o->parent()) s = "/" + (o->name.empty() ? "#" : o->name) + s;
+    return s;
+  }
+  std::string listing() {
+    std::string s;
+    for (auto& t : focus().targets()) s += name(t.clip) + " ";
+    return s;
+  }
+  void key(const std::string& k) { h.host.stage.key(k); }
+  // Tab until the cursor is on the object whose path ends with `suffix`, then Enter.
+  bool press(const std::string& suffix) {
+    const size_t n = focus().targets().size() + 1;
+    for (size_t i = 0; i <= n; ++i) {
+      const std::string at = name(focus().current());
+      if (at.size() >= suffix.size() && at.compare(at.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        key("enter");
+        return true;
+      }
+      key("tab");
+    }
+    ADD_FAILURE() << "no " << suffix << " among " << listing();
+    return false;
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) h.host.frame();
+  }
+};
+
+// n story lines or choices by Enter, as a player reads them (the tutorial
+// waits on a line for a click in the world, which comes next).
+void lines(Keys& k, int n) {
+  for (int i = 0; i < n; ++i) {
+    k.key("enter");
+    k.frames(12);
+  }
+}
+
+TEST(KeyboardPlay, TheOpeningByKeysAloneReachesThePhotoWall) {
+  Harness h;
+  Keys k(h);
+  Ctx& c = h.ctx();
+  ASSERT_TRUE(k.press("/t_chinese"));
+  k.key("enter");  // the title: a click anywhere
+  ASSERT_TRUE(h.until([&] { return h.notice() && h.notice()->child("ok") && !h.notice()->isPlaying(); }));
+  ASSERT_TRUE(k.press("/ok"));
+  ASSERT_TRUE(h.until([&] { return c.game.zt == 0 && h.screen()->child("t_newGame") && !h.screen()->isPlaying(); }));
+  h.until([&] { return false; }, 600);  // the monologue
+  ASSERT_TRUE(k.press("/t_newGame"));
+  ASSERT_TRUE(k.press("/ID/ok"));
+  ASSERT_TRUE(h.until([&] { return c.main.begin; }, 100));
+  k.frames(45);
+  lines(k, 60);
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
+  // the projector, then back and the code box lying on the table
+  ASSERT_TRUE(k.press("/r/h1"));
+  k.frames(5);
+  lines(k, 20);
+  ASSERT_TRUE(k.press("/fx/f1"));
+  k.frames(5);
+  ASSERT_TRUE(k.press("/r/mc1/mc"));
+  k.frames(10);
+  lines(k, 20);
+  k.frames(20);
+  // the box in the item view (a double Enter), its wheels to 3 5 1 6
+  ASSERT_TRUE(k.press("/mc1/gezi"));
+  k.frames(2);
+  k.key("enter");
+  k.frames(15);
+  ASSERT_EQ(c.main.zt, 2) << "the item view is open";
+  for (auto [wheel, turns] : std::vector<std::pair<std::string, int>>{{"/t0", 3}, {"/t1", 5}, {"/t2", 1}, {"/t3", 6}}) {
+    ASSERT_TRUE(k.press(wheel));
+    k.frames(2);
+    for (int i = 1; i < turns; ++i) {
+      k.key("enter");
+      k.frames(2);
+    }
+  }
+  ASSERT_TRUE(k.press("/ck/mc/mc"));
+  k.frames(5);
+  ASSERT_TRUE(k.press("/mc0/gezi"));
+  k.frames(15);
+  ASSERT_TRUE(k.press("/ck/mc/mc"));  // the picture: the held tooth joins it
+  k.frames(5);
+  ASSERT_TRUE(k.press("/ck/back"));
+  k.frames(10);
+  // the key made, through the meeting room's door
+  ASSERT_TRUE(k.press("/mc0/gezi"));
+  k.frames(15);
+  ASSERT_TRUE(k.press("/r/d211"));
+  k.frames(10);
+  ASSERT_TRUE(k.press("/r/d211"));
+  h.until([&] { return false; }, 90);
+  ASSERT_TRUE(k.press("/fx/f1"));
+  k.frames(10);
+  EXPECT_EQ(c.room.room, 2);
+  EXPECT_EQ(c.room.cam, 2);
+  // the photos on the wall are among what the cursor reaches
+  const std::string all = k.listing();
+  for (int p = 1; p <= 6; ++p) EXPECT_NE(all.find("/p" + std::to_string(p)), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace qm::test
