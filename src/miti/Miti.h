@@ -48,6 +48,9 @@ class Miti {
 
   // Marks this puzzle as the one the release concerns (now_miti).
   void getMiti(const Event& release);
+  // In exploration, the objects whose being a release's target marks this
+  // puzzle (its shown main clip or that clip's "mc", its third clip).
+  std::vector<DisplayObject*> markTargets() const;
   // The clip "prefix" + index in the current camera layer, or nullptr.
   Clip* clipOf(const std::string& prefix) const;
   Clip* mainClip() const { return clipOf("m"); }
