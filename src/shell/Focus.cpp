@@ -304,7 +304,10 @@ void Focus::drawRing() {
     return;
   }
   Rect b = onStageBox(c->getBounds());
-  b = {b.x - kRingPad, b.y - kRingPad, b.w + 2 * kRingPad, b.h + 2 * kRingPad};
+  // padded, and kept on the stage so all four sides show
+  const double x0 = std::max(2.0, b.x - kRingPad), y0 = std::max(2.0, b.y - kRingPad);
+  const double x1 = std::min(Stage::kWidth - 2, b.x + b.w + kRingPad), y1 = std::min(Stage::kHeight - 2, b.y + b.h + kRingPad);
+  b = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
   if (ring_ && ring_->parent() == root && b.x == ringBox_.x && b.y == ringBox_.y && b.w == ringBox_.w &&
       b.h == ringBox_.h) {
     ring_->visible = true;

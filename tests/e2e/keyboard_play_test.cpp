@@ -2,9 +2,12 @@
 // it; the whole opening to the photo wall, and a puzzle, by keys alone.
 #include <set>
 
+#include "miti/_23_BMW.h"
 #include "shell/Focus.h"
+#include "shell/Hotspots.h"
 #include "tests/e2e/Harness.h"
 #include "tests/e2e/Render.h"
+#include "tests/miti/MitiPlay.h"
 #include "world/Room.h"
 
 namespace qm::test {
@@ -115,6 +118,91 @@ TEST(KeyboardPlay, TheOpeningByKeysAloneReachesThePhotoWall) {
   // the photos on the wall are among what the cursor reaches
   const std::string all = k.listing();
   for (int p = 1; p <= 6; ++p) EXPECT_NE(all.find("/p" + std::to_string(p)), std::string::npos) << all;
+}
+
+// The nine-key lock by keys: the shoe taken by the cursor, then the lock
+// beside the White Tiger room's door opened, its code keyed and the door open.
+TEST(KeyboardPlay, TheNineKeyLockIsSolvedByKeys) {
+  MitiPlay p;
+  Keys k(p);
+  p.standAt(34, 3);
+  ASSERT_TRUE(k.press("/r/mc1/mc"));  // the red shoe, the note under it read
+  k.frames(2);
+  ASSERT_EQ(p.item(_23_BMW::kShoe).get, 1);
+  p.standAt(34, 2);
+  p.setDoorPairForTest(_23_BMW::kDoorA, _23_BMW::kDoorB, 0);
+  ASSERT_TRUE(k.press("/r/s_m23"));
+  k.frames(2);
+  ASSERT_TRUE(p.closeUpOpen(23));
+  for (int key : _23_BMW::kCode) {
+    ASSERT_TRUE(k.press("/m23/b" + std::to_string(key)));
+    k.frames(2);
+  }
+  EXPECT_EQ(p.doorState(_23_BMW::kDoorA), 1);
+  EXPECT_EQ(p.doorState(_23_BMW::kDoorB), 1);
+  EXPECT_EQ(p.miti(23).zt, 1);
+  EXPECT_EQ(p.tt(), "密码正确，门锁解除。");
+}
+
+// Arrows go by direction: on the menu, down and up walk the entries in order.
+TEST(KeyboardPlay, ArrowsWalkTheMenuEntriesTopToBottom) {
+  Harness h;
+  h.toMenu();
+  Keys k(h);
+  const std::vector<std::string> entries = {"t_newGame", "t_loadGame", "t_finish", "t_lxzz", "t_hrt"};
+  k.key("down");  // the first key shows the cursor on the first thing in reading order
+  ASSERT_TRUE(k.focus().current());
+  while (k.focus().current()->name != entries[0]) {
+    const DisplayObject* was = k.focus().current();
+    k.key("down");
+    ASSERT_NE(k.focus().current(), was) << k.listing();
+  }
+  for (size_t i = 1; i < entries.size(); ++i) {
+    k.key("down");
+    EXPECT_EQ(k.focus().current()->name, entries[i]);
+  }
+  for (size_t i = entries.size() - 1; i-- > 0;) {
+    k.key("up");
+    EXPECT_EQ(k.focus().current()->name, entries[i]);
+  }
+  // the mouse takes over: the cursor steps aside
+  h.host.stage.pointerMove(700, 100);
+  EXPECT_EQ(k.focus().current(), nullptr);
+}
+
+// What the player sees: the lamp-lit cursor round the focused entry, the
+// brass outlines round every hotspot of the view while Space is held.
+TEST(KeyboardPlay, TheCursorAndTheOutlinesAreDrawnRoundTheirThings) {
+  ItemPlay p;
+  Keys k(p);
+  Render r(p.host);
+  p.standAt(1, 1);
+  r.draw();
+  const auto targets = releaseTargets(p.ctx());
+  ASSERT_GE(targets.size(), 3u);
+  auto edgeGold = [&](const Rect& b, int pad, uint32_t rgb) {
+    // the top edge's middle third, a few rows round the drawn line
+    const int x0 = int(b.x + b.w / 3), w = std::max(4, int(b.w / 3)), y = int(b.y) - pad - 3;
+    return r.count(x0, y, w, 6, rgb, 40);
+  };
+  std::vector<int> before;
+  for (const Hotspot& t : targets) before.push_back(edgeGold(t.box, 3, 0xc09a62));
+  k.key("space");
+  k.frames(8);  // faded in
+  r.draw();
+  r.keep("outlines_room1");
+  for (size_t i = 0; i < targets.size(); ++i)
+    EXPECT_GT(edgeGold(targets[i].box, 3, 0xc09a62), before[i] + 3) << "no outline over " << targets[i].clip->name;
+  for (int i = 0; i < 60 && !(k.focus().current() && k.focus().current()->name == "h1"); ++i) k.key("tab");
+  k.frames(1);
+  r.draw();
+  r.keep("cursor_room1");
+  ASSERT_TRUE(k.focus().current() && k.focus().current()->name == "h1") << k.listing();
+  const Rect fb = k.focus().current()->getBounds();
+  EXPECT_GT(edgeGold(fb, 5, 0xffc46a), 3) << "no cursor over " << k.focus().current()->name;
+  p.host.stage.keyUp("space");
+  k.frames(1);
+  EXPECT_EQ(p.screen()->child("hotspots"), nullptr);
 }
 
 }  // namespace
