@@ -286,7 +286,7 @@ void Focus::onKey(const std::string& k) {
   else if (k == "right") go(1, 0);
   else if (k == "up") go(0, -1);
   else if (k == "down") go(0, 1);
-  else if (k == "enter" && !ctx_.stage.focus()) click();
+  else if (k == "enter") click();
   else if (k == "pageup") turnPage(-1);
   else if (k == "pagedown") turnPage(1);
   else if (k == "space") outlines_->hold(true);

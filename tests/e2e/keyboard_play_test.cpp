@@ -176,23 +176,37 @@ TEST(KeyboardPlay, TheCursorAndTheOutlinesAreDrawnRoundTheirThings) {
   ItemPlay p;
   Keys k(p);
   Render r(p.host);
-  p.standAt(1, 1);
-  r.draw();
-  const auto targets = releaseTargets(p.ctx());
-  ASSERT_GE(targets.size(), 3u);
   auto edgeGold = [&](const Rect& b, int pad, uint32_t rgb) {
     // the top edge's middle third, a few rows round the drawn line
-    const int x0 = int(b.x + b.w / 3), w = std::max(4, int(b.w / 3)), y = int(b.y) - pad - 3;
+    const int x0 = int(b.x + b.w / 3), w = std::max(4, int(b.w / 3)), y = std::max(0, int(b.y) - pad - 3);
     return r.count(x0, y, w, 6, rgb, 40);
   };
-  std::vector<int> before;
-  for (const Hotspot& t : targets) before.push_back(edgeGold(t.box, 3, 0xc09a62));
-  k.key("space");
-  k.frames(8);  // faded in
-  r.draw();
-  r.keep("outlines_room1");
-  for (size_t i = 0; i < targets.size(); ++i)
-    EXPECT_GT(edgeGold(targets[i].box, 3, 0xc09a62), before[i] + 3) << "no outline over " << targets[i].clip->name;
+  struct Place {
+    int room, view;
+    const char* shot;
+  };
+  for (const Place& v : {Place{1, 1, "outlines_room1"}, Place{34, 3, "outlines_room34"}, Place{43, 1, "outlines_room43"}}) {
+    SCOPED_TRACE(v.shot);
+    p.standAt(v.room, v.view);
+    k.frames(1);
+    r.draw();
+    const auto targets = releaseTargets(p.ctx());
+    ASSERT_GE(targets.size(), 3u);
+    std::vector<int> before;
+    for (const Hotspot& t : targets) before.push_back(edgeGold(t.box, 3, 0xc09a62));
+    k.key("space");
+    k.frames(8);  // faded in
+    r.draw();
+    r.keep(v.shot);
+    for (size_t i = 0; i < targets.size(); ++i)
+      if (targets[i].box.y > 60)  // an outline along the view's top edge is drawn inside it
+        EXPECT_GT(edgeGold(targets[i].box, 3, 0xc09a62), before[i] + 3) << "no outline over " << targets[i].clip->name;
+    p.host.stage.keyUp("space");
+    k.frames(1);
+    EXPECT_EQ(p.screen()->child("hotspots"), nullptr);
+  }
+  p.standAt(1, 1);
+  k.frames(1);
   for (int i = 0; i < 60 && !(k.focus().current() && k.focus().current()->name == "h1"); ++i) k.key("tab");
   k.frames(1);
   r.draw();
@@ -200,9 +214,6 @@ TEST(KeyboardPlay, TheCursorAndTheOutlinesAreDrawnRoundTheirThings) {
   ASSERT_TRUE(k.focus().current() && k.focus().current()->name == "h1") << k.listing();
   const Rect fb = k.focus().current()->getBounds();
   EXPECT_GT(edgeGold(fb, 5, 0xffc46a), 3) << "no cursor over " << k.focus().current()->name;
-  p.host.stage.keyUp("space");
-  k.frames(1);
-  EXPECT_EQ(p.screen()->child("hotspots"), nullptr);
 }
 
 }  // namespace
