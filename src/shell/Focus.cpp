@@ -5,6 +5,7 @@
 #include <map>
 
 #include "item/Wpl.h"
+#include "miti/Miti.h"
 #include "shell/Ctx.h"
 #include "shell/Hotspots.h"
 #include "shell/Main.h"
@@ -168,6 +169,19 @@ std::vector<Focus::Target> Focus::find() {
       }
   // A screen with nothing else to click takes a click anywhere (the title, a notice).
   if (out.empty() && screen && onScreen(screen)) out.push_back({screen, Rect{0, 0, Stage::kWidth, Stage::kHeight}, 450, 300});
+  // An open close-up closes on a click in the view outside its panel: the view is a thing to click.
+  if (view && ctx_.main.zt == 4)
+    if (const int open = Miti::openCloseUp(ctx_); open >= 0 && size_t(open) < ctx_.play->miti().size()) {
+      Clip* panel = ctx_.play->miti()[size_t(open)]->mainClip();
+      const Rect vb{view->x, view->y, double(Room::kViewW), double(Room::kViewH)};
+      bool placed = false;
+      for (double y = vb.y + 30; y < vb.y + vb.h - 10 && !placed; y += kGrid)
+        for (double x = vb.x + 10; x < vb.x + vb.w - 10 && !placed; x += kGrid)
+          if (panel && !panel->hitTestPoint(x, y, true) && view->hitTestPoint(x, y, true)) {
+            out.push_back({view, vb, x, y});
+            placed = true;
+          }
+    }
   // In exploration, everything a release acts on, also what lies under another thing's hits.
   for (const Hotspot& h : releaseTargets(ctx_)) {
     if (std::any_of(out.begin(), out.end(), [&](const Target& t) { return t.clip == h.clip; })) continue;

@@ -142,6 +142,15 @@ TEST(KeyboardPlay, TheNineKeyLockIsSolvedByKeys) {
   EXPECT_EQ(p.doorState(_23_BMW::kDoorB), 1);
   EXPECT_EQ(p.miti(23).zt, 1);
   EXPECT_EQ(p.tt(), "密码正确，门锁解除。");
+  // a close-up that stays open closes by the view around it
+  p.standAt(34, 3);
+  ASSERT_TRUE(k.press("/r/s_m15"));
+  k.frames(2);
+  ASSERT_TRUE(p.closeUpOpen(15));
+  ASSERT_TRUE(k.press("/mc/mc/mc"));  // the view
+  k.frames(2);
+  EXPECT_EQ(Miti::openCloseUp(p.ctx()), -1);
+  EXPECT_EQ(p.ctx().main.zt, 1);
 }
 
 // Arrows go by direction: on the menu, down and up walk the entries in order.
