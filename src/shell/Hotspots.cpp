@@ -129,7 +129,7 @@ void HotspotOutlines::build() {
 
 void HotspotOutlines::frame() {
   Clip* mc = ctx_.main.MC;
-  if (mc && ctx_.play && !mc->child(kButton))
+  if (mc && ctx_.play && mc->symbolName() == "PlayScreen" && !mc->child(kButton))
     if (auto b = ctx_.stage.instantiate("HotspotsButton")) {
       b->name = kButton;
       b->x = kButtonX, b->y = kButtonY;

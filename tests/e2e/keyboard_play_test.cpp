@@ -214,8 +214,21 @@ TEST(KeyboardPlay, TheCursorAndTheOutlinesAreDrawnRoundTheirThings) {
     k.frames(1);
     EXPECT_EQ(p.screen()->child("hotspots"), nullptr);
   }
+  // the eye button holds them from its press to the release
   p.standAt(1, 1);
   k.frames(1);
+  DisplayObject* eye = p.screen()->child(HotspotOutlines::kButton);
+  ASSERT_TRUE(eye);
+  double ex = 0, ey = 0;
+  ASSERT_TRUE(p.host.stage.reachablePoint(*eye, ex, ey));
+  p.host.stage.pointerPress(ex, ey);
+  k.frames(8);
+  ASSERT_TRUE(p.screen()->clip("hotspots"));
+  EXPECT_EQ(size_t(p.screen()->clip("hotspots")->numChildren()), 8 * releaseTargets(p.ctx()).size());  // eight pieces each
+  EXPECT_EQ(p.screen()->clip("hotspots")->alpha, 1);
+  p.host.stage.pointerRelease(ex, ey);
+  EXPECT_EQ(p.screen()->child("hotspots"), nullptr);
+  EXPECT_EQ(p.ctx().room.cam, 1);  // the release on the button did nothing else
   for (int i = 0; i < 60 && !(k.focus().current() && k.focus().current()->name == "h1"); ++i) k.key("tab");
   k.frames(1);
   r.draw();
