@@ -36,6 +36,15 @@ std::string trace(Harness& h) {
 
 // The clips a player can click in the view: the camera layer's named
 // children and the arrows.
+// The play itself, without what a click only says (messages, sounds) and
+// the puzzle the last release concerned.
+std::string world(Harness& h) {
+  nlohmann::json d = stateDump(h.host);
+  for (const char* k : {"time", "text", "sound", "now_miti"}) d.erase(k);
+  d["main"].erase("t_t");
+  return d.dump();
+}
+
 std::vector<std::string> clickable(Harness& h) {
   std::vector<std::string> out;
   if (Clip* layer = h.ctx().play->room().cameraLayer())
@@ -66,8 +75,8 @@ TEST_P(Hotspots, TheOutlinedSetIsWhatTheDispatchActsOn) {
     outlined.insert(p);
   }
   ASSERT_FALSE(outlined.empty());
-  // Each clip clicked in a play standing in the view; a few clips that act
-  // change the play (a passage, a pick-up), so the play is made anew after them.
+  // Each clip clicked in a play standing in the view; a clip that changes
+  // the play (a passage, a pick-up, a close-up) has a new play made after it.
   std::set<std::string> acted;
   auto play = std::make_unique<Harness>(memoryHost(false, false, true));
   play->startPlay();
@@ -77,11 +86,12 @@ TEST_P(Hotspots, TheOutlinedSetIsWhatTheDispatchActsOn) {
     if (!o) continue;
     double x = 0, y = 0;
     if (!play->host.stage.reachablePoint(*o, x, y)) continue;
-    const std::string before = trace(*play);
+    const std::string before = trace(*play), worldBefore = world(*play);
     play->host.stage.pointerPress(x, y);
     play->host.stage.pointerRelease(x, y);
     if (trace(*play) == before) continue;
     acted.insert(path);
+    if (world(*play) == worldBefore) continue;  // it only spoke: the play goes on
     play = std::make_unique<Harness>(memoryHost(false, false, true));
     play->startPlay();
     standIn(*play, v);
@@ -90,7 +100,8 @@ TEST_P(Hotspots, TheOutlinedSetIsWhatTheDispatchActsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, Hotspots,
-                         ::testing::Values(View{1, -2, 1}, View{34, 3, 2}, View{34, 3, 3}, View{43, 4, 1}));
+                         ::testing::Values(View{1, -2, 1}, View{34, 3, 2}, View{34, 3, 3}, View{35, 3, 1},
+                                           View{36, 3, 3}, View{43, 4, 1}, View{46, 4, 5}));
 
 }  // namespace
 }  // namespace qm::test
