@@ -98,7 +98,8 @@ TEST_P(Route4Walk, ClicksFromANewGameReachTheEnding) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, Route4Walk,
                          ::testing::Values(Walk{"route4_rails.txt", 25, 48, 2, "铁轨火花"},
-                                           Walk{"route4_gas.txt", 21, 59, 4, "铭牌"}),
+                                           Walk{"route4_gas.txt", 21, 59, 4, "铭牌"},
+                                           Walk{"route4_gas_mask.txt", 33, 28, 3, "蓄水池"}),
                          [](const auto& i) { return std::to_string(i.param.ending); });
 
 }  // namespace
