@@ -112,7 +112,7 @@ void _1_Nightmare::module_7() {
   add(json::array({5, "又是那个哭声！连下水道里都听得见……"}));
   add(json::array());
   add(json::array({"move", "", "", 2}));
-  add(json::array({5, "在这边……墙上那只铁箱子后面？"}));
+  add(json::array({5, "是那扇门后面？锁孔上刻着“9”。"}));
   add(json::array({"move", "", "", 1}));
   add(json::array({5, "……又没了。只剩下水声。"}));
   add(json::array({5, "那只铁箱子是电闸。闸门关着，它也许管的就是这里的门。"}));
