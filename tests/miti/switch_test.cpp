@@ -52,7 +52,7 @@ TEST_P(Levers, EachClickMovesOneNotchAndNineGoesBackToZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Levers,
-                         ::testing::Values(LeverBox{18, 15, 2, 4}, LeverBox{19, 153, 3, 5}),
+                         ::testing::Values(LeverBox{18, 164, 1, 4}, LeverBox{19, 153, 3, 5}),
                          [](const auto& info) { return "Puzzle" + std::to_string(info.param.index); });
 
 struct Solved {
