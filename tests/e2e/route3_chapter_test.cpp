@@ -273,9 +273,15 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
   EXPECT_EQ(story(c).aim.aim, 4);
   expectPlayScreenClear(h, canvas, "after the shoulder");
-  // the tool store's door to the waste pool
+  // the tool store's door to the waste pool: locked, and two doors broken are all he can
   c.room.floor = -1;
   toView(h, 133, 1);
+  ASSERT_EQ(c.play->door().d[112].state, 0);
+  ASSERT_TRUE(tapClip(h, "d112"));
+  EXPECT_NE(c.plot.now_plot, 7) << "no third door";
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  EXPECT_EQ(c.room.room, 133);
+  c.play->door().d[111].state = c.play->door().d[112].state = 1;  // (as a key would open it)
   ASSERT_TRUE(tapClip(h, "d112"));
   ASSERT_TRUE(h.until([&] { return c.room.room == 136 && c.main.zt == 1; }, 200));
   tapNothing(h);
