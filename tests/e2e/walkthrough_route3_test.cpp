@@ -61,7 +61,8 @@ TEST_P(Route3Walk, ClicksFromANewGameReachTheEnding) {
   std::string out;
   ASSERT_EQ(runBinary("--headless --data-dir " + d.path + "/data --seed 7 --script " + file, out), 0) << out;
 
-  // the step that shows the ending's record, and the first step before it that shows its last picture
+  // the step that shows the ending's record, and the last step before it that shows its last picture
+  // (the picture has faded in by then)
   int reached = -1;
   for (int k = 0; k < w.steps && reached < 0; ++k)
     if (readJson(d.path + "/" + std::to_string(k) + ".json")["line"]["now_ending"] == w.ending) reached = k;
@@ -71,8 +72,10 @@ TEST_P(Route3Walk, ClicksFromANewGameReachTheEnding) {
     bool on = false;
     for (const auto& o : readJson(d.path + "/" + std::to_string(k) + ".tree.json"))
       if (o["path"] == "/mc/mc/jq/pic") on = o["visible"] == true && o["label"] == w.last && o["frame"].get<int>() > 1;
-    if (on) shown = k;
-    else if (shown >= 0) break;
+    if (on) {
+      shown = k;
+      break;
+    }
   }
   ASSERT_GE(shown, 0) << "the last picture " << w.last << " was never shown";
   const std::string lastShot = d.path + "/" + std::to_string(shown) + ".png";
@@ -97,7 +100,8 @@ TEST_P(Route3Walk, ClicksFromANewGameReachTheEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, Route3Walk,
-                         ::testing::Values(Walk{"route3_dream.txt", 20, 84, 4, "满桌空盘"}),
+                         ::testing::Values(Walk{"route3_dream.txt", 20, 84, 4, "满桌空盘"},
+                                           Walk{"route3_pool.txt", 26, 52, 2, "池底"}),
                          [](const auto& i) { return std::to_string(i.param.ending); });
 
 }  // namespace
