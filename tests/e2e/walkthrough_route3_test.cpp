@@ -62,16 +62,19 @@ TEST_P(Route3Walk, ClicksFromANewGameReachTheEnding) {
   ASSERT_EQ(runBinary("--headless --data-dir " + d.path + "/data --seed 7 --script " + file, out), 0) << out;
 
   // the step that shows the ending's record, and the last step before it that shows its last picture
-  // (the picture has faded in by then)
+  // uncovered (faded in, and the black screen not yet over it)
   int reached = -1;
   for (int k = 0; k < w.steps && reached < 0; ++k)
     if (readJson(d.path + "/" + std::to_string(k) + ".json")["line"]["now_ending"] == w.ending) reached = k;
   ASSERT_GT(reached, 0) << "ending " << w.ending << " was never reached";
   int shown = -1;
   for (int k = reached; k >= 0; --k) {
-    bool on = false;
-    for (const auto& o : readJson(d.path + "/" + std::to_string(k) + ".tree.json"))
+    bool on = false, covered = false;
+    for (const auto& o : readJson(d.path + "/" + std::to_string(k) + ".tree.json")) {
       if (o["path"] == "/mc/mc/jq/pic") on = o["visible"] == true && o["label"] == w.last && o["frame"].get<int>() > 1;
+      if (o["path"] == "/mc/mc/jq/black") covered = o["visible"] == true && o["alpha"].get<double>() > 0.05;
+    }
+    on = on && !covered;
     if (on) {
       shown = k;
       break;
