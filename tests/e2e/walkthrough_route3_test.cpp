@@ -105,7 +105,7 @@ TEST_P(Route3Walk, ClicksFromANewGameReachTheEnding) {
 INSTANTIATE_TEST_SUITE_P(Endings, Route3Walk,
                          ::testing::Values(Walk{"route3_dream.txt", 20, 84, 4, "满桌空盘"},
                                            Walk{"route3_pool.txt", 26, 52, 2, "池底"},
-                                           Walk{"route3_close.txt", 32, 51, 3, "红裙少女"}),
+                                           Walk{"route3_close.txt", 32, 54, 3, "红裙少女"}),
                          [](const auto& i) { return std::to_string(i.param.ending); });
 
 }  // namespace
