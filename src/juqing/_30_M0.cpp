@@ -169,6 +169,7 @@ void _30_M0::module_5() {
   add(json::array({3, "还是扔出窗外吧，眼不见心不烦。"}));
   add(json::array());
   add(json::array({"move", "", "", 2}));
+  add(json::array({3, "窗户就在门边。把鞋拿在手里，推开窗扔出去就是了。"}));
 }
 
 void _30_M0::module_6() {
