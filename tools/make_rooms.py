@@ -178,7 +178,7 @@ SMALL_CLIPS = {
     "p_m8": ("wall", (64, 30), 300, "display"), "g_m8": ("wall", (40, 40), 260, "lamp"),
     "sg_m8": ("wall", (36, 36), 60, "spark"),
     # the stick the story hands over once he looks for a weapon (route 3); item 100 hides it once taken
-    "stick": ("ground", (16, 150), 0, "stick"),
+    "stick": ("ground", (44, 150), 0, "stick"),
 }
 
 
@@ -1135,11 +1135,16 @@ def small_clue(p, w, h, look, pal, rng):
         for k in range(3):
             p.rect(8 + k * (w - 16) / 3, 7, (w - 16) / 3 - 4, h - 14, "#ff5a3a", 0.7)
     elif look == "stick":
-        p.rect(0, 0, w, h, "#6a4a2c", radius=3)
-        p.rect(w * 0.55, 2, w * 0.3, h - 4, "#8a643c", 0.8)
-        for k in range(5):
-            p.line([(w * 0.25, h * (0.12 + 0.18 * k)), (w * 0.45, h * (0.2 + 0.18 * k))], "#3e2a18", 1.2, 0.7)
-        p.rect(0, h * 0.8, w, h * 0.06, "#3e2a18", 0.8)
+        # leaning: the foot on the floor at the left, the top against the cabinet at the right
+        foot, top, t = (4, h), (w - 6, 0), 5
+        p.poly([(foot[0] - 2, h), (foot[0] + t * 4, h), (foot[0] + t * 4, h - 3), (foot[0] - 2, h - 2)], "#000000", 0.3)
+        p.poly([(foot[0], foot[1]), (foot[0] + t * 1.6, foot[1]), (top[0] + t * 0.6, top[1]),
+                (top[0] - t, top[1])], "#6a4a2c")
+        p.line([(foot[0] + t * 0.9, foot[1] + 2), (top[0] - t * 0.1, top[1] - 2)], "#9a7044", 1.4, 0.8)
+        for k in range(4):
+            u = 0.2 + 0.2 * k
+            x0, y0 = foot[0] + (top[0] - foot[0]) * u, foot[1] + (top[1] - foot[1]) * u
+            p.line([(x0, y0), (x0 + 3, y0 - 6)], "#3e2a18", 1.1, 0.7)
     elif look == "lamp":
         p.ellipse(w / 2, h / 2, w / 2, h / 2, "#2a2a2a")
         p.ellipse(w / 2, h / 2, w / 3, h / 3, "#3ad87a", 0.8)
