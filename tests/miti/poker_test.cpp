@@ -311,7 +311,7 @@ TEST(Poker, TheAwakeDealerArrangesEveryGameOfARichPlayer) {
       EXPECT_EQ(p.balance(), 16000);
       continue;
     }
-    if (s == _26_Poker::AI_BJ) EXPECT_TRUE(blackjack::isBlackjack(p.table().aiCards()));
+    if (s == _26_Poker::AI_BJ) { EXPECT_TRUE(blackjack::isBlackjack(p.table().aiCards())); }
     p.press("b_end");
     p.ticks(8);
     const int dealer = blackjack::calc(p.table().aiCards());
