@@ -208,7 +208,7 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   toView(h, 34, 2);
   for (int press = 0; press < 7; ++press) {
     ASSERT_TRUE(tapClip(h, "d7"));
-    if (c.plot.now_plot == 30) ASSERT_TRUE(playThrough(h));  // the remark on the lock
+    if (c.plot.now_plot == 30) { ASSERT_TRUE(playThrough(h)); }  // the remark on the lock
     ASSERT_NE(c.plot.now_plot, 7) << "press " << press;
   }
   // (the keypad opens the door) the corridor, and the calming voice
@@ -393,7 +393,7 @@ TEST(Route3, TheStickEndsTheWeaponSearch) {
   ASSERT_TRUE(c.play->room().cameraLayer()->child("stick"));
   ASSERT_TRUE(tapClip(h, "stick"));
   EXPECT_NE(c.plot.now_plot, 30) << "before the shoulder he does not look for a weapon";
-  if (c.plot.now_plot >= 0) ASSERT_TRUE(playThrough(h));
+  if (c.plot.now_plot >= 0) { ASSERT_TRUE(playThrough(h)); }
   scene(h, 7).done[5] = 1;
   story(c).aim.aim = 4;
   ASSERT_TRUE(tapClip(h, "stick"));
@@ -574,7 +574,7 @@ TEST(Route3, TheTelevisionRemarkWantsItsScreen) {
   if (whole.x + 2 < b.x) {
     h.tap(whole.x + 1, b.y + b.h / 2);
     EXPECT_NE(c.plot.now_plot == 30 ? scene(h, 30).now_module : -1, 11);
-    if (c.plot.now_plot >= 0) ASSERT_TRUE(playThrough(h));
+    if (c.plot.now_plot >= 0) { ASSERT_TRUE(playThrough(h)); }
   }
   h.tap(b.x + b.w / 2, b.y + b.h / 2);
   ASSERT_EQ(c.plot.now_plot, 30);
