@@ -2,6 +2,7 @@
 // it; the whole opening to the photo wall, and a puzzle, by keys alone.
 #include <set>
 
+#include "app/Replay.h"
 #include "miti/_23_BMW.h"
 #include "shell/Focus.h"
 #include "shell/Hotspots.h"
@@ -207,9 +208,10 @@ TEST(KeyboardPlay, TheCursorAndTheOutlinesAreDrawnRoundTheirThings) {
     k.frames(8);  // faded in
     r.draw();
     r.keep(v.shot);
-    for (size_t i = 0; i < targets.size(); ++i)
-      if (targets[i].box.y > 60)  // an outline along the view's top edge is drawn inside it
-        EXPECT_GT(edgeGold(targets[i].box, 3, 0xc09a62), before[i] + 3) << "no outline over " << targets[i].clip->name;
+    for (size_t i = 0; i < targets.size(); ++i) {
+      if (targets[i].box.y <= 60) continue;  // an outline along the view's top edge is drawn inside it
+      EXPECT_GT(edgeGold(targets[i].box, 3, 0xc09a62), before[i] + 3) << "no outline over " << targets[i].clip->name;
+    }
     p.host.stage.keyUp("space");
     k.frames(1);
     EXPECT_EQ(p.screen()->child("hotspots"), nullptr);
@@ -236,6 +238,32 @@ TEST(KeyboardPlay, TheCursorAndTheOutlinesAreDrawnRoundTheirThings) {
   ASSERT_TRUE(k.focus().current() && k.focus().current()->name == "h1") << k.listing();
   const Rect fb = k.focus().current()->getBounds();
   EXPECT_GT(edgeGold(fb, 5, 0xffc46a), 3) << "no cursor over " << k.focus().current()->name;
+}
+
+// A recording keeps the keys of keyboard play, the release of a held key too,
+// and not the clicks Enter makes (the replayed Enter makes them again).
+TEST(KeyboardPlay, ARecordingKeepsTheKeysAndNotTheClicksTheyMake) {
+  Harness h;
+  std::vector<InputEvent> seen;
+  h.host.stage.setInputTap([&](const InputEvent& e) {
+    seen.push_back(e);
+    return true;
+  });
+  h.host.stage.key("enter");  // on the start screen: clicks the language entry
+  h.host.stage.key("space");
+  h.host.stage.keyUp("space");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(h.host.game->root()->clip("mc")->currentFrame(), 2) << "the Enter clicked";
+  Recording r;
+  for (size_t i = 0; i < seen.size(); ++i) r.inputs.push_back({i, seen[i]});
+  std::string text = recordingHeader(r);
+  for (const RecordedInput& in : r.inputs) text += recordingLine(in);
+  text += "end 3\n";
+  EXPECT_NE(text.find("2 key-up space"), std::string::npos) << text;
+  Recording back;
+  std::string why;
+  ASSERT_TRUE(parseRecording(text, back, why)) << why;
+  EXPECT_EQ(back.inputs, r.inputs);
 }
 
 }  // namespace
