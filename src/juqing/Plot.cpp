@@ -54,7 +54,19 @@ bool given(const json& line, size_t i) { return line.is_array() && line.size() >
 
 }  // namespace
 
-Plot::Plot(Ctx& ctx, int i, int total) : index(i), m_total(total), done(size_t(total) + 1, 0), ctx_(ctx) {}
+Plot::Plot(Ctx& ctx, int i, int total, std::span<const ModuleRow> modules, std::span<const JumpRow> jumps)
+    : index(i), m_total(total), done(size_t(total) + 1, 0), ctx_(ctx), modules_(modules), jumps_(jumps) {}
+
+void Plot::module(int m) {
+  for (const ModuleRow& row : modules_)
+    if (row.m == m) return (this->*row.build)();
+}
+
+int Plot::jumpRule() {
+  for (const JumpRow& row : jumps_)
+    if (row.m == now_module) return (this->*row.next)();
+  return now_module;
+}
 
 // ---------------------------------------------------------------- helpers
 

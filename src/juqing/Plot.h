@@ -2,7 +2,8 @@
 //
 // A scene sits at a fixed index of the scene list and owns numbered
 // modules; a module is a script, a list of lines the scene builds when the
-// module starts (module(m) appends them to `note`). Lines are JSON values:
+// module starts (module(m) appends them to `note`; a scene lists its
+// module builders and jump rules as tables the base runs). Lines are JSON values:
 // a text (narration, or "jump", "游戏结束", "crossTheDoor", "changeTheDoor"),
 // a whole number (an item given), or a list whose first element is a
 // keyword, a speaker number, a portrait entry or nothing (a clear line).
@@ -13,6 +14,7 @@
 // 0 idle or typing, 1 ready, 2 busy (fade-in, choice, shake), 3 fading
 // portraits out or crossing a door.
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,27 @@ class TextField;
 class Plot {
  public:
   using Script = std::vector<nlohmann::json>;
+  // A module builder of a scene: building module m appends its lines.
+  struct ModuleRow {
+    int m;
+    void (Plot::*build)();
+    template <class Scene>
+    constexpr ModuleRow(int module, void (Scene::*f)()) : m(module), build(static_cast<void (Plot::*)()>(f)) {}
+  };
+  // A jump rule of a scene: at a "jump" line of module m, the next module.
+  struct JumpRow {
+    int m;
+    int (Plot::*next)();
+    template <class Scene>
+    constexpr JumpRow(int module, int (Scene::*f)()) : m(module), next(static_cast<int (Plot::*)()>(f)) {}
+  };
   // A beat of silence on the message line: what a move or a sheet shows, and
   // how a narration of a single "." reads (a lone dot looks like a leftover).
   static constexpr const char* kPause = "……";
   // m_total: the number of modules; done gets entries 1..m_total (entry 0 unused).
-  Plot(Ctx& ctx, int index, int m_total = 1);
+  // modules, jumps: the scene's tables (static data of the scene).
+  Plot(Ctx& ctx, int index, int m_total = 1, std::span<const ModuleRow> modules = {},
+       std::span<const JumpRow> jumps = {});
   virtual ~Plot() = default;
 
   // --- called by the play controller
@@ -76,10 +94,12 @@ class Plot {
   virtual void triggers(double x, double y) {}
   // The play states in which triggers are tested (most scenes: 1).
   virtual bool triggerState() const;
-  // Appends the lines of module m ("module_" + m).
-  virtual void module(int m) {}
+  // Appends the lines of module m ("module_" + m): its row of the module
+  // table; a module without a row has no lines.
+  virtual void module(int m);
   // The jump rule at a "jump" line: the next module, or now_module to keep it.
-  virtual int jumpRule() { return now_module; }
+  // The row of now_module in the jump table; without a row, stay.
+  virtual int jumpRule();
   // A release that hits no option of a choice (scene 5 cancels there).
   virtual void choiceMissed() {}
   // The replay marker is shown for module m when it runs again (scenes 4 and 50).
@@ -104,6 +124,8 @@ class Plot {
   Ctx& ctx_;
 
  private:
+  std::span<const ModuleRow> modules_;
+  std::span<const JumpRow> jumps_;
   void countDone(int module);
   void bumpDone(int m);
   bool entranceDone() const;

@@ -17,7 +17,15 @@ namespace {
 std::string green(const std::string& s) { return "<font color='#00ff00'>" + s + "</font>"; }
 }  // namespace
 
-_0_Begin::_0_Begin(Ctx& ctx) : Plot(ctx, 0, kModules) {
+const Plot::ModuleRow _0_Begin::kModuleRows[] = {
+    {1, &_0_Begin::module_1}, {2, &_0_Begin::module_2}, {3, &_0_Begin::module_3}, {4, &_0_Begin::module_4},
+    {5, &_0_Begin::module_5}, {6, &_0_Begin::module_6}, {7, &_0_Begin::module_7}, {8, &_0_Begin::module_8},
+    {9, &_0_Begin::module_9}, {10, &_0_Begin::module_10}, {11, &_0_Begin::module_11},
+};
+
+const Plot::JumpRow _0_Begin::kJumpRows[] = {{9, &_0_Begin::jump_9}, {8, &_0_Begin::jump_8}, {11, &_0_Begin::jump_11}};
+
+_0_Begin::_0_Begin(Ctx& ctx) : Plot(ctx, 0, kModules, kModuleRows, kJumpRows) {
   // A new play opens with this scene, before the waiting screen has gone.
   const int mode = ctx.game.gameMode;
   if (!ctx.main.begin && mode != 2 && mode != -1 && ctx.room.room == 1 && ctx.room.cam == 3 && !played(7) &&
@@ -58,54 +66,38 @@ void _0_Begin::triggers(double x, double y) {
   if (m > 0) start(m);
 }
 
-int _0_Begin::jumpRule() {
-  Main& play = *ctx_.play;
-  switch (now_module) {
-    case 9:
-      if (select == 1) return 7;
-      if (select == 2) {
-        for (int n : {211, 212}) play.door().d[size_t(n)].state = 1;
-        play.wpl().subItem(20);
-        play.items()[0]->gt();
-        return 10;
-      }
-      break;
-    case 8:
-      ctx_.sl.s0().set("跳过片头", true);
-      play.wpl().f_load(route());
-      ctx_.album.p.clear();  // the tutorial's photos stay behind with the photo wall
-      ctx_.album.page = 0;
-      { Special startState(ctx_); }
-      return route();
-    case 11:
-      if (select == 1) {
-        ctx_.line.line_index = 4;
-        ctx_.plot.now_js = 4;
-        return 8;
-      }
-      if (select == 2) return 8;
-      break;
-    default:
-      break;
+// The skip choice: play the opening, or go straight to the photo wall.
+int _0_Begin::jump_9() {
+  if (select == 1) return 7;
+  if (select == 2) {
+    Main& play = *ctx_.play;
+    for (int n : {211, 212}) play.door().d[size_t(n)].state = 1;
+    play.wpl().subItem(20);
+    play.items()[0]->gt();
+    return 10;
   }
   return now_module;
 }
 
-void _0_Begin::module(int m) {
-  switch (m) {
-    case 1: module_1(); break;
-    case 2: module_2(); break;
-    case 3: module_3(); break;
-    case 4: module_4(); break;
-    case 5: module_5(); break;
-    case 6: module_6(); break;
-    case 7: module_7(); break;
-    case 8: module_8(); break;
-    case 9: module_9(); break;
-    case 10: module_10(); break;
-    case 11: module_11(); break;
-    default: break;
+// Into the chosen route: its bag, a fresh album, its opening.
+int _0_Begin::jump_8() {
+  Main& play = *ctx_.play;
+  ctx_.sl.s0().set("跳过片头", true);
+  play.wpl().f_load(route());
+  ctx_.album.p.clear();  // the tutorial's photos stay behind with the photo wall
+  ctx_.album.page = 0;
+  { Special startState(ctx_); }
+  return route();
+}
+
+int _0_Begin::jump_11() {
+  if (select == 1) {
+    ctx_.line.line_index = 4;
+    ctx_.plot.now_js = 4;
+    return 8;
   }
+  if (select == 2) return 8;
+  return now_module;
 }
 
 // Routes 1, 2 and 6 have no opening.

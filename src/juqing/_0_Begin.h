@@ -17,11 +17,14 @@ class _0_Begin : public Plot {
 
  protected:
   void triggers(double x, double y) override;
-  void module(int m) override;
-  int jumpRule() override;
 
  private:
+  static const ModuleRow kModuleRows[];
+  static const JumpRow kJumpRows[];
   bool skipOpening() const;
+  int jump_8();
+  int jump_9();
+  int jump_11();
   void module_1();
   void module_2();
   void module_3();

@@ -14,7 +14,12 @@ constexpr int kTiles = 22;  // the tiled wall of room 38
 constexpr int kSwitchBox = 19;  // the five-lever box of room 153, the loudspeaker inside
 }  // namespace
 
-_1_Nightmare::_1_Nightmare(Ctx& ctx) : Plot(ctx, 1, 20) {}
+const Plot::ModuleRow _1_Nightmare::kModuleRows[] = {
+    {3, &_1_Nightmare::module_3}, {9, &_1_Nightmare::module_9}, {10, &_1_Nightmare::module_10},
+    {5, &_1_Nightmare::module_5}, {7, &_1_Nightmare::module_7}, {8, &_1_Nightmare::module_8},
+};
+
+_1_Nightmare::_1_Nightmare(Ctx& ctx) : Plot(ctx, 1, 20, kModuleRows) {}
 
 void _1_Nightmare::triggers(double, double) {
   if (route() == 5) {
@@ -29,18 +34,6 @@ void _1_Nightmare::triggers(double, double) {
   else if (itemGot(100) && !played(9)) m = 9;
   else if (play.miti()[kTiles]->zt != 0 && !played(10)) m = 10;
   if (m > 0) start(m);
-}
-
-void _1_Nightmare::module(int m) {
-  switch (m) {
-    case 3: module_3(); break;
-    case 9: module_9(); break;
-    case 10: module_10(); break;
-    case 5: module_5(); break;
-    case 7: module_7(); break;
-    case 8: module_8(); break;
-    default: break;
-  }
 }
 
 void _1_Nightmare::module_3() {

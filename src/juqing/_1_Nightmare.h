@@ -11,9 +11,9 @@ class _1_Nightmare : public Plot {
 
  protected:
   void triggers(double x, double y) override;
-  void module(int m) override;
 
  private:
+  static const ModuleRow kModuleRows[];
   void module_3();
   void module_9();
   void module_10();

@@ -18,7 +18,15 @@ const char* kGoing[7] = {"", "交给我吧。", "嗯，我试试。", "这点窄
                          "我会小心的。", "好，我去看看。"};
 }  // namespace
 
-_2_DreamHole::_2_DreamHole(Ctx& ctx) : Plot(ctx, 2, 10) {}
+const Plot::ModuleRow _2_DreamHole::kModuleRows[] = {
+    {7, &_2_DreamHole::module_7}, {8, &_2_DreamHole::module_8}, {3, &_2_DreamHole::module_3},
+    {4, &_2_DreamHole::module_4}, {5, &_2_DreamHole::module_5},
+    // routes 1, 2 and 6 have no row: nothing on arrival
+};
+
+const Plot::JumpRow _2_DreamHole::kJumpRows[] = {{7, &_2_DreamHole::jump_7}};
+
+_2_DreamHole::_2_DreamHole(Ctx& ctx) : Plot(ctx, 2, 10, kModuleRows, kJumpRows) {}
 
 int _2_DreamHole::characterOf(int door) { return door >= 251 && door <= 262 ? (door - 251) / 2 + 1 : 0; }
 
@@ -37,30 +45,17 @@ void _2_DreamHole::triggers(double, double) {
   if (doneOf(8) == 1 && r >= 1 && !played(r) && ctx_.play->party().getRanks(1).size() == 1) start(r, false);
 }
 
-int _2_DreamHole::jumpRule() {
-  if (now_module == 7 && select == 1) {
-    ctx_.play->party().f_change(js, 0.9);
-    ctx_.sounds.f_sound("on");
-    return 8;
-  }
-  return now_module;
+int _2_DreamHole::jump_7() {
+  if (select != 1) return now_module;
+  ctx_.play->party().f_change(js, 0.9);
+  ctx_.sounds.f_sound("on");
+  return 8;
 }
 
 void _2_DreamHole::setValue() {
   Party& party = ctx_.play->party();
   for (int i = 0; i < 10; ++i) party.f_change(std::vector<int>{js}, 0.1);
   party.show_change();
-}
-
-void _2_DreamHole::module(int m) {
-  switch (m) {
-    case 7: module_7(); break;
-    case 8: module_8(); break;
-    case 3: module_3(); break;
-    case 4: module_4(); break;
-    case 5: module_5(); break;
-    default: break;  // routes 1, 2 and 6: nothing on arrival
-  }
 }
 
 void _2_DreamHole::passage() {

@@ -15,11 +15,12 @@ class _2_DreamHole : public Plot {
 
  protected:
   void triggers(double x, double y) override;
-  void module(int m) override;
-  int jumpRule() override;
   void setValue() override;
 
  private:
+  static const ModuleRow kModuleRows[];
+  static const JumpRow kJumpRows[];
+  int jump_7();
   void passage();  // the four lines that move the player through door d
   void module_7();
   void module_8();

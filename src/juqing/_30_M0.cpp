@@ -20,7 +20,17 @@ constexpr int kCoffin = 16;
 constexpr int kDoorScene = 7;
 }  // namespace
 
-_30_M0::_30_M0(Ctx& ctx) : Plot(ctx, 30, 20) {}
+const Plot::ModuleRow _30_M0::kModuleRows[] = {
+    {1, &_30_M0::module_1}, {2, &_30_M0::module_2}, {3, &_30_M0::module_3}, {4, &_30_M0::module_4},
+    {5, &_30_M0::module_5}, {6, &_30_M0::module_6}, {7, &_30_M0::module_7}, {8, &_30_M0::module_8},
+    {9, &_30_M0::module_9}, {10, &_30_M0::module_10}, {11, &_30_M0::module_11}, {12, &_30_M0::module_12},
+    {13, &_30_M0::module_13}, {14, &_30_M0::module_14}, {15, &_30_M0::module_15}, {16, &_30_M0::module_16},
+    {17, &_30_M0::module_17}, {18, &_30_M0::module_18}, {19, &_30_M0::module_19}, {20, &_30_M0::module_20},
+};
+
+const Plot::JumpRow _30_M0::kJumpRows[] = {{1, &_30_M0::jump_1}, {13, &_30_M0::jump_13}};
+
+_30_M0::_30_M0(Ctx& ctx) : Plot(ctx, 30, 20, kModuleRows, kJumpRows) {}
 
 int _30_M0::roomModule() const {
   const Door& door = ctx_.play->door();
@@ -66,16 +76,17 @@ void _30_M0::triggers(double x, double y) {
   if (m > 0) start(m);
 }
 
-int _30_M0::jumpRule() {
-  if (now_module == 1) {
-    if (select == 1) return 2;
-    if (select == 2) return 3;
-  } else if (now_module == 13) {
-    const json& ammo = ctx_.play->items()[kAmmo]->re;
-    const bool loaded = ammo.is_number() && ammo.get<double>() > 0;
-    if (loaded && !played(14) && !played(15)) return 14;
-    if (!played(15)) return 15;
-  }
+int _30_M0::jump_1() {
+  if (select == 1) return 2;
+  if (select == 2) return 3;
+  return now_module;
+}
+
+int _30_M0::jump_13() {
+  const json& ammo = ctx_.play->items()[kAmmo]->re;
+  const bool loaded = ammo.is_number() && ammo.get<double>() > 0;
+  if (loaded && !played(14) && !played(15)) return 14;
+  if (!played(15)) return 15;
   return now_module;
 }
 
@@ -88,32 +99,6 @@ void _30_M0::setValue() {
     if (item >= 0) play.wpl().subItemAtOnce(item);
   ctx_.album.p.clear();
   play.map().f_hide();
-}
-
-void _30_M0::module(int m) {
-  switch (m) {
-    case 1: module_1(); break;
-    case 2: module_2(); break;
-    case 3: module_3(); break;
-    case 4: module_4(); break;
-    case 5: module_5(); break;
-    case 6: module_6(); break;
-    case 7: module_7(); break;
-    case 8: module_8(); break;
-    case 9: module_9(); break;
-    case 10: module_10(); break;
-    case 11: module_11(); break;
-    case 12: module_12(); break;
-    case 13: module_13(); break;
-    case 14: module_14(); break;
-    case 15: module_15(); break;
-    case 16: module_16(); break;
-    case 17: module_17(); break;
-    case 18: module_18(); break;
-    case 19: module_19(); break;
-    case 20: module_20(); break;
-    default: break;
-  }
 }
 
 void _30_M0::module_1() {

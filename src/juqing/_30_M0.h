@@ -13,10 +13,12 @@ class _30_M0 : public Plot {
 
  protected:
   void triggers(double x, double y) override;
-  void module(int m) override;
-  int jumpRule() override;
 
  private:
+  static const ModuleRow kModuleRows[];
+  static const JumpRow kJumpRows[];
+  int jump_1();
+  int jump_13();
   int roomModule() const;                // the room 34 rows
   int viewModule(double x, double y) const;  // the television, key tooth and chalkboard rows
   void module_1();

@@ -11,7 +11,12 @@ namespace qm {
 
 using json = nlohmann::json;
 
-_3_IdentityDoor::_3_IdentityDoor(Ctx& ctx) : Plot(ctx, 3, 10) {}
+const Plot::ModuleRow _3_IdentityDoor::kModuleRows[] = {
+    {1, &_3_IdentityDoor::module_1}, {2, &_3_IdentityDoor::module_2}, {3, &_3_IdentityDoor::module_3}};
+
+const Plot::JumpRow _3_IdentityDoor::kJumpRows[] = {{1, &_3_IdentityDoor::jump_1}, {2, &_3_IdentityDoor::jump_2}};
+
+_3_IdentityDoor::_3_IdentityDoor(Ctx& ctx) : Plot(ctx, 3, 10, kModuleRows, kJumpRows) {}
 
 std::string _3_IdentityDoor::doorLetter() const {
   const Door& door = ctx_.play->door();
@@ -27,21 +32,14 @@ void _3_IdentityDoor::triggers(double x, double y) {
   if (button && button->parent() && button->hitTestPoint(x, y, true)) start(1, false);
 }
 
-int _3_IdentityDoor::jumpRule() {
-  if (now_module == 1) {
-    if (select >= 1 && size_t(select) < id_arr.size() && !id_arr[size_t(select)].empty())
-      return id_arr[size_t(select)] == doorLetter() ? 3 : 2;
-  } else if (now_module == 2 && select == 1) {
-    return 1;
-  }
+// The answer: the member whose letter the door wants opens it.
+int _3_IdentityDoor::jump_1() {
+  if (select >= 1 && size_t(select) < id_arr.size() && !id_arr[size_t(select)].empty())
+    return id_arr[size_t(select)] == doorLetter() ? 3 : 2;
   return now_module;
 }
 
-void _3_IdentityDoor::module(int m) {
-  if (m == 1) module_1();
-  else if (m == 2) module_2();
-  else if (m == 3) module_3();
-}
+int _3_IdentityDoor::jump_2() { return select == 1 ? 1 : now_module; }
 
 void _3_IdentityDoor::module_1() {
   add("【请选择角色进行身份验证】");

@@ -16,11 +16,13 @@ class _3_IdentityDoor : public Plot {
 
  protected:
   void triggers(double x, double y) override;
-  void module(int m) override;
-  int jumpRule() override;
 
  private:
+  static const ModuleRow kModuleRows[];
+  static const JumpRow kJumpRows[];
   std::string doorLetter() const;
+  int jump_1();
+  int jump_2();
   void module_1();
   void module_2();
   void module_3();

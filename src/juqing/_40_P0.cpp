@@ -18,7 +18,20 @@ json face(int c, const char* e) { return json::array({json::array({c, e})}); }
 json say(int c, const char* text) { return json::array({c, text}); }
 }  // namespace
 
-_40_P0::_40_P0(Ctx& ctx) : Plot(ctx, 40, kModules) {}
+const Plot::ModuleRow _40_P0::kModuleRows[] = {
+    {1, &_40_P0::module_1}, {2, &_40_P0::module_2}, {3, &_40_P0::module_3}, {4, &_40_P0::module_4},
+    {5, &_40_P0::module_5}, {6, &_40_P0::module_6}, {7, &_40_P0::module_7}, {8, &_40_P0::module_8},
+    {9, &_40_P0::module_9}, {10, &_40_P0::module_10}, {11, &_40_P0::module_11}, {12, &_40_P0::module_12},
+    {13, &_40_P0::module_13}, {14, &_40_P0::module_14}, {15, &_40_P0::module_15}, {16, &_40_P0::module_16},
+    {17, &_40_P0::module_17}, {18, &_40_P0::module_18}, {19, &_40_P0::module_19}, {20, &_40_P0::module_20},
+    {21, &_40_P0::module_21},
+    // 22 has no row: the gambling is over, nothing to say
+};
+
+const Plot::JumpRow _40_P0::kJumpRows[] = {
+    {2, &_40_P0::jump_2}, {9, &_40_P0::jump_9}, {13, &_40_P0::jump_13}, {21, &_40_P0::jump_21}};
+
+_40_P0::_40_P0(Ctx& ctx) : Plot(ctx, 40, kModules, kModuleRows, kJumpRows) {}
 
 bool _40_P0::atMiti(int n) const { return ctx_.miti.now_miti == n; }
 
@@ -82,19 +95,15 @@ int _40_P0::elsewhere(double x, double y) {
   return 0;
 }
 
-int _40_P0::jumpRule() {
-  switch (now_module) {
-    case 2: return 3;
-    case 9: return itemGot(59) ? 11 : 10;
-    case 13: return select == 1 ? 14 : now_module;
-    case 21:
-      if (select == 1) {
-        ctx_.room.cam = 4;
-        ctx_.play->room().turn(true);
-        return 22;
-      }
-      break;
-    default: break;
+int _40_P0::jump_2() { return 3; }
+int _40_P0::jump_9() { return itemGot(59) ? 11 : 10; }
+int _40_P0::jump_13() { return select == 1 ? 14 : now_module; }
+
+int _40_P0::jump_21() {
+  if (select == 1) {
+    ctx_.room.cam = 4;
+    ctx_.play->room().turn(true);
+    return 22;
   }
   return now_module;
 }
@@ -124,33 +133,6 @@ void _40_P0::setValue() {
     for (int item : held)
       if (item >= 0) bag.subItemAtOnce(item);
     // the album would be emptied here; the play has no album yet
-  }
-}
-
-void _40_P0::module(int m) {
-  switch (m) {
-    case 1: module_1(); break;
-    case 2: module_2(); break;
-    case 3: module_3(); break;
-    case 4: module_4(); break;
-    case 5: module_5(); break;
-    case 6: module_6(); break;
-    case 7: module_7(); break;
-    case 8: module_8(); break;
-    case 9: module_9(); break;
-    case 10: module_10(); break;
-    case 11: module_11(); break;
-    case 12: module_12(); break;
-    case 13: module_13(); break;
-    case 14: module_14(); break;
-    case 15: module_15(); break;
-    case 16: module_16(); break;
-    case 17: module_17(); break;
-    case 18: module_18(); break;
-    case 19: module_19(); break;
-    case 20: module_20(); break;
-    case 21: module_21(); break;
-    default: break;  // 22: the gambling is over, nothing to say
   }
 }
 

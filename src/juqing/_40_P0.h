@@ -12,17 +12,21 @@ class _40_P0 : public Plot {
 
  protected:
   void triggers(double x, double y) override;
-  void module(int m) override;
-  int jumpRule() override;
   void setValue() override;
 
  private:
+  static const ModuleRow kModuleRows[];
+  static const JumpRow kJumpRows[];
   // The rows of each place; each returns the module to start, 0 for none.
   int corridor(double x, double y) const;   // room 43
   int staffOffice(double x, double y) const;  // room 46
   int elsewhere(double x, double y);
   bool atMiti(int n) const;
   bool clickedDoor(int door, double x, double y) const;
+  int jump_2();
+  int jump_9();
+  int jump_13();
+  int jump_21();
 
   void module_1();
   void module_2();

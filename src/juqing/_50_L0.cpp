@@ -20,7 +20,15 @@ json say(int c, const char* text) { return json::array({c, text}); }
 json move(int cam) { return json::array({"move", "", "", cam}); }
 }  // namespace
 
-_50_L0::_50_L0(Ctx& ctx) : Plot(ctx, 50, kModules) {}
+const Plot::ModuleRow _50_L0::kModuleRows[] = {
+    {1, &_50_L0::module_1}, {2, &_50_L0::module_2}, {3, &_50_L0::module_3}, {4, &_50_L0::module_4},
+    {5, &_50_L0::module_5}, {6, &_50_L0::module_6}, {7, &_50_L0::module_7}, {8, &_50_L0::module_8},
+    {9, &_50_L0::module_9},
+};
+
+const Plot::JumpRow _50_L0::kJumpRows[] = {{6, &_50_L0::jump_6}};
+
+_50_L0::_50_L0(Ctx& ctx) : Plot(ctx, 50, kModules, kModuleRows, kJumpRows) {}
 
 double _50_L0::stamina() const {
   const auto& p = ctx_.plot.power;
@@ -52,8 +60,7 @@ void _50_L0::triggers(double x, double y) {
   if (m > 0) start(m, m > 3);
 }
 
-int _50_L0::jumpRule() {
-  if (now_module != 6) return now_module;
+int _50_L0::jump_6() {
   if (mitiState(9) == 2 && !played(9)) return 9;  // the wheel shut the inflow: the water lets her through
   return stamina() < 60 ? 7 : 8;
 }
@@ -70,21 +77,6 @@ void _50_L0::setValue() {
       if (item >= 0) bag.subItemAtOnce(item);
     // the album would be emptied here; the play has no album yet
     for (int n : {31, 33}) play.door().d[size_t(n)].state = 1;
-  }
-}
-
-void _50_L0::module(int m) {
-  switch (m) {
-    case 1: module_1(); break;
-    case 2: module_2(); break;
-    case 3: module_3(); break;
-    case 4: module_4(); break;
-    case 5: module_5(); break;
-    case 6: module_6(); break;
-    case 7: module_7(); break;
-    case 8: module_8(); break;
-    case 9: module_9(); break;
-    default: break;
   }
 }
 

@@ -13,12 +13,13 @@ class _50_L0 : public Plot {
 
  protected:
   void triggers(double x, double y) override;
-  void module(int m) override;
-  int jumpRule() override;
   void setValue() override;
   bool marksReplay(int m) const override { return m == 3; }
 
  private:
+  static const ModuleRow kModuleRows[];
+  static const JumpRow kJumpRows[];
+  int jump_6();
   double stamina() const;  // character 5's
   void markRoom(int room, int mark);
 

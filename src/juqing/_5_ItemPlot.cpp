@@ -21,7 +21,15 @@ constexpr int kRation = 77;
 constexpr double kFull = 70, kNearlyFull = 65;
 }  // namespace
 
-_5_ItemPlot::_5_ItemPlot(Ctx& ctx) : Plot(ctx, 5, 31) {}
+const Plot::ModuleRow _5_ItemPlot::kModuleRows[] = {
+    {1, &_5_ItemPlot::module_1}, {2, &_5_ItemPlot::module_2}, {3, &_5_ItemPlot::module_3},
+    {4, &_5_ItemPlot::module_4}, {6, &_5_ItemPlot::module_6}, {31, &_5_ItemPlot::module_31},
+    // 5 has no row: the headache's peak, only a pause
+};
+
+const Plot::JumpRow _5_ItemPlot::kJumpRows[] = {{1, &_5_ItemPlot::jump_1}, {3, &_5_ItemPlot::jump_3}};
+
+_5_ItemPlot::_5_ItemPlot(Ctx& ctx) : Plot(ctx, 5, 31, kModuleRows, kJumpRows) {}
 
 void _5_ItemPlot::triggers(double, double) {
   Main& play = *ctx_.play;
@@ -51,11 +59,8 @@ void _5_ItemPlot::triggers(double, double) {
   if (route() == 3 && itemGot(kRation) && !played(31)) start(31, false);
 }
 
-int _5_ItemPlot::jumpRule() {
-  if (now_module == 1) return 2;
-  if (now_module == 3) return 4;
-  return now_module;
-}
+int _5_ItemPlot::jump_1() { return 2; }
+int _5_ItemPlot::jump_3() { return 4; }
 
 // A release beside the options: nothing is eaten, the item view is back.
 void _5_ItemPlot::choiceMissed() {
@@ -136,17 +141,8 @@ void _5_ItemPlot::setValue() {
   }
 }
 
-void _5_ItemPlot::module(int m) {
-  switch (m) {
-    case 1: partyChoice("【打算让谁食用?】"); break;
-    case 2: module_2(); break;
-    case 3: partyChoice("【打算让谁服用?】"); break;
-    case 4: module_4(); break;
-    case 6: module_6(); break;
-    case 31: module_31(); break;
-    default: break;  // module 5: the headache's peak, only a pause
-  }
-}
+void _5_ItemPlot::module_1() { partyChoice("【打算让谁食用?】"); }
+void _5_ItemPlot::module_3() { partyChoice("【打算让谁服用?】"); }
 
 void _5_ItemPlot::module_2() {
   const int c = chosen();

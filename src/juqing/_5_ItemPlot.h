@@ -17,16 +17,20 @@ class _5_ItemPlot : public Plot {
  protected:
   bool triggerState() const override { return true; }  // the use button works in the item view
   void triggers(double x, double y) override;
-  void module(int m) override;
-  int jumpRule() override;
   void setValue() override;
   void choiceMissed() override;
 
  private:
+  static const ModuleRow kModuleRows[];
+  static const JumpRow kJumpRows[];
   int chosen() const;  // the member of the answer, -1 none
   std::string viewedName() const;
   void partyChoice(const char* question);
+  int jump_1();
+  int jump_3();
+  void module_1();
   void module_2();
+  void module_3();
   void module_4();
   void module_6();
   void module_31();

@@ -21,7 +21,15 @@ void knock(Plot::Script& s, int times) {
 }
 }  // namespace
 
-_7_HitTheDoor::_7_HitTheDoor(Ctx& ctx) : Plot(ctx, 7, 10) { re = 0; }
+const Plot::ModuleRow _7_HitTheDoor::kModuleRows[] = {
+    {1, &_7_HitTheDoor::module_1}, {3, &_7_HitTheDoor::module_3}, {4, &_7_HitTheDoor::module_4},
+    {5, &_7_HitTheDoor::module_5}, {6, &_7_HitTheDoor::module_6}, {7, &_7_HitTheDoor::module_7},
+    {8, &_7_HitTheDoor::module_8}, {9, &_7_HitTheDoor::module_9},
+};
+
+const Plot::JumpRow _7_HitTheDoor::kJumpRows[] = {{3, &_7_HitTheDoor::jump_3}, {4, &_7_HitTheDoor::jump_4}};
+
+_7_HitTheDoor::_7_HitTheDoor(Ctx& ctx) : Plot(ctx, 7, 10, kModuleRows, kJumpRows) { re = 0; }
 
 int _7_HitTheDoor::pressedDoor(double x, double y) const {
   const Door& door = ctx_.play->door();
@@ -65,35 +73,19 @@ void _7_HitTheDoor::breakOne() {
   if (inRoom(133)) ctx_.play->map().plot[136] = 1;  // the waste pool stays out of automatic walks
 }
 
-int _7_HitTheDoor::jumpRule() {
+int _7_HitTheDoor::jump_3() {
+  if (select != 1) return now_module;
   Main& play = *ctx_.play;
   const Plot& chapter = *play.plots()[kChapter];
-  if (now_module == 3) {
-    if (select != 1) return now_module;
-    int next = 6;
-    if (chapter.done.size() > 2 && chapter.done[2] > 0) next = 4;
-    else if (play.map().visited(135) && played(6) && !played(7)) next = 7;
-    else if (played(7)) next = 4;
-    if (next == 4 || next == 7) breakOne();
-    return next;
-  }
-  if (now_module == 4 && broken() >= re_total) return 5;
-  return now_module;
+  int next = 6;
+  if (chapter.done.size() > 2 && chapter.done[2] > 0) next = 4;
+  else if (play.map().visited(135) && played(6) && !played(7)) next = 7;
+  else if (played(7)) next = 4;
+  if (next == 4 || next == 7) breakOne();
+  return next;
 }
 
-void _7_HitTheDoor::module(int m) {
-  switch (m) {
-    case 1: module_1(); break;
-    case 3: module_3(); break;
-    case 4: module_4(); break;
-    case 5: module_5(); break;
-    case 6: module_6(); break;
-    case 7: module_7(); break;
-    case 8: module_8(); break;
-    case 9: module_9(); break;
-    default: break;
-  }
-}
+int _7_HitTheDoor::jump_4() { return broken() >= re_total ? 5 : now_module; }
 
 void _7_HitTheDoor::module_1() {
   add(json::array({"bgm", "clear"}));

@@ -18,10 +18,12 @@ class _7_HitTheDoor : public Plot {
 
  protected:
   void triggers(double x, double y) override;
-  void module(int m) override;
-  int jumpRule() override;
 
  private:
+  static const ModuleRow kModuleRows[];
+  static const JumpRow kJumpRows[];
+  int jump_3();
+  int jump_4();
   // The play controller offers a release twice; a press counts once.
   uint64_t countedFrame_ = UINT64_MAX;
   int pressedDoor(double x, double y) const;  // a locked breakable door the release hits, or 0

@@ -45,8 +45,8 @@ struct Walk {
 inline void PrintTo(const Walk& w, std::ostream* os) { *os << w.script; }
 
 // Plays the walk and checks the ending, the screen that follows, the profile
-// and the last picture; with QM_SHOTS set, keeps that picture's screenshot
-// as "route<n> walk last picture <ending>.png".
+// and the last picture; with QM_SHOTS set, keeps that picture's last frame
+// before the black screen as "route<n> walk last picture <ending>.png".
 inline void playToTheEnding(const Walk& w, int route) {
   TempDir d;
   std::ifstream in(std::string("tests/walkthrough/") + w.script);
@@ -61,18 +61,20 @@ inline void playToTheEnding(const Walk& w, int route) {
   std::string out;
   ASSERT_EQ(runBinary("--headless --data-dir " + d.path + "/data --seed 7 --script " + file, out), 0) << out;
 
-  // the step that shows the ending's record, and the first step before it that shows its last picture
+  // the step that shows the ending's record, and the last step before it that shows its last picture
+  // uncovered (faded in, and the black screen not yet over it)
   int reached = -1;
   for (int k = 0; k < w.steps && reached < 0; ++k)
     if (readJson(d.path + "/" + std::to_string(k) + ".json")["line"]["now_ending"] == w.ending) reached = k;
   ASSERT_GT(reached, 0) << "ending " << w.ending << " was never reached";
   int shown = -1;
-  for (int k = reached; k >= 0; --k) {
-    bool on = false;
-    for (const auto& o : readJson(d.path + "/" + std::to_string(k) + ".tree.json"))
+  for (int k = reached; k >= 0 && shown < 0; --k) {
+    bool on = false, covered = false;
+    for (const auto& o : readJson(d.path + "/" + std::to_string(k) + ".tree.json")) {
       if (o["path"] == "/mc/mc/jq/pic") on = o["visible"] == true && o["label"] == w.last && o["frame"].get<int>() > 1;
-    if (on) shown = k;
-    else if (shown >= 0) break;
+      if (o["path"] == "/mc/mc/jq/black") covered = o["visible"] == true && o["alpha"].get<double>() > 0.05;
+    }
+    if (on && !covered) shown = k;
   }
   ASSERT_GE(shown, 0) << "the last picture " << w.last << " was never shown";
   const std::string lastShot = d.path + "/" + std::to_string(shown) + ".png";
@@ -85,7 +87,7 @@ inline void playToTheEnding(const Walk& w, int route) {
   const auto after = readJson(d.path + "/" + std::to_string(w.steps - 1) + ".json");
   EXPECT_EQ(after["game"]["zt"], w.screen);
   EXPECT_EQ(after["main"]["begin"], false);
-  EXPECT_EQ(after["line"]["index"], route);
+  EXPECT_EQ(after["line"]["index"], route) << "route " << route;
   const auto& got = after["profile"]["endingGot"];
   ASSERT_TRUE(got.is_array() && got.size() > size_t(w.ending));
   EXPECT_EQ(got[size_t(w.ending)], 1);
