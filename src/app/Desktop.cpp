@@ -27,6 +27,11 @@ const char* keyName(const SDL_Keysym& k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return "enter";
     case SDLK_BACKSPACE: return "backspace";
+    case SDLK_h: return "history";  // the dialogue history
+    case SDLK_UP: return "up";
+    case SDLK_DOWN: return "down";
+    case SDLK_PAGEUP: return "pageup";
+    case SDLK_PAGEDOWN: return "pagedown";
     default: return nullptr;
   }
 }
@@ -256,6 +261,10 @@ int runDesktop(const Options& opt) {
             }
             break;
           }
+          case SDL_MOUSEWHEEL:
+            // the wheel reaches the game as keys (the history scrolls with it)
+            if (e.wheel.y != 0) host.stage.key(e.wheel.y > 0 ? "wheelup" : "wheeldown");
+            break;
           case SDL_TEXTINPUT: host.stage.textInput(e.text.text); break;
           case SDL_TEXTEDITING: host.stage.textEditing(e.edit.text); break;
           case SDL_WINDOWEVENT:

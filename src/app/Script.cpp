@@ -136,9 +136,11 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
       std::string why;
       if (!clickOnPath(h, rest, &why)) return fail(why);
     } else if (cmd == "key") {
-      static const char* kKeys[] = {"back", "menu", "escape", "enter", "backspace"};
+      static const char* kKeys[] = {"back", "menu", "escape", "enter", "backspace", "history", "wheelup",
+                                    "wheeldown", "up", "down", "pageup", "pagedown"};
       if (args.size() != 1 || std::find(std::begin(kKeys), std::end(kKeys), args[0]) == std::end(kKeys))
-        return fail("key needs one of back, menu, escape, enter, backspace");
+        return fail("key needs one of back, menu, escape, enter, backspace, history, wheelup, wheeldown, up, down, "
+                    "pageup, pagedown");
       h.stage.key(args[0]);
     } else if (cmd == "text") {
       h.stage.textInput(rest);

@@ -8,6 +8,7 @@
 #include "shell/EndingsPage.h"
 #include "shell/ExitGame.h"
 #include "shell/ID.h"
+#include "shell/HistoryPanel.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
 #include "shell/Staff.h"
@@ -368,6 +369,7 @@ void Game::logScreen() {
 }
 
 void Game::onKey(Event& e) {
+  if (main_ && main_->historyPanel().key(e.key)) return;  // the history panel's keys, and every key while it is up
   if (e.key != "back" && e.key != "escape") return;  // the menu key does nothing
   if (!exitGame_ || !exitGame_->shown())
     exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
