@@ -503,7 +503,7 @@ void Plot::unlockLine(const json& l) {
   Door& door = play.door();
   auto valid = [&](int n) { return n > 0 && n < Door::kSides && !door.d[size_t(n)].empty(); };
   const int cur = door.door;
-  if (TextField* t = tt()) t->setText(valid(cur) && door.d[size_t(cur)].state == 6 ? "验证通过，门锁解除。" : "门锁解除。");
+  showMessage(valid(cur) && door.d[size_t(cur)].state == 6 ? "验证通过，门锁解除。" : "门锁解除。");
   ctx_.sounds.f_sound("unlock");
   int first = cur, second = valid(cur) ? Door::oddEvenNeighbour(cur) : -1;
   if (given(l, 2)) {

@@ -369,7 +369,9 @@ void Game::logScreen() {
 }
 
 void Game::onKey(Event& e) {
-  if (main_ && main_->historyPanel().key(e.key)) return;  // the history panel's keys, and every key while it is up
+  // The history panel's keys, and every key while it is up (not over the exit dialog).
+  const bool exitShown = exitGame_ && exitGame_->shown();
+  if (main_ && !exitShown && main_->historyPanel().key(e.key)) return;
   if (e.key != "back" && e.key != "escape") return;  // the menu key does nothing
   if (!exitGame_ || !exitGame_->shown())
     exitGame_ = std::make_unique<ExitGame>(ctx_, 2);

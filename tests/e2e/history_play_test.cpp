@@ -201,6 +201,28 @@ TEST(History, FastForwardAndThePlayClockWaitWhileItIsUp) {
   EXPECT_TRUE(c.plot.autoPlay) << "fast-forward comes back as it was";
 }
 
+TEST(History, ItsKeyLeavesTheExitDialogAloneAndWaitsForTheNameField) {
+  HistoryPlay h;
+  h.freePlay();
+  h.host.stage.key("escape");
+  ASSERT_TRUE(h.host.game->exitDialog() && h.host.game->exitDialog()->shown());
+  h.host.stage.key("history");
+  EXPECT_FALSE(h.panel().shown()) << "the panel opened over the exit dialog";
+  h.host.stage.key("escape");
+  EXPECT_FALSE(h.host.game->exitDialog()->shown());
+  // typing into a field (the debug console): H is a letter there
+  TextDef d;
+  d.input = true;
+  auto field = h.ctx().stage.createText(d);
+  h.screen()->addChild(field);
+  h.host.stage.setFocus(field.get());
+  h.host.stage.key("history");
+  EXPECT_FALSE(h.panel().shown());
+  h.host.stage.setFocus(nullptr);
+  h.host.stage.key("history");
+  EXPECT_TRUE(h.panel().shown());
+}
+
 bool brassy(uint32_t c) {
   const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
   return r > 70 && r > b + 25 && g > b;

@@ -1,6 +1,7 @@
 // Larger and high-contrast text: the profile's two switches, the fit of every
 // story line of the game in its box, and what the screen shows.
 #include "item/Item.h"
+#include "juqing/common/Aim.h"
 #include "juqing/Line.h"
 #include "shell/ID.h"
 #include "shell/Option.h"
@@ -130,6 +131,8 @@ TEST(TextStyleFit, LargerTextFitsItsBoxOnEveryStoryLineOfTheGame) {
                   "scene " + std::to_string(i) + " module " + std::to_string(mod) + " route " + std::to_string(route),
                   texts);
     }
+  for (const AimRow& a : Aim::tt())
+    texts.push_back({"tt", "<font color='#00ff00'>新任务：" + a.title + "</font>", true, "objective"});
   for (auto& it : c.play->items()) texts.push_back({"tt", "得到“<font color='#00ff00'>" + it->nowName() + "</font>”。", true, "item"});
   ASSERT_GT(texts.size(), 500u) << "the story's lines were not found";
 
