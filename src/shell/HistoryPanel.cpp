@@ -1,6 +1,7 @@
 #include "shell/HistoryPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "juqing/StoryFields.h"
 #include "juqing/common/ShowText.h"
@@ -94,6 +95,8 @@ bool HistoryPanel::canOpen() const {
 }
 
 void HistoryPanel::frame() {
+  // Whatever the play puts on the top clip meanwhile (a new objective's badge) stays under the panel.
+  if (Clip* top = shown() ? panel_->parent() : nullptr; top && top->children().back() != panel_) top->addChild(panel_);
   if (!button_) return;
   const bool scene = ctx_.plot.now_plot >= 0;
   button_->visible = !shown() && canOpen() && ctx_.plot.zt != 3;
@@ -167,6 +170,12 @@ void HistoryPanel::onRelease(Event& e) {
     scrollBy(-kStep);
   } else if (hit("down")) {
     scrollBy(kStep);
+  } else if (std::abs(ctx_.stage.mouseX() - kTrackX) <= 10 && ctx_.stage.mouseY() >= kTrackTop &&
+             ctx_.stage.mouseY() <= kTrackBottom) {
+    // a click in the groove pages towards it
+    const DisplayObject* thumb = panel_->child("thumb");
+    const double at = thumb ? thumb->y + kThumbH / 2 : kTrackTop;
+    scrollBy(ctx_.stage.mouseY() < at ? -(kListH - kStep) : kListH - kStep);
   }
 }
 

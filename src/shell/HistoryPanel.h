@@ -24,7 +24,7 @@ class HistoryPanel {
  public:
   // The list's window on the stage (tools/make_history.py draws its well).
   static constexpr double kListX = 126, kListY = 122, kListW = 628, kListH = 370;
-  static constexpr double kTrackTop = 156, kTrackBottom = 458;  // the thumb's run
+  static constexpr double kTrackX = 776, kTrackTop = 156, kTrackBottom = 458;  // the groove, the thumb's run
   static constexpr double kThumbH = 44;
   static constexpr double kStep = 54;  // one wheel notch or arrow
   // The button: right of the story line during a scene, at the foot of the

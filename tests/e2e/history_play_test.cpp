@@ -264,16 +264,29 @@ TEST(HistoryPanelLook, DrawsTheLinesInADarkWellInsideABrassFrame) {
   EXPECT_GT(dark, light * 3) << "the list's ground is not dark";
   // the lamp-lit option taken, at the bottom
   EXPECT_GT(canvas.count(HistoryPanel::kListX, 380, HistoryPanel::kListW, 112, 0xFFC46A, 30), 20);
+  // the wheel, the arrows and the groove scroll it, never past either end
+  const double end = h.panel().maxScroll();
+  h.host.stage.key("wheelup");
+  EXPECT_EQ(h.panel().scroll(), end - HistoryPanel::kStep);
+  h.host.stage.key("wheeldown");
+  h.host.stage.key("wheeldown");
+  EXPECT_EQ(h.panel().scroll(), end);
+  h.click("/mc/HistoryPanel/up");
+  EXPECT_EQ(h.panel().scroll(), end - HistoryPanel::kStep);
+  h.tap(HistoryPanel::kTrackX, HistoryPanel::kTrackTop + 5);
+  EXPECT_LT(h.panel().scroll(), end - HistoryPanel::kListH / 2);
   h.panel().scrollBy(-1e9);
   EXPECT_EQ(h.panel().scroll(), 0);
+  h.host.frame();
+  EXPECT_EQ(h.ctx().game.MC->children().back().get(), h.panel().panel()) << "something of the play lies over the panel";
   const Shot top = shoot(canvas);
   canvas.keep("history_panel_top");
   EXPECT_GT(differing(top, bottom, HistoryPanel::kListX, HistoryPanel::kListY, HistoryPanel::kListW,
                       HistoryPanel::kListH), 2000);
   EXPECT_EQ(canvas.count(HistoryPanel::kListX, 380, HistoryPanel::kListW, 112, 0xFFC46A, 30), 0);
-  // nothing of a row is drawn outside the well
-  EXPECT_EQ(differing(top, bottom, 0, 0, 900, HistoryPanel::kListY - 12), 0);
-  EXPECT_EQ(differing(top, bottom, 0, HistoryPanel::kListY + HistoryPanel::kListH + 12, 760, 40), 0);
+  // nothing of a row is drawn outside the well (on the panel: the play behind it may move)
+  EXPECT_EQ(differing(top, bottom, 140, 44, 620, HistoryPanel::kListY - 12 - 44), 0);
+  EXPECT_EQ(differing(top, bottom, 140, HistoryPanel::kListY + HistoryPanel::kListH + 12, 480, 40), 0);
 }
 
 }  // namespace
