@@ -65,7 +65,22 @@ TextStyle::TextStyle(Ctx& ctx, Clip* screen) : ctx_(ctx) {
 }
 
 TextStyle::~TextStyle() {
-  if (auto s = screen_.lock()) s->off(frameId_);
+  auto s = screen_.lock();
+  if (!s) return;
+  s->off(frameId_);
+  restore();
+}
+
+// The lines as the screen has them: the next play's options start from there.
+void TextStyle::restore() {
+  auto screen = screen_.lock();
+  Clip* mc = screen ? screen->asClip() : nullptr;
+  for (Field& f : fields_)
+    if (TextField* t = mc ? mc->text(f.name) : nullptr) {
+      t->setSize(f.ownSize);
+      if (t->background && t->backgroundColor == kSolidGround && t->backgroundAlpha == 1) t->background = false;
+      f.fittedFor.clear();
+    }
 }
 
 void TextStyle::size(TextField& t, Field& f, bool largeOn) {
@@ -90,7 +105,11 @@ void TextStyle::size(TextField& t, Field& f, bool largeOn) {
 void TextStyle::apply() {
   auto screen = screen_.lock();
   Clip* mc = screen ? screen->asClip() : nullptr;
-  if (!mc || !ctx_.main.begin) return;
+  if (!mc) return;
+  if (!ctx_.main.begin) {
+    restore();
+    return;
+  }
   const Store& s0 = ctx_.sl.s0();
   const bool largeOn = large(s0), solid = contrast(s0);
   for (Field& f : fields_) {

@@ -52,6 +52,7 @@ class TextStyle {
     bool fittedLarge = false;
   };
   void size(TextField& t, Field& f, bool largeOn);
+  void restore();
   Ctx& ctx_;
   std::weak_ptr<DisplayObject> screen_;
   ListenerId frameId_ = 0;

@@ -3,6 +3,7 @@
 #include "shell/ExitGame.h"
 #include "shell/History.h"
 #include "shell/HistoryPanel.h"
+#include "shell/TextStyle.h"
 #include "sl/SaveLoad.h"
 #include "tests/e2e/StoryPlay.h"
 
@@ -101,9 +102,17 @@ TEST(History, HoldsTheLinesShownInOrderAndKeepsThemAcrossASaveAndALoad) {
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 200));
   // more lines after the save are not part of it
   h.history().speech(1, 1, "", "存档之后的一句", 0xFFFFFF);
+  // larger text on over the load: the new play starts from the screen's own sizes
+  c.sl.s0().set(TextStyle::kLargeField, true);
+  h.screen()->text("tt")->setText("一句留言");
+  h.host.frame();
+  ASSERT_GT(h.screen()->text("tt")->size(), 14);
   h.bySlot("t_load", 3);
   ASSERT_TRUE(h.until([&] { return c.main.begin && c.main.zt == 1 && c.main.loadTime == 1; }, 300));
   EXPECT_EQ(h.history().toValue(), saved);
+  c.sl.s0().set(TextStyle::kLargeField, false);
+  h.host.frame();
+  EXPECT_EQ(h.screen()->text("tt")->size(), 14) << "the enlarged size was taken for the line's own";
 
   // a slot saved before the history existed loads, with an empty history
   c.sl.slot(3).remove(History::kField);
