@@ -144,7 +144,7 @@ TEST(History, OpeningItNeverAdvancesTheScript) {
   const int num = s.num;
   const auto entries = h.history().entries().size();
 
-  h.host.stage.key("history");
+  h.host.stage.key("wheelup");  // the wheel turned up over the story opens it too
   ASSERT_TRUE(h.panel().shown());
   for (auto [x, y] : {std::pair{300.0, 300.0}, {100.0, 520.0}, {560.0, 350.0}, {800.0, 560.0}, {30.0, 30.0}}) h.tap(x, y);
   for (const char* k : {"enter", "wheelup", "wheeldown", "pageup"}) h.host.stage.key(k);
@@ -228,6 +228,8 @@ TEST(History, ItsKeyLeavesTheExitDialogAloneAndWaitsForTheNameField) {
   h.host.stage.key("history");
   EXPECT_FALSE(h.panel().shown());
   h.host.stage.setFocus(nullptr);
+  h.host.stage.key("wheelup");
+  EXPECT_FALSE(h.panel().shown()) << "the wheel opens it over a scene only";
   h.host.stage.key("history");
   EXPECT_TRUE(h.panel().shown());
 }
