@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "juqing/StoryFields.h"
 #include "juqing/common/ShowText.h"
