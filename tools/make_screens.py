@@ -308,9 +308,11 @@ def build_check_box():
 OPTION_ROWS = (("t_back", "·返回游戏", None), ("t_save", "·保存游戏", None), ("t_load", "·读取游戏", None),
                ("t_music", "·背景音乐", "b_music"), ("t_sound", "·游戏音效", "b_sound"),
                ("t_path", "·传送过程", "b_path"), ("t_tips", "·新手提示", "b_tips"),
+               ("t_large", "·大号字体", "b_large"), ("t_contrast", "·高对比文字", "b_contrast"),
                ("t_exit", "·退出游戏", None))
-OPTION_PANEL = (240, 80, 420, 440)  # x, y, w, h
-OPTION_ROW0, OPTION_STEP = 186, 42    # first row's centre, rows apart
+OPTION_PANEL = (240, 36, 420, 528)  # x, y, w, h
+OPTION_ROW0, OPTION_STEP = 142, 42    # first row's centre, rows apart
+OPTION_GROUPS = (2, 8)                # a hairline after these rows
 OPTION_FIELD = (348, 218, 34)         # label field x, w, h
 OPTION_PAD = 12                       # the row plate reaches this far left of its field
 
@@ -334,7 +336,7 @@ def build_option():
         else:
             art += L.row_plate(fx - OPTION_PAD, cy - fh / 2, fw + OPTION_PAD, fh)
         # the groups (going on, the switches, leaving) are set apart by a hairline
-        if i in (2, 6):
+        if i in OPTION_GROUPS:
             art += L.ornament_rule(px + pw / 2, cy + OPTION_STEP / 2, 150, L.BRASS, 0.3, gap=0)[:2]
     s.shapes(art)
     for i, (name, label, box) in enumerate(OPTION_ROWS):

@@ -36,6 +36,7 @@ const char* keyName(const SDL_Keysym& k) {
     case SDLK_RIGHT: return "right";
     case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? "backtab" : "tab";
     case SDLK_SPACE: return "space";
+    case SDLK_h: return "history";  // the dialogue history
     case SDLK_PAGEUP: return "pageup";
     case SDLK_PAGEDOWN: return "pagedown";
     default: return nullptr;
@@ -279,6 +280,10 @@ int runDesktop(const Options& opt) {
           }
           case SDL_KEYUP:
             if (const char* k = keyName(e.key.keysym)) host.stage.keyUp(k);
+            break;
+          case SDL_MOUSEWHEEL:
+            // the wheel reaches the game as keys (the history scrolls with it)
+            if (e.wheel.y != 0) host.stage.key(e.wheel.y > 0 ? "wheelup" : "wheeldown");
             break;
           case SDL_TEXTINPUT: host.stage.textInput(e.text.text); break;
           case SDL_TEXTEDITING: host.stage.textEditing(e.edit.text); break;

@@ -131,7 +131,8 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
       if (!clickOnPath(h, rest, &why)) return fail(why);
     } else if (cmd == "key" || cmd == "key-up") {
       if (args.size() != 1 || !Stage::isKeyName(args[0]))
-        return fail(cmd + " needs one of back, menu, escape, enter, backspace, up, down, left, right, tab, "
+        return fail(cmd + " needs one of back, menu, escape, enter, backspace, history, wheelup, wheeldown, up, down, "
+                    "left, right, tab, "
                     "backtab, space, pageup, pagedown");
       if (cmd == "key") h.stage.key(args[0]);
       else h.stage.keyUp(args[0]);

@@ -10,7 +10,9 @@
 #include "juqing/common/ShowText.h"
 #include "juqing/common/TipsBox.h"
 #include "miti/Miti.h"
+#include "runtime/RichText.h"
 #include "shell/Ctx.h"
+#include "shell/History.h"
 #include "shell/Main.h"
 #include "world/Door.h"
 #include "world/Room.h"
@@ -101,7 +103,24 @@ bool Plot::hits(const std::string& name, double x, double y, bool shape) const {
   return o && o->hitTestPoint(x, y, shape);
 }
 
+History* Plot::history() const { return ctx_.play ? &ctx_.play->history() : nullptr; }
+
+void Plot::showMessage(const std::string& html) {
+  if (TextField* t = tt()) t->setHtmlText(html);
+  if (History* h = history()) h->narration(index, now_module, html);
+}
+
 const json* Plot::lineAt(int i) const { return i >= 0 && size_t(i) < note.size() ? &note[size_t(i)] : nullptr; }
+
+Plot::Script Plot::linesOf(int m) {
+  Script playing;
+  playing.swap(note);
+  module(m);
+  Script out;
+  out.swap(note);
+  note.swap(playing);
+  return out;
+}
 
 bool Plot::lineIsChoice() const {
   const json* l = lineAt(num);
@@ -294,7 +313,7 @@ void Plot::showNote(double, double) {
     }
   }
   if (l && isKey(*l, "不停顿的旁白")) {
-    if (TextField* t = tt()) t->setHtmlText(given(*l, 1) ? str((*l)[1]) : "");
+    showMessage(given(*l, 1) ? str((*l)[1]) : "");
     l = lineAt(++num);
   }
   if (l && l->is_array() && !l->empty() && (*l)[0].is_number()) {
@@ -320,12 +339,14 @@ void Plot::dialogue(const json& l) {
     const bool known = size_t(speaker) < P.knowName.size() && P.knowName[size_t(speaker)] == 1;
     const std::string name = known && size_t(speaker) < P.name.size() ? P.name[size_t(speaker)] : "???";
     S.typing = std::make_unique<ShowText>(ctx_, name + "：" + text, 0xFFFFFF, ShowText::kInterval, 0, P.autoPlay);
+    if (History* h = history()) h->speech(index, now_module, name, text, 0xFFFFFF);
     for (size_t k = 0; k < S.arr_man.size(); ++k)
       if (S.arr_man[k] == speaker)
         if (Clip* s = slot(int(k)))
           if (DisplayObject* jt = s->child("jt")) jt->visible = true;
   } else {
     S.typing = std::make_unique<ShowText>(ctx_, text, 0x00FF00, ShowText::kInterval, 0, P.autoPlay);
+    if (History* h = history()) h->speech(index, now_module, "", text, 0x00FF00);
   }
 }
 
@@ -341,8 +362,10 @@ void Plot::dispatch(const json& l) {
       crossTheDoor(-1);
     } else if (s == "changeTheDoor") {
       ctx_.play->door().f_letter(true);
-    } else if (TextField* t = tt()) {
-      t->setHtmlText(s == "." ? kPause : s);
+    } else if (s == ".") {
+      if (TextField* t = tt()) t->setHtmlText(kPause);  // a beat of silence is not a line to read again
+    } else {
+      showMessage(s);
     }
     return;
   }
@@ -352,7 +375,7 @@ void Plot::dispatch(const json& l) {
     auto& items = ctx_.play->items();
     if (n >= 0 && size_t(n) < items.size()) {
       items[size_t(n)]->gt();
-      if (TextField* t = tt()) t->setHtmlText("得到“<font color='#00ff00'>" + items[size_t(n)]->nowName() + "</font>”。");
+      showMessage("得到“<font color='#00ff00'>" + items[size_t(n)]->nowName() + "</font>”。");
     }
     return;
   }
@@ -395,9 +418,10 @@ void Plot::keyword(const std::string& k, const json& l) {
     StoryFields& S = story(ctx_);
     S.typing.reset();
     S.typing = std::make_unique<ShowText>(ctx_, "【" + Line::endingTitle(n) + "】达成", 0x00FF00);
+    if (History* h = history()) h->speech(index, now_module, "", "【" + Line::endingTitle(n) + "】达成", 0x00FF00);
   } else if (k == "rock") {
     play.rock();
-    if (given(l, 1) && message) message->setHtmlText(str(l[1]));
+    if (given(l, 1) && message) showMessage(str(l[1]));
   } else if (k == "shake") {
     DisplayObject* target = given(l, 1) && screen() ? screen()->find(str(l[1])) : nullptr;
     StoryFields& S = story(ctx_);
@@ -421,7 +445,7 @@ void Plot::keyword(const std::string& k, const json& l) {
     subItemLine(l);
   } else if (k == "changeWpl") {
     if (given(l, 1)) play.wpl().f_load(intOf(l[1]));
-    if (given(l, 2) && message) message->setHtmlText(str(l[2]));
+    if (given(l, 2) && message) showMessage(str(l[2]));
   } else if (k == "addMan") {
     partyLine(l, false, 1);
   } else if (k == "subMan") {
@@ -467,7 +491,10 @@ void Plot::moveLine(const json& l) {
     if (!keep(l[1])) R.floor = intOf(l[1], R.floor);
     if (!keep(l[2])) R.room = intOf(l[2], R.room);
     if (given(l, 3) && !keep(l[3])) R.cam = intOf(l[3], R.cam);
-    if (given(l, 4) && message) message->setText("【" + str(l[4]) + "】");
+    if (given(l, 4) && message) {
+      message->setText("【" + str(l[4]) + "】");
+      if (History* h = history()) h->narration(index, now_module, "【" + escapeRich(str(l[4])) + "】");
+    }
   }
   play.room().turn();
 }
@@ -488,7 +515,7 @@ void Plot::unlockLine(const json& l) {
   Door& door = play.door();
   auto valid = [&](int n) { return n > 0 && n < Door::kSides && !door.d[size_t(n)].empty(); };
   const int cur = door.door;
-  if (TextField* t = tt()) t->setText(valid(cur) && door.d[size_t(cur)].state == 6 ? "验证通过，门锁解除。" : "门锁解除。");
+  showMessage(valid(cur) && door.d[size_t(cur)].state == 6 ? "验证通过，门锁解除。" : "门锁解除。");
   ctx_.sounds.f_sound("unlock");
   int first = cur, second = valid(cur) ? Door::oddEvenNeighbour(cur) : -1;
   if (given(l, 2)) {
@@ -510,7 +537,7 @@ void Plot::subItemLine(const json& l) {
   if (n < 0 || size_t(n) >= play.items().size()) return;
   const std::string verb = given(l, 2) ? str(l[2]) : "";
   if ((verb == "使用" || verb == "交出" || verb == "丢弃") && tt())
-    tt()->setHtmlText(verb + "“<font color='#00ff00'>" + play.items()[size_t(n)]->nowName() + "</font>”。");
+    showMessage(verb + "“<font color='#00ff00'>" + play.items()[size_t(n)]->nowName() + "</font>”。");
   play.wpl().subItem(n, true);
   ctx_.sounds.f_sound("on");
 }
@@ -533,7 +560,7 @@ void Plot::partyLine(const json& l, bool leave, int to) {
   if (!leave) party.f_addMan(who);
   else party.showRanks();
   if (!who.empty())
-    if (TextField* t = tt()) t->setHtmlText(names(named) + (leave ? "离开了队伍。" : "加入了队伍。"));
+    showMessage(names(named) + (leave ? "离开了队伍。" : "加入了队伍。"));
   ctx_.sounds.f_sound("on");
 }
 
@@ -542,9 +569,13 @@ void Plot::selectLine(const json& l) {
   P.showSelect = true;
   P.zt = 2;
   if (TextField* t = tt()) t->setText("");
+  std::vector<std::string> offered;
   for (int k = 1; k <= 4; ++k) {
     TextField* s = screen() ? screen()->text("s" + std::to_string(k)) : nullptr;
-    if (!s) continue;
+    if (!s) {
+      offered.emplace_back();
+      continue;
+    }
     std::string text;
     if (given(l, size_t(k))) {
       const json& o = l[size_t(k)];
@@ -558,7 +589,9 @@ void Plot::selectLine(const json& l) {
     s->background = false;
     s->setTextColor(0x999999);
     s->setText(text);
+    offered.push_back(text);
   }
+  if (History* h = history()) h->choice(index, now_module, offered);
   showChoicePlates(true);
 }
 
@@ -571,6 +604,7 @@ void Plot::s_mouseClick(double x, double y) {
     P.showSelect = false;
     P.zt = 1;
     select = k;
+    if (History* h = history()) h->chose(k);
     // Every line, not only the answer: one lit by the pointer would keep its
     // cyan band with no words in it, on into exploration.
     for (int j = 1; j <= 4; ++j)
@@ -602,7 +636,7 @@ void Plot::tipsLine(const json& l) {
   // next click is the lesson's first step, not the one that closes the panel.
   if (lastLine()) end();
   if (given(l, 2))
-    if (TextField* t = tt()) t->setHtmlText("<font color='#00ff00'>" + str(l[2]) + "</font>");
+    showMessage("<font color='#00ff00'>" + str(l[2]) + "</font>");
 }
 
 void Plot::f_movie() {

@@ -25,6 +25,7 @@ namespace qm {
 struct Ctx;
 class Clip;
 class TextField;
+class History;
 
 class Plot {
  public:
@@ -76,6 +77,9 @@ class Plot {
   void end();
   // The line at position i, or null.
   const nlohmann::json* lineAt(int i) const;
+  // The lines module m would play in the play's present state, without
+  // starting it (tools and tests read the story's texts with it).
+  Script linesOf(int m);
 
   int index;       // plot_index: the scene's index in the scene list
   int m_total;
@@ -120,6 +124,10 @@ class Plot {
   Clip* panel() const;  // the story panel jq
   TextField* tt() const;
   TextField* td() const;
+  // The play's dialogue history (null without a play).
+  History* history() const;
+  // A message on the message line that the history keeps too.
+  void showMessage(const std::string& html);
 
   Ctx& ctx_;
 

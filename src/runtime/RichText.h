@@ -19,6 +19,8 @@ using RichLine = std::vector<TextRun>;
 std::vector<RichLine> parseRichText(const std::string& markup);
 std::vector<RichLine> plainLines(const std::string& text);
 std::string plainOf(const std::vector<RichLine>& lines);  // lines joined with "\n"
+// Plain text made safe inside markup (& < > " ' as entities).
+std::string escapeRich(std::string_view plain);
 
 // UTF-8 helpers
 size_t utf8Length(const std::string& s);

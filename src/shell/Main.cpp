@@ -12,10 +12,13 @@
 #include "shell/Ctx.h"
 #include "shell/EndingsPage.h"
 #include "shell/Gt.h"
+#include "shell/History.h"
+#include "shell/HistoryPanel.h"
 #include "shell/Option.h"
 #include "shell/PlayHosts.h"
 #include "shell/ScoreScreen.h"
 #include "shell/ShuangJi.h"
+#include "shell/TextStyle.h"
 #include "sl/AutoSave.h"
 #include "world/Door.h"
 #include "world/Gd.h"
@@ -28,7 +31,7 @@ namespace {
 constexpr const char* kLines[] = {"tt", "s1", "s2", "s3", "s4"};
 }  // namespace
 
-Main::Main(Ctx& ctx) : ctx_(ctx) {
+Main::Main(Ctx& ctx) : ctx_(ctx), history_(std::make_unique<History>()) {
   init();
   // Starting the play.
   ctx.time.attach(ctx.main.MC ? ctx.main.MC->clip("time_mc") : nullptr);
@@ -53,6 +56,9 @@ Main::Main(Ctx& ctx) : ctx_(ctx) {
     for (const char* name : {"tt", "td", "s1", "s2", "s3", "s4"})
       if (DisplayObject* o = mc->child(name)) o->mouseEnabled = false;
   }
+  // After init's handlers, so each frame they see the text bands the play has set.
+  historyPanel_ = std::make_unique<HistoryPanel>(ctx, *history_);
+  textStyle_ = std::make_unique<TextStyle>(ctx, ctx.main.MC);
 }
 
 void Main::init() {
@@ -138,6 +144,8 @@ void Main::init() {
 Main::~Main() {
   for (auto& [o, id] : listeners_)
     if (auto p = o.lock()) p->off(id);
+  textStyle_.reset();
+  historyPanel_.reset();
   option_.reset();
   guide_.reset();
   if (ctx_.play == this) ctx_.play = nullptr;

@@ -30,6 +30,9 @@ class PlayDoorHost;
 class PlayRoomHost;
 class KuaiJin;
 class Special;
+class History;
+class HistoryPanel;
+class TextStyle;
 
 class Main {
  public:
@@ -52,6 +55,9 @@ class Main {
   Gd& gd() { return *gd_; }
   Party& party() { return *party_; }
   Camera& camera() { return *camera_; }
+  // Beside the dispatch: the dialogue history and its panel, and the reading options.
+  History& history() { return *history_; }
+  HistoryPanel& historyPanel() { return *historyPanel_; }
   const RoomTables& tables() const { return tables_; }
   // The options dialog (its button, and the save/load screen's back button).
   void openOptions();
@@ -95,6 +101,9 @@ class Main {
   std::unique_ptr<ShuangJi> shuangJi_;
   std::unique_ptr<Special> special_;
   std::unique_ptr<KuaiJin> kuaijin_;
+  std::unique_ptr<History> history_;
+  std::unique_ptr<HistoryPanel> historyPanel_;
+  std::unique_ptr<TextStyle> textStyle_;
   bool ended_ = false;
   int loggedPlot_ = -1, loggedModule_ = -1;
 };

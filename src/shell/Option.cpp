@@ -1,6 +1,7 @@
 #include "shell/Option.h"
 
 #include "shell/Ctx.h"
+#include "shell/TextStyle.h"
 #include "world/RoomFields.h"
 
 namespace qm {
@@ -23,16 +24,22 @@ Option::Option(Ctx& ctx, Hooks hooks) : Overlay(ctx, "Option"), hooks_(std::move
   label(clip_.get(), "t_music", "·背景音乐");
   label(clip_.get(), "t_path", "·传送过程");
   label(clip_.get(), "t_tips", "·新手提示");
+  label(clip_.get(), "t_large", "·大号字体");
+  label(clip_.get(), "t_contrast", "·高对比文字");
   label(clip_.get(), "t_exit", "·退出游戏");
   music_ = std::make_unique<CheckBox>(clip_->clip("b_music"));
   sound_ = std::make_unique<CheckBox>(clip_->clip("b_sound"));
   path_ = std::make_unique<CheckBox>(clip_->clip("b_path"));
   tips_ = std::make_unique<CheckBox>(clip_->clip("b_tips"));
+  large_ = std::make_unique<CheckBox>(clip_->clip("b_large"));
+  contrast_ = std::make_unique<CheckBox>(clip_->clip("b_contrast"));
   Store& s0 = ctx.sl.s0();
   music_->setSelected(ctx.sounds.getBgmVol() != 0);
   sound_->setSelected(ctx.sounds.getBgsVol() != 0);
   path_->setSelected(s0.flag("showPath", false));
   tips_->setSelected(s0.flag("showTipsBox", true));
+  large_->setSelected(TextStyle::large(s0));
+  contrast_->setSelected(TextStyle::contrast(s0));
   if (Clip* mc = ctx.main.MC)
     if (TextField* tt = mc->text("tt")) tt->setText("");
   // `door` of the door object becomes -1 here once the play has one.
@@ -79,6 +86,10 @@ void Option::onRelease(Event&) {
     s0.set("showPath", !s0.flag("showPath", false));
   } else if (hit("b_tips")) {
     s0.set("showTipsBox", !s0.flag("showTipsBox", true));
+  } else if (hit("b_large")) {
+    s0.set(TextStyle::kLargeField, !TextStyle::large(s0));
+  } else if (hit("b_contrast")) {
+    s0.set(TextStyle::kContrastField, !TextStyle::contrast(s0));
   } else if (hit("t_back", false)) {
     resume();
     close();

@@ -1,5 +1,6 @@
 // The options dialog of a play: back, save, load, music and sound
-// switches, step-by-step walking, beginner tips, and leaving the play.
+// switches, step-by-step walking, beginner tips, larger and high-contrast
+// text, and leaving the play.
 #pragma once
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@ class Option : public Overlay {
   void onRelease(Event& e) override;
   void resume();
   Hooks hooks_;
-  std::unique_ptr<CheckBox> music_, sound_, path_, tips_;
+  std::unique_ptr<CheckBox> music_, sound_, path_, tips_, large_, contrast_;
 };
 
 }  // namespace qm

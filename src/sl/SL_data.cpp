@@ -10,6 +10,7 @@
 #include "juqing/_4_MitiPlot.h"
 #include "juqing/common/TipsBox.h"
 #include "shell/Ctx.h"
+#include "shell/History.h"
 #include "shell/Main.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -265,6 +266,7 @@ void SL_data::save(Ctx& ctx, Store& slot) {
   // Beyond the snapshot: what the slot list shows.
   if (std::vector<uint8_t> pic = TakePic::shoot(ctx); !pic.empty()) slot.set("pic", binaryOf(pic));
   slot.set("b_d", dateText(ctx));
+  play.history().save(slot);
   if (ctx.main.zt == 0) ctx.sounds.f_sound("off");
 }
 
@@ -421,6 +423,8 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   ctx.sounds.f_sound("off");
   ctx.time.showTime(mc ? mc->clip("time_mc") : nullptr);
   ctx.time.startTime();
+  // Beyond the snapshot: the dialogue history (empty for a slot saved without one).
+  play.history().load(slot);
   ctx.slf.loadingStatus = false;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "juqing/common/NewMission.h"
 #include "shell/Ctx.h"
+#include "shell/History.h"
 #include "shell/Main.h"
 #include "world/Room.h"
 
@@ -49,8 +50,9 @@ void Aim::frame(Ctx& ctx) {
   s_aim = aim;
   newAim = true;
   badge = std::make_unique<NewMission>(ctx);
-  if (TextField* t = ctx.main.MC ? ctx.main.MC->text("tt") : nullptr)
-    t->setHtmlText("<font color='#00ff00'>新任务：" + tt()[size_t(aim)].title + "</font>");
+  const std::string note = "<font color='#00ff00'>新任务：" + tt()[size_t(aim)].title + "</font>";
+  if (TextField* t = ctx.main.MC ? ctx.main.MC->text("tt") : nullptr) t->setHtmlText(note);
+  if (ctx.play) ctx.play->history().narration(-1, -1, note);  // the history keeps the new objective too
   if (ctx.play) ctx.play->room().turn();
   ctx.sounds.f_sound("on");
 }

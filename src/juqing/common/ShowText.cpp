@@ -6,7 +6,7 @@
 namespace qm {
 
 ShowText::ShowText(Ctx& ctx, std::string text, unsigned color, double intervalMs, int repeat, bool whole)
-    : ctx_(ctx), chars_(utf8Chars(text)) {
+    : ctx_(ctx), text_(text), chars_(utf8Chars(text)) {
   ctx.plot.zt = 0;
   Clip* mc = ctx.main.MC;
   if (TextField* tt = mc ? mc->text("tt") : nullptr) tt->setText("");
@@ -23,6 +23,18 @@ ShowText::ShowText(Ctx& ctx, std::string text, unsigned color, double intervalMs
 ShowText::~ShowText() {
   timer_->stop();
   timer_->clearTicks();
+}
+
+void ShowText::pause() {
+  if (!timer_->running()) return;
+  timer_->stop();
+  paused_ = true;
+}
+
+void ShowText::resume() {
+  if (!paused_) return;
+  paused_ = false;
+  timer_->start();
 }
 
 bool ShowText::pictureDone() const {

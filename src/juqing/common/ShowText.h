@@ -20,12 +20,20 @@ class ShowText {
            bool whole = false);
   ~ShowText();
   bool running() const { return timer_ && timer_->running(); }
+  // The whole line, however much of it stands yet (the layout fits it once).
+  const std::string& text() const { return text_; }
+  // Holds the typing while something lies over the story (the history);
+  // resume() goes on from the same character.
+  void pause();
+  void resume();
 
  private:
   void tick();
   bool pictureDone() const;
   void finish();
   Ctx& ctx_;
+  std::string text_;
+  bool paused_ = false;
   std::vector<std::string> chars_;  // UTF-8 characters of the text
   size_t i = 0;                     // characters shown so far
   std::shared_ptr<Timer> timer_;
