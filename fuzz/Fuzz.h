@@ -16,6 +16,11 @@ std::string storeValue(const uint8_t* data, size_t size);
 // The bytes as one CBOR object of slot fields, loaded from a slot by clicks
 // on the load screen into a play that then runs a few frames.
 std::string snapshot(const uint8_t* data, size_t size);
+// A mutation that keeps the input a CBOR object of fields: one value deep
+// inside a field replaced by an odd number, another kind or a list of
+// another length. 0 when the input is no such object (the caller then
+// mutates the bytes).
+size_t snapshotMutate(uint8_t* data, size_t size, size_t maxSize, unsigned seed);
 // How many of the inputs so far were loaded into a play (the rest were refused).
 int snapshotLoads();
 // The bytes as a headless automation script, parsed line by line.

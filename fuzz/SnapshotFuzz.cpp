@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <limits>
+#include <random>
 #include <memory>
 #include <string>
 
@@ -164,5 +167,51 @@ std::string snapshot(const uint8_t* data, size_t size) {
 }
 
 int snapshotLoads() { return g_loads; }
+
+size_t snapshotMutate(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  std::optional<Value> v = StoreDb::decode(data, size);
+  if (!v || !v->is_object() || v->empty()) return 0;
+  std::mt19937 rng(seed);
+  auto pick = [&](size_t n) { return size_t(rng() % n); };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Value specials[] = {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300, 2147483647, -2147483648LL,
+                            std::numeric_limits<int64_t>::max(), std::numeric_limits<uint64_t>::max(), 4294967296LL,
+                            1e9, 2e9, -1, 0, 1, 2, 3, 6, 36, 71, 108, 109, 200, 0.5, 2.5, -0.5, "x", "", true, false,
+                            nullptr, Value::array(), Value::object(), Value::binary({0xff, 0xd8, 0xff, 0xd9})};
+  for (int round = 0, rounds = 1 + int(pick(3)); round < rounds; ++round) {
+    auto it = std::next(v->begin(), long(pick(v->size())));
+    Value* node = &*it;
+    // Down into the field's lists a random number of levels.
+    while ((node->is_array() || node->is_object()) && !node->empty() && pick(4) != 0)
+      node = &*std::next(node->begin(), long(pick(node->size())));
+    switch (pick(6)) {
+      case 0:
+      case 1:
+      case 2:
+        *node = specials[pick(std::size(specials))];
+        break;
+      case 3:  // a small whole number, the kind indices and states are made of
+        *node = int(pick(400)) - 100;
+        break;
+      case 4:  // a number nudged
+        if (node->is_number()) *node = node->get<double>() + (pick(2) ? 1 : -1) * double(1 + pick(3));
+        else *node = specials[pick(std::size(specials))];
+        break;
+      default:  // a list shortened, lengthened or emptied
+        if (node->is_array() && !node->empty()) {
+          const size_t k = pick(node->size());
+          if (pick(3) == 0) node->erase(k);
+          else if (pick(2)) node->push_back((*node)[k]);
+          else *node = Value::array();
+        } else {
+          *node = Value::array({*node});
+        }
+    }
+  }
+  const std::vector<uint8_t> out = StoreDb::encode(*v);
+  if (out.size() > maxSize) return 0;
+  std::memcpy(data, out.data(), out.size());
+  return out.size();
+}
 
 }  // namespace qm::fuzz

@@ -12,3 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+
+#ifdef QM_FUZZ_MUTATOR
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+// Mostly the target's own mutation, which keeps the input's structure; now
+// and then libFuzzer's byte mutations, which find what the structure hides.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  if (seed % 5 != 0)
+    if (const size_t n = qm::fuzz::QM_FUZZ_MUTATOR(data, size, maxSize, seed)) return n;
+  return LLVMFuzzerMutate(data, size, maxSize);
+}
+#endif

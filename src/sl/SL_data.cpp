@@ -146,6 +146,60 @@ const FieldRule kRules[] = {
 
 Value binaryOf(const std::vector<uint8_t>& b) { return Value::binary(b); }
 
+// ------------------------------------------------- free-form values on loading
+
+// Items, puzzles and scenes keep values of their own making (`re`, `mix`,
+// `re_arr`), read by code that trusts their shape. A loaded value must
+// have the shape of the value the fresh play holds: the same kind at every
+// level (or null where the play holds a number, text or flag: scenes clear
+// theirs), a list of the same length unless the play's list is empty,
+// anything where the play holds null; its numbers finite. One that does not reads as
+// the play's value, so a damaged slot never reaches a puzzle's reader.
+bool sameShape(const Value& loaded, const Value& play, int depth = 0) {
+  if (depth > StoreDb::kMaxDepth) return false;
+  if (loaded.is_number_float() && !std::isfinite(loaded.get<double>())) return false;
+  if (loaded.is_array() || loaded.is_object())
+    for (const Value& e : loaded)
+      if (!sameShape(e, Value(), depth + 1)) return false;  // finite numbers everywhere
+  if (play.is_null()) return true;
+  if (loaded.is_null() && (play.is_number() || play.is_string() || play.is_boolean())) return true;
+  if (play.is_number()) return loaded.is_number();
+  if (loaded.type() != play.type()) return false;
+  if (play.is_array() && !play.empty()) {
+    if (loaded.size() != play.size()) return false;
+    for (size_t i = 0; i < play.size(); ++i)
+      if (!sameShape(loaded[i], play[i], depth + 1)) return false;
+  }
+  if (play.is_object())
+    for (const auto& [k, v] : play.items())
+      if (!loaded.contains(k) || !sameShape(loaded[k], v, depth + 1)) return false;
+  return true;
+}
+
+// Numbers far beyond any count or position (and integers beyond int) are
+// brought within ±kMaxStoredCount, so that readers converting them to int
+// stay defined.
+Value clampNumbers(Value v) {
+  const double cap = kMaxStoredCount;
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() > uint64_t(kMaxStoredCount)) v = kMaxStoredCount;
+  } else if (v.is_number_integer()) {
+    const int64_t i = v.get<int64_t>();
+    if (i > kMaxStoredCount || i < -kMaxStoredCount) v = i > 0 ? kMaxStoredCount : -kMaxStoredCount;
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (d > cap || d < -cap) v = d > 0 ? cap : -cap;
+  } else if (v.is_array() || v.is_object()) {
+    for (Value& e : v) e = clampNumbers(std::move(e));
+  }
+  return v;
+}
+
+// The loaded value if it has the play's shape, else the play's value.
+Value conformed(const Value& loaded, const Value& play) {
+  return sameShape(loaded, play) ? clampNumbers(loaded) : play;
+}
+
 }  // namespace
 
 std::string SL_data::dateText(Ctx& ctx) {
@@ -333,8 +387,8 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
     it.info[0] = F.at("i_info")[i].get<std::string>();
     it.chance = asInt(F.at("i_chance")[i]);
     it.getNeedOther = asInt(F.at("i_getNeedOther")[i]);
-    it.re = F.at("i_re")[i];
-    it.mix = F.at("i_mix")[i];
+    it.re = conformed(F.at("i_re")[i], it.re);
+    it.mix = conformed(F.at("i_mix")[i], it.mix);
     it.zuheArr = toInts(F.at("i_zuheArr")[i]);
     const std::vector<int> ra = toInts(F.at("i_re_arr")[i]);
     if (it.re_arr.size() < ra.size()) it.re_arr.resize(ra.size());
@@ -343,9 +397,9 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   // 7. every puzzle
   auto& miti = play.miti();
   for (size_t i = 0; i < miti.size(); ++i) {
-    miti[i]->re = F.at("m_re")[i];
+    miti[i]->re = conformed(F.at("m_re")[i], miti[i]->re);
     miti[i]->zt = F.at("m_zt")[i].get<double>();
-    miti[i]->re_arr = F.at("m_re_arr")[i];
+    miti[i]->re_arr = conformed(F.at("m_re_arr")[i], miti[i]->re_arr);
   }
   // 8. the doors
   for (size_t n = 0; n < size_t(Door::kSides); ++n) {
@@ -369,7 +423,7 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   auto& plots = play.plots();
   for (size_t i = 0; i < plots.size(); ++i) {
     plots[i]->done = toInts(F.at("plot_done")[i]);
-    plots[i]->re = F.at("plot_re")[i];
+    plots[i]->re = conformed(F.at("plot_re")[i], plots[i]->re);
   }
   // 13. the party
   P.rest = I("rest");
