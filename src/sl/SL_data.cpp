@@ -1,5 +1,6 @@
 #include "sl/SL_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,7 +29,9 @@ bool isInt(const Value& v) {
   return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 2e9;
 }
 bool isNum(const Value& v) { return v.is_number() && std::isfinite(v.get<double>()); }
-int asInt(const Value& v) { return v.is_number_integer() ? v.get<int>() : int(v.get<double>()); }
+// Whole numbers are read within ±kMaxStoredCount, so that a count or clock
+// of a damaged slot (2147483647, 2^63) cannot overflow when it is advanced.
+int asInt(const Value& v) { return intIn(v, -kMaxStoredCount, kMaxStoredCount, 0); }
 
 template <class F>
 bool listOf(const Value& v, F each, long n = -1) {
@@ -145,6 +148,31 @@ const FieldRule kRules[] = {
 };
 
 Value binaryOf(const std::vector<uint8_t>& b) { return Value::binary(b); }
+
+// ----------------------------------------------------------- the party lists
+
+// A list the play keeps per character is never shorter on loading than the
+// play's own (its missing entries read as the play's).
+template <class T>
+std::vector<T> atLeast(std::vector<T> loaded, const std::vector<T>& play) {
+  for (size_t i = loaded.size(); i < play.size(); ++i) loaded.push_back(play[i]);
+  return loaded;
+}
+std::vector<double> clamped(std::vector<double> v) {
+  for (double& d : v) d = std::clamp(d, -double(kMaxStoredCount), double(kMaxStoredCount));
+  return v;
+}
+// The party in order of joining: the loaded order's members (once each),
+// then any member it left out; never a character who is not a member.
+std::vector<int> partyOrder(const std::vector<int>& loaded, const std::vector<int>& ranks) {
+  auto member = [&](int c) { return c >= 1 && size_t(c) < ranks.size() && ranks[size_t(c)] == 1; };
+  std::vector<int> out;
+  for (int c : loaded)
+    if (member(c) && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+  for (size_t c = 1; c < ranks.size(); ++c)
+    if (member(int(c)) && std::find(out.begin(), out.end(), int(c)) == out.end()) out.push_back(int(c));
+  return out;
+}
 
 // ------------------------------------------------- free-form values on loading
 
@@ -362,7 +390,7 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   ctx.sl.s0().set("ID", F.at("ID"));
   if (!P.name.empty()) P.name[0] = F.at("ID").get<std::string>();
   ctx.game.gameMode = I("gameMode");
-  const int loads = I("loadTime") + 1;
+  const int loads = countAfter(F.at("loadTime"));
   slot.set("loadTime", loads);
   ctx.main.loadTime = loads;
   // 5. position, clock, objective, walks, inventory
@@ -428,10 +456,10 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   // 13. the party
   P.rest = I("rest");
   P.dj = I("dj");
-  P.ranks = toInts(F.at("plot_ranks"));
-  P.power = toNums(F.at("power"));
-  P.pain = toNums(F.at("pain"));
-  P.now_ranks = toInts(F.at("plot_now_ranks"));
+  P.ranks = atLeast(toInts(F.at("plot_ranks")), P.ranks);
+  P.power = atLeast(clamped(toNums(F.at("power"))), P.power);
+  P.pain = atLeast(clamped(toNums(F.at("pain"))), P.pain);
+  P.now_ranks = partyOrder(toInts(F.at("plot_now_ranks")), P.ranks);
   P.dress = toInts(F.at("dress"));
   S.susu_room = I("susu_room");
   // 14. the map's plans and flags
