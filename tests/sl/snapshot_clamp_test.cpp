@@ -7,6 +7,7 @@
 
 #include "juqing/Party.h"
 #include "miti/Miti.h"
+#include "runtime/TextField.h"
 #include "sl/SL_data.h"
 #include "tests/e2e/Harness.h"
 
@@ -80,12 +81,13 @@ const Odd kOdd[] = {
 };
 
 TEST(SnapshotClamp, OddValuesLoadClampedOrAsTheFreshPlaysAndThePlayRunsOn) {
+  Harness h;
+  h.startPlay();
+  Ctx& c = h.ctx();
+  int i = 3;  // one slot per case, each saved from the play as the last case left it
   for (const Odd& o : kOdd) {
     SCOPED_TRACE(o.name);
-    Harness h;
-    h.startPlay();
-    Ctx& c = h.ctx();
-    Store& slot = c.sl.slot(3);
+    Store& slot = c.sl.slot(i++);
     SL_data::save(c, slot);
     o.damage(slot);
     std::string why;
@@ -113,6 +115,20 @@ TEST(SnapshotClamp, APuzzleListOfAnotherLengthReadsAsThePlays) {
   ASSERT_TRUE(SL_data::load(c, slot));
   EXPECT_EQ(c.play->miti()[21]->re_arr, kept);
   h.host.frames(10);
+}
+
+// The slot list reads a slot's clock as loading does: 2^64 - 1 seconds is
+// shown as the largest count, not cast into an int.
+TEST(SnapshotClamp, TheSlotListShowsAClockBeyondIntAsTheLargestCount) {
+  Harness h;
+  h.startPlay();
+  Ctx& c = h.ctx();
+  SL_data::save(c, c.sl.slot(3));
+  c.sl.slot(3).set("time_s", std::numeric_limits<uint64_t>::max());
+  c.openSaveLoad(2);
+  DisplayObject* t = h.screen()->find("SaveLoad/b3/time");
+  ASSERT_TRUE(t && t->asText());
+  EXPECT_EQ(t->asText()->text(), "游戏时长 277777:46:40");  // 1e9 s
 }
 
 }  // namespace
