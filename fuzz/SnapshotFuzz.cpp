@@ -100,13 +100,14 @@ struct Play {
   std::unique_ptr<Game> game;
 };
 
-Play* g_play = nullptr;
+// Released at exit, so that the leak checker of the sanitizer pass sees nothing held.
+std::unique_ptr<Play> g_play;
 int g_loads = 0;
 
 Play& play() {
   if (!g_play || !g_play->ctx->play) {
-    delete g_play;
-    g_play = new Play;
+    g_play.reset();
+    g_play = std::make_unique<Play>();
     if (!g_play->startPlay()) {
       std::fprintf(stderr, "snapshot fuzz: could not reach a play by clicks\n");
       std::abort();
