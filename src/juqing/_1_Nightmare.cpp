@@ -67,8 +67,11 @@ void _1_Nightmare::module_9() {
   add(json::array({3, "又是这面墙。这回我可不是空着手来的。"}));
   add(json::array({"sound", "敲打"}));
   add(json::array({"rock"}));
-  add("木棍重重砸在瓷砖上，碎片四溅，墙后传来空洞的回响。");
+  add("木棍重重砸在瓷砖上，墙后传来空洞的回响，瓷砖却连一道裂纹都没有。");
   add(json::array());
+  add(json::array({json::array({3, "一般"})}));
+  add(json::array({3, "后面是空的……可光凭蛮力砸不开。"}));
+  add(json::array({3, "得弄清楚该敲哪几块、各敲几下。"}));
 }
 
 void _1_Nightmare::module_10() {

@@ -378,8 +378,8 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
   // the note shows its read face, and nothing of the story covers the view
   for (const auto& o : readDump(d.path + "/note.tree.json")) {
     const std::string path = o["path"];
-    if (path == "/mc/mc/mc/r/t_m23") EXPECT_EQ(o["frame"], 2);
-    if (path == "/mc/mc/jq/pic/black" && o["visible"] == true) EXPECT_EQ(o["alpha"], 0);
+    if (path == "/mc/mc/mc/r/t_m23") { EXPECT_EQ(o["frame"], 2); }
+    if (path == "/mc/mc/jq/pic/black" && o["visible"] == true) { EXPECT_EQ(o["alpha"], 0); }
   }
   auto before = readDump(d.path + "/before.json");
   EXPECT_EQ(before["main"]["zt"], 4);
