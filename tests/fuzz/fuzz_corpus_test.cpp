@@ -56,7 +56,9 @@ TEST_P(FuzzCorpus, EveryCommittedInputKeepsTheInvariants) {
     EXPECT_EQ(t.entry(bytes.data(), bytes.size()), "");
   }
   // The real slots the game wrote are loaded, not refused.
-  if (t.entry == snapshot) EXPECT_GE(snapshotLoads() - loadsBefore, int(seeds.size()));
+  if (t.entry == snapshot) {
+    EXPECT_GE(snapshotLoads() - loadsBefore, int(seeds.size()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, ::testing::ValuesIn(kTargets),
