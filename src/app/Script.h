@@ -4,16 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "app/ScriptLine.h"
+
 namespace qm {
 
 class GameHost;
 class SoftwareCanvas;
-
-// Bounds of one line's numbers: about nine hours of frames, an hour of
-// waiting, points well beyond the stage.
-constexpr double kMaxScriptFrames = 1'000'000;
-constexpr double kMaxScriptWaitMs = 3'600'000;
-constexpr double kMaxScriptCoordinate = 100'000;
 
 struct ScriptResult {
   int exitCode = 0;     // 0 fine, 2 a bad line or a missing path

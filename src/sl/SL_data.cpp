@@ -1,5 +1,6 @@
 #include "sl/SL_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,7 +30,9 @@ bool isInt(const Value& v) {
   return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 2e9;
 }
 bool isNum(const Value& v) { return v.is_number() && std::isfinite(v.get<double>()); }
-int asInt(const Value& v) { return v.is_number_integer() ? v.get<int>() : int(v.get<double>()); }
+// Whole numbers are read within ±kMaxStoredCount, so that a count or clock
+// of a damaged slot (2147483647, 2^63) cannot overflow when it is advanced.
+int asInt(const Value& v) { return intIn(v, -kMaxStoredCount, kMaxStoredCount, 0); }
 
 template <class F>
 bool listOf(const Value& v, F each, long n = -1) {
@@ -146,6 +149,85 @@ const FieldRule kRules[] = {
 };
 
 Value binaryOf(const std::vector<uint8_t>& b) { return Value::binary(b); }
+
+// ----------------------------------------------------------- the party lists
+
+// A list the play keeps per character is never shorter on loading than the
+// play's own (its missing entries read as the play's).
+template <class T>
+std::vector<T> atLeast(std::vector<T> loaded, const std::vector<T>& play) {
+  for (size_t i = loaded.size(); i < play.size(); ++i) loaded.push_back(play[i]);
+  return loaded;
+}
+std::vector<double> clamped(std::vector<double> v) {
+  for (double& d : v) d = std::clamp(d, -double(kMaxStoredCount), double(kMaxStoredCount));
+  return v;
+}
+// The party in order of joining: the loaded order's members (once each),
+// then any member it left out; never a character who is not a member.
+std::vector<int> partyOrder(const std::vector<int>& loaded, const std::vector<int>& ranks) {
+  auto member = [&](int c) { return c >= 1 && size_t(c) < ranks.size() && ranks[size_t(c)] == 1; };
+  std::vector<int> out;
+  for (int c : loaded)
+    if (member(c) && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+  for (size_t c = 1; c < ranks.size(); ++c)
+    if (member(int(c)) && std::find(out.begin(), out.end(), int(c)) == out.end()) out.push_back(int(c));
+  return out;
+}
+
+// ------------------------------------------------- free-form values on loading
+
+// Items, puzzles and scenes keep values of their own making (`re`, `mix`,
+// `re_arr`), read by code that trusts their shape. A loaded value must
+// have the shape of the value the fresh play holds: the same kind at every
+// level (or null where the play holds a number, text or flag: scenes clear
+// theirs), a list of the same length unless the play's list is empty,
+// anything where the play holds null; its numbers finite. One that does not reads as
+// the play's value, so a damaged slot never reaches a puzzle's reader.
+bool sameShape(const Value& loaded, const Value& play, int depth = 0) {
+  if (depth > StoreDb::kMaxDepth) return false;
+  if (loaded.is_number_float() && !std::isfinite(loaded.get<double>())) return false;
+  if (loaded.is_array() || loaded.is_object())
+    for (const Value& e : loaded)
+      if (!sameShape(e, Value(), depth + 1)) return false;  // finite numbers everywhere
+  if (play.is_null()) return true;
+  if (loaded.is_null() && (play.is_number() || play.is_string() || play.is_boolean())) return true;
+  if (play.is_number()) return loaded.is_number();
+  if (loaded.type() != play.type()) return false;
+  if (play.is_array() && !play.empty()) {
+    if (loaded.size() != play.size()) return false;
+    for (size_t i = 0; i < play.size(); ++i)
+      if (!sameShape(loaded[i], play[i], depth + 1)) return false;
+  }
+  if (play.is_object())
+    for (const auto& [k, v] : play.items())
+      if (!loaded.contains(k) || !sameShape(loaded[k], v, depth + 1)) return false;
+  return true;
+}
+
+// Numbers far beyond any count or position (and integers beyond int) are
+// brought within ±kMaxStoredCount, so that readers converting them to int
+// stay defined.
+Value clampNumbers(Value v) {
+  const double cap = kMaxStoredCount;
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() > uint64_t(kMaxStoredCount)) v = kMaxStoredCount;
+  } else if (v.is_number_integer()) {
+    const int64_t i = v.get<int64_t>();
+    if (i > kMaxStoredCount || i < -kMaxStoredCount) v = i > 0 ? kMaxStoredCount : -kMaxStoredCount;
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (d > cap || d < -cap) v = d > 0 ? cap : -cap;
+  } else if (v.is_array() || v.is_object()) {
+    for (Value& e : v) e = clampNumbers(std::move(e));
+  }
+  return v;
+}
+
+// The loaded value if it has the play's shape, else the play's value.
+Value conformed(const Value& loaded, const Value& play) {
+  return sameShape(loaded, play) ? clampNumbers(loaded) : play;
+}
 
 }  // namespace
 
@@ -311,7 +393,7 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   ctx.sl.s0().set("ID", F.at("ID"));
   if (!P.name.empty()) P.name[0] = F.at("ID").get<std::string>();
   ctx.game.gameMode = I("gameMode");
-  const int loads = I("loadTime") + 1;
+  const int loads = countAfter(F.at("loadTime"));
   slot.set("loadTime", loads);
   ctx.main.loadTime = loads;
   // 5. position, clock, objective, walks, inventory
@@ -336,8 +418,8 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
     it.info[0] = F.at("i_info")[i].get<std::string>();
     it.chance = asInt(F.at("i_chance")[i]);
     it.getNeedOther = asInt(F.at("i_getNeedOther")[i]);
-    it.re = F.at("i_re")[i];
-    it.mix = F.at("i_mix")[i];
+    it.re = conformed(F.at("i_re")[i], it.re);
+    it.mix = conformed(F.at("i_mix")[i], it.mix);
     it.zuheArr = toInts(F.at("i_zuheArr")[i]);
     const std::vector<int> ra = toInts(F.at("i_re_arr")[i]);
     if (it.re_arr.size() < ra.size()) it.re_arr.resize(ra.size());
@@ -346,9 +428,9 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   // 7. every puzzle
   auto& miti = play.miti();
   for (size_t i = 0; i < miti.size(); ++i) {
-    miti[i]->re = F.at("m_re")[i];
+    miti[i]->re = conformed(F.at("m_re")[i], miti[i]->re);
     miti[i]->zt = F.at("m_zt")[i].get<double>();
-    miti[i]->re_arr = F.at("m_re_arr")[i];
+    miti[i]->re_arr = conformed(F.at("m_re_arr")[i], miti[i]->re_arr);
   }
   // 8. the doors
   for (size_t n = 0; n < size_t(Door::kSides); ++n) {
@@ -372,15 +454,15 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   auto& plots = play.plots();
   for (size_t i = 0; i < plots.size(); ++i) {
     plots[i]->done = toInts(F.at("plot_done")[i]);
-    plots[i]->re = F.at("plot_re")[i];
+    plots[i]->re = conformed(F.at("plot_re")[i], plots[i]->re);
   }
   // 13. the party
   P.rest = I("rest");
   P.dj = I("dj");
-  P.ranks = toInts(F.at("plot_ranks"));
-  P.power = toNums(F.at("power"));
-  P.pain = toNums(F.at("pain"));
-  P.now_ranks = toInts(F.at("plot_now_ranks"));
+  P.ranks = atLeast(toInts(F.at("plot_ranks")), P.ranks);
+  P.power = atLeast(clamped(toNums(F.at("power"))), P.power);
+  P.pain = atLeast(clamped(toNums(F.at("pain"))), P.pain);
+  P.now_ranks = partyOrder(toInts(F.at("plot_now_ranks")), P.ranks);
   P.dress = toInts(F.at("dress"));
   S.susu_room = I("susu_room");
   // 14. the map's plans and flags

@@ -95,13 +95,16 @@ void SaveLoad::showSlot(int i) {
     setText(b, "time", why);
     return;
   }
-  const int room = int(number(s.getOr("room", 0), 0));
+  // Read as the loader reads them: a slot that passed its check may still
+  // hold 2^64 seconds, which no int holds.
+  auto whole = [&](const char* f) { return intIn(s.getOr(f, 0), -kMaxStoredCount, kMaxStoredCount, 0); };
+  const int room = whole("room");
   const RoomTables& t = ctx_.play ? ctx_.play->tables() : tables_;
   const std::string& title = t.title(room);
   setText(b, "m", title.empty() ? "房间" + std::to_string(room) : title, 0xf3ecdc);
-  const int line = int(number(s.getOr("line_index", 0), 0));
+  const int line = whole("line_index");
   setText(b, "line", line >= 0 && line <= 6 ? kRouteLetters[line] : "");
-  setText(b, "time", playTime(int(number(s.getOr("time_s", 0), 0))));
+  setText(b, "time", playTime(whole("time_s")));
   if (auto pic = s.get("pic"); pic && pic->is_binary())
     if (auto o = photoObject(ctx_.stage, pic->get_binary(), 8)) {
       o->name = "pic";
