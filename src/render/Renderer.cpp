@@ -4,6 +4,9 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -648,8 +651,14 @@ void Renderer::dropUnusedArt() {
       }
     }
   };
+  const size_t before = artBytes_;
   sweep(cache_);
   sweep(clipCache_);
+#if defined(__GLIBC__)
+  // Freed rasters sit in malloc's free lists; the next screen's are not
+  // always carved from them, so hand the pages back.
+  if (artBytes_ < before) malloc_trim(0);
+#endif
   std::erase_if(churn_, [this](const auto& e) { return e.second.frame + kKeepUnusedFrames < frame_; });
 }
 

@@ -99,7 +99,7 @@ class Renderer : public TextMeasurer {
   // Beyond this many bytes of rasters, art the current frame did not draw
   // goes at once, least recently drawn first (a screen change would
   // otherwise hold two or three screens' art for those seconds).
-  static constexpr size_t kArtBudget = size_t(40) << 20;
+  static constexpr size_t kArtBudget = size_t(24) << 20;
   void trimArt();
   size_t artBytes_ = 0;
   static size_t bytesOf(const Cached& c);
