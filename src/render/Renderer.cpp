@@ -131,6 +131,7 @@ Renderer::Cached Renderer::rasterise(const std::vector<std::pair<const Graphic*,
     buf.fill(g->tris, m, x0, y0);
   }
   Cached c;
+  ++stats_.rasterised;
   c.x0 = x0, c.y0 = y0, c.w = w, c.h = h;
   const std::vector<uint32_t>& px = buf.pixels();
   // Tiles: 0 empty, 1 opaque, 2 mixed; neighbours of a kind in a row join.
@@ -637,6 +638,7 @@ void Renderer::draw(const Stage& stage) {
   if (auto root = stage.root()) drawNode(*root, Matrix{}, ColorTransform{}, 1.0);
   flush();
   if (frame_ % 30 == 0) dropUnusedArt();
+  stats_.artBytes = artBytes_;
 }
 
 void Renderer::dropUnusedArt() {

@@ -45,7 +45,13 @@ class Renderer : public TextMeasurer {
     double blitPixels = 0;
     int triangles = 0;
     int batches = 0;
+    int rasterised = 0;    // pieces of art rasterised by that draw
+    size_t artBytes = 0;   // the rasterised art kept after it
   };
+  // Beyond this many bytes of rasterised art, art the current frame did not
+  // draw goes at once, least recently drawn first (a screen change would
+  // otherwise hold two or three screens' art for seconds).
+  static constexpr size_t kArtBudget = size_t(24) << 20;
   const Stats& stats() const { return stats_; }
   double lineHeight(double size) override;
 
@@ -96,10 +102,6 @@ class Renderer : public TextMeasurer {
   // behind: dropped, and rasterised again if that screen comes back.
   static constexpr uint64_t kKeepUnusedFrames = 90;
   void dropUnusedArt();
-  // Beyond this many bytes of rasters, art the current frame did not draw
-  // goes at once, least recently drawn first (a screen change would
-  // otherwise hold two or three screens' art for those seconds).
-  static constexpr size_t kArtBudget = size_t(24) << 20;
   void trimArt();
   size_t artBytes_ = 0;
   static size_t bytesOf(const Cached& c);
