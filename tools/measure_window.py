@@ -6,8 +6,11 @@ Reports, for one fresh data folder:
   idle start     CPU of the process (all threads) over --idle seconds on the
                  animated start screen, in % of one core
   idle menu      the same on the front menu, reached by clicks
-  idle play      the same in a new play, its opening waiting for a click
-  peak memory    VmHWM on the start screen, the menu and in the play, in MB
+  idle story     the same in a new play, its opening waiting for a click
+  idle room      the same in the play's first room (the meeting room), reached
+                 by clicking through the opening, after the scene settled
+  peak memory    VmHWM on the start screen, the menu, in the opening and in
+                 the room, in MB (the room's is the peak of the whole play)
 
 Usage: tools/measure_window.py [--bin build/quillmere] [--idle 10] [--runs 1]
 Needs Xvfb (scripts/setup.sh installs it) and libX11/libXtst, which SDL uses.
@@ -32,6 +35,9 @@ START = (450, 300)
 NOTICE_OK = (450, 470)
 NEW_GAME = (205, 274)
 NAME_OK = (385, 396)
+# The opening's story line: each click moves it on; this many reach the room.
+STORY_LINE = (340, 522)
+OPENING_LINES = 59
 
 
 class XImage(ctypes.Structure):
@@ -128,7 +134,7 @@ def idle_cpu(pid, seconds):
     return 100 * (cpu_seconds(pid) - c0) / (time.monotonic() - t0)
 
 
-def one_run(binary, display_name, idle, env_extra, shot):
+def one_run(binary, display_name, idle, env_extra, shot, shots):
     data = tempfile.mkdtemp(prefix="qm-window-")
     env = dict(os.environ, DISPLAY=display_name, SDL_AUDIODRIVER="dummy")
     env.update(env_extra)
@@ -159,12 +165,24 @@ def one_run(binary, display_name, idle, env_extra, shot):
         r["hwm_mb"] = status_mb(proc.pid, "VmHWM")
         if shot:
             dpy.save_ppm(shot)
+        if shots:
+            dpy.save_ppm(os.path.join(shots, "menu.ppm"))
         dpy.click(NEW_GAME)
         time.sleep(0.5)
         dpy.click(NAME_OK)
         time.sleep(8)  # the waiting screen, then the opening's first line
-        r["idle_play_pct"] = idle_cpu(proc.pid, idle)
-        r["hwm_play_mb"] = status_mb(proc.pid, "VmHWM")
+        r["idle_story_pct"] = idle_cpu(proc.pid, idle)
+        r["hwm_story_mb"] = status_mb(proc.pid, "VmHWM")
+        if shots:
+            dpy.save_ppm(os.path.join(shots, "story.ppm"))
+        for _ in range(OPENING_LINES):
+            dpy.click(STORY_LINE)
+            time.sleep(0.4)
+        time.sleep(6)  # the room comes in, its tip and the task badge settle
+        r["idle_room_pct"] = idle_cpu(proc.pid, idle)
+        r["hwm_room_mb"] = status_mb(proc.pid, "VmHWM")
+        if shots:
+            dpy.save_ppm(os.path.join(shots, "room.ppm"))
         proc.terminate()
         try:
             proc.wait(5)
@@ -183,6 +201,7 @@ def main():
     ap.add_argument("--display", default=":73")
     ap.add_argument("--renderer", default="", help="sets QM_RENDERER (gpu or software) for the run")
     ap.add_argument("--shot", default="", help="writes the window on the menu to this PPM file")
+    ap.add_argument("--shots", default="", help="writes menu.ppm, story.ppm and room.ppm into this folder")
     ap.add_argument("--audio", default="dummy", help="SDL_AUDIODRIVER for the run (\"none\": no sound at all)")
     args = ap.parse_args()
     if not shutil.which("Xvfb"):
@@ -193,12 +212,16 @@ def main():
     env_extra["SDL_AUDIODRIVER"] = args.audio
     try:
         time.sleep(0.5)
-        print("run  first-frame  idle-start  idle-menu  idle-play  VmHWM@start  @menu  @play  threads")
+        if args.shots:
+            os.makedirs(args.shots, exist_ok=True)
+        print("run  first-frame  idle-start  idle-menu  idle-story  idle-room  VmHWM@start  @menu  @story"
+              "  @room  threads")
         for i in range(args.runs):
-            r = one_run(os.path.abspath(args.bin), args.display, args.idle, env_extra, args.shot)
+            r = one_run(os.path.abspath(args.bin), args.display, args.idle, env_extra, args.shot, args.shots)
             print(f"{i + 1:3}  {r['first_frame_ms']:8.0f} ms  {r['idle_start_pct']:7.1f} %  "
-                  f"{r['idle_menu_pct']:7.1f} %  {r['idle_play_pct']:7.1f} %  {r['hwm_start_mb']:8.0f} MB  "
-                  f"{r['hwm_mb']:4.0f} MB  {r['hwm_play_mb']:4.0f} MB  {r['threads']:5}")
+                  f"{r['idle_menu_pct']:7.1f} %  {r['idle_story_pct']:8.1f} %  {r['idle_room_pct']:7.1f} %  "
+                  f"{r['hwm_start_mb']:8.0f} MB  {r['hwm_mb']:4.0f} MB  {r['hwm_story_mb']:4.0f} MB  "
+                  f"{r['hwm_room_mb']:4.0f} MB  {r['threads']:5}")
             sys.stdout.flush()
     finally:
         xvfb.terminate()

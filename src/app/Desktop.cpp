@@ -1,4 +1,7 @@
 #include <SDL2/SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -217,6 +220,12 @@ int runDesktop(const Options& opt) {
     session.attach(host);
     for (auto& p : host.assetProblems) std::fprintf(stderr, "quillmere: asset problem: %s\n", p.c_str());
     mark("assets, stores and game");
+#if defined(__GLIBC__)
+    // The asset files were parsed on a thread each; what their documents
+    // freed stays in those threads' malloc arenas, where the game thread
+    // cannot reuse it. Given back before the play allocates its own.
+    malloc_trim(0);
+#endif
     if (!out.start(host.assetsDir)) {
       std::fprintf(stderr, "quillmere: could not start drawing: %s\n", SDL_GetError());
       rc = 1;

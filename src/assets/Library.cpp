@@ -164,6 +164,8 @@ bool Library::loadDoc(const nlohmann::json& doc, const std::string& source) {
       for (auto& cmd : *j.shape)
         if (std::string err = tessellateCommand(cmd, *j.graphic); !err.empty() && j.error.empty()) j.error = err;
       j.graphic->computeBounds();
+      // The growth slack of the vectors would be a third of the art's memory.
+      j.graphic->tris.shrink_to_fit(), j.graphic->noHit.shrink_to_fit();
     }
   };
   const size_t threads = jobs.size() < 64 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);

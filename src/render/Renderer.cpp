@@ -4,6 +4,9 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -128,6 +131,7 @@ Renderer::Cached Renderer::rasterise(const std::vector<std::pair<const Graphic*,
     buf.fill(g->tris, m, x0, y0);
   }
   Cached c;
+  ++stats_.rasterised;
   c.x0 = x0, c.y0 = y0, c.w = w, c.h = h;
   const std::vector<uint32_t>& px = buf.pixels();
   // Tiles: 0 empty, 1 opaque, 2 mixed; neighbours of a kind in a row join.
@@ -206,6 +210,8 @@ const Renderer::Cached* Renderer::cached(const Graphic& g) {
   auto& slot = cache_[&g];
   slot = std::move(c);
   slot.used = frame_;
+  artBytes_ += bytesOf(slot);
+  trimArt();
   return slot.ready() ? &slot : nullptr;
 }
 
@@ -219,6 +225,10 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
     it->second.used = frame_;
     return it->second.ready() ? &it->second : nullptr;
   }
+  Churn& ch = churn_[key.first];
+  if (ch.frame + 30 < frame_) ch.changes = 0;
+  if (ch.sig != sig) ch.sig = sig, ++ch.changes, ch.frame = frame_;
+  if (ch.changes > kChurnChanges) return nullptr;
   std::vector<std::pair<const Graphic*, Matrix>> parts;
   Rect b;
   collectParts(clip, Matrix{}, parts, b);
@@ -228,7 +238,33 @@ const Renderer::Cached* Renderer::cachedClip(const Clip& clip) {
   auto& slot = clipCache_[key];
   slot = std::move(c);
   slot.used = frame_;
+  artBytes_ += bytesOf(slot);
+  trimArt();
   return slot.ready() ? &slot : nullptr;
+}
+
+size_t Renderer::bytesOf(const Cached& c) {
+  return c.premul.size() * 4 + (c.tex ? size_t(c.w) * size_t(c.h) * 4 : 0);
+}
+
+void Renderer::trimArt() {
+  while (artBytes_ > kArtBudget) {
+    // The least recently drawn entry of either cache; never one of this frame.
+    uint64_t oldest = frame_;
+    auto g = cache_.end();
+    auto k = clipCache_.end();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+      if (it->second.used < oldest && bytesOf(it->second) > 0) oldest = it->second.used, g = it;
+    for (auto it = clipCache_.begin(); it != clipCache_.end(); ++it)
+      if (it->second.used < oldest && bytesOf(it->second) > 0) oldest = it->second.used, k = it, g = cache_.end();
+    Cached* victim = k != clipCache_.end() ? &k->second : g != cache_.end() ? &g->second : nullptr;
+    if (!victim) return;  // everything left is on screen now
+    flush();
+    artBytes_ -= bytesOf(*victim);
+    if (victim->tex) SDL_DestroyTexture(victim->tex);
+    if (k != clipCache_.end()) clipCache_.erase(k);
+    else cache_.erase(g);
+  }
 }
 
 bool Renderer::drawCached(const Graphic& g, const Matrix& m, const ColorTransform& ct, double alpha) {
@@ -308,7 +344,10 @@ bool Renderer::blit(const Cached& c, const Matrix& m, const ColorTransform& ct, 
       compositeScaled(c, p.x, p.y, m.a, m.d, a);
     return true;
   }
-  if (!c.tex) c.tex = makeTexture(c.premul, c.w, c.h);
+  if (!c.tex) {
+    c.tex = makeTexture(c.premul, c.w, c.h);
+    if (c.tex) artBytes_ += size_t(c.w) * size_t(c.h) * 4;
+  }
   if (!c.tex) return false;
   SDL_SetTextureAlphaMod(c.tex, Uint8(a * 255 + 0.5));
   SDL_SetTextureColorMod(c.tex, Uint8(std::clamp(ct.rMul, 0.0, 1.0) * 255), Uint8(std::clamp(ct.gMul, 0.0, 1.0) * 255),
@@ -424,13 +463,13 @@ void Renderer::flush() {
   batch_.clear();
 }
 
-void Renderer::pushTri(const Vertex& a, const Vertex& b, const Vertex& c, const Matrix& m, const ColorTransform& ct,
-                       double alpha, SDL_Texture* tex) {
+void Renderer::pushTri(const TexVertex& a, const TexVertex& b, const TexVertex& c, const Matrix& m,
+                       const ColorTransform& ct, double alpha, SDL_Texture* tex) {
   if (tex != batchTex_) {
     flush();
     batchTex_ = tex;
   }
-  for (const Vertex* v : {&a, &b, &c}) {
+  for (const TexVertex* v : {&a, &b, &c}) {
     Point p = m.apply(v->x, v->y);
     Color col = ct.apply(v->color);
     col.a = static_cast<unsigned char>(std::clamp(col.a * alpha, 0.0, 255.0));
@@ -441,7 +480,7 @@ void Renderer::pushTri(const Vertex& a, const Vertex& b, const Vertex& c, const 
 void Renderer::drawText(const TextField& t, const Matrix& m, const ColorTransform& ct, double alpha) {
   if (t.background) {
     Color bg = Color::fromHex(t.backgroundColor, t.backgroundAlpha);
-    Vertex a{0, 0, bg}, b{float(t.width), 0, bg}, c{float(t.width), float(t.height), bg}, d{0, float(t.height), bg};
+    TexVertex a{0, 0, bg}, b{float(t.width), 0, bg}, c{float(t.width), float(t.height), bg}, d{0, float(t.height), bg};
     pushTri(a, b, c, m, ct, alpha, nullptr);
     pushTri(a, c, d, m, ct, alpha, nullptr);
   }
@@ -461,7 +500,7 @@ void Renderer::drawText(const TextField& t, const Matrix& m, const ColorTransfor
           float u0 = float(g.x) / kPageSize, v0 = float(g.y) / kPageSize;
           float u1 = float(g.x + g.w) / kPageSize, v1 = float(g.y + g.h) / kPageSize;
           float x0 = float(x), y0 = float(line.y + ascentPad), x1 = x0 + g.w, y1 = y0 + g.h;
-          Vertex a{x0, y0, col, u0, v0}, b{x1, y0, col, u1, v0}, c{x1, y1, col, u1, v1}, d{x0, y1, col, u0, v1};
+          TexVertex a{x0, y0, col, u0, v0}, b{x1, y0, col, u1, v0}, c{x1, y1, col, u1, v1}, d{x0, y1, col, u0, v1};
           SDL_Texture* tex = pages_[size_t(g.page)].tex;
           pushTri(a, b, c, m, ct, alpha, tex);
           pushTri(a, c, d, m, ct, alpha, tex);
@@ -477,7 +516,7 @@ void Renderer::drawText(const TextField& t, const Matrix& m, const ColorTransfor
   if (t.input && stage_ && stage_->focus() == &t && (frame_ / 15) % 2 == 0) {
     Color cc = Color::fromHex(t.textColor());
     float x0 = float(caretX), y0 = float(caretY + 2), y1 = float(caretY + lineHeight(t.size()) - 2);
-    Vertex a{x0, y0, cc}, b{x0 + 2, y0, cc}, c{x0 + 2, y1, cc}, d{x0, y1, cc};
+    TexVertex a{x0, y0, cc}, b{x0 + 2, y0, cc}, c{x0 + 2, y1, cc}, d{x0, y1, cc};
     pushTri(a, b, c, m, ct, alpha, nullptr);
     pushTri(a, c, d, m, ct, alpha, nullptr);
   }
@@ -518,14 +557,14 @@ void Renderer::drawContent(const DisplayObject& o, const Matrix& pm, const Color
       // Many triangles, or a large area: the software rasteriser is slow at both.
       bool worthCaching = g.tris.size() + g.noHit.size() >= kCacheMinVertices || g.bounds.w * g.bounds.h >= 4096;
       if (worthCaching && drawCached(g, m, ct, alpha)) break;
-      for (size_t i = 0; i + 2 < g.noHit.size(); i += 3) pushTri(g.noHit[i], g.noHit[i + 1], g.noHit[i + 2], m, ct, alpha, nullptr);
-      for (size_t i = 0; i + 2 < g.tris.size(); i += 3) pushTri(g.tris[i], g.tris[i + 1], g.tris[i + 2], m, ct, alpha, nullptr);
+      for (size_t i = 0; i + 2 < g.noHit.size(); i += 3) pushTri(g.noHit[i], g.noHit[i + 1], g.noHit[i + 2], m, ct, alpha);
+      for (size_t i = 0; i + 2 < g.tris.size(); i += 3) pushTri(g.tris[i], g.tris[i + 1], g.tris[i + 2], m, ct, alpha);
       for (auto& im : g.images) {
         SDL_Texture* tex = im.bitmap ? bitmapTexture(im.bitmap) : picture(im.file);
         if (!tex) continue;
         Color w{255, 255, 255, 255};
         float x0 = float(im.box.x), y0 = float(im.box.y), x1 = float(im.box.x + im.box.w), y1 = float(im.box.y + im.box.h);
-        Vertex a{x0, y0, w, 0, 0}, b{x1, y0, w, 1, 0}, c{x1, y1, w, 1, 1}, d{x0, y1, w, 0, 1};
+        TexVertex a{x0, y0, w, 0, 0}, b{x1, y0, w, 1, 0}, c{x1, y1, w, 1, 1}, d{x0, y1, w, 0, 1};
         pushTri(a, b, c, m, ct, alpha, tex);
         pushTri(a, c, d, m, ct, alpha, tex);
       }
@@ -599,12 +638,14 @@ void Renderer::draw(const Stage& stage) {
   if (auto root = stage.root()) drawNode(*root, Matrix{}, ColorTransform{}, 1.0);
   flush();
   if (frame_ % 30 == 0) dropUnusedArt();
+  stats_.artBytes = artBytes_;
 }
 
 void Renderer::dropUnusedArt() {
   auto sweep = [this](auto& cache) {
     for (auto it = cache.begin(); it != cache.end();) {
       if (it->second.used + kKeepUnusedFrames < frame_) {
+        artBytes_ -= bytesOf(it->second);
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         it = cache.erase(it);
       } else {
@@ -612,8 +653,15 @@ void Renderer::dropUnusedArt() {
       }
     }
   };
+  const size_t before = artBytes_;
   sweep(cache_);
   sweep(clipCache_);
+#if defined(__GLIBC__)
+  // Freed rasters sit in malloc's free lists; the next screen's are not
+  // always carved from them, so hand the pages back.
+  if (artBytes_ < before) malloc_trim(0);
+#endif
+  std::erase_if(churn_, [this](const auto& e) { return e.second.frame + kKeepUnusedFrames < frame_; });
 }
 
 SoftwareCanvas::SoftwareCanvas(const std::string& assetsRoot, int w, int h) {

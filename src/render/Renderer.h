@@ -45,7 +45,13 @@ class Renderer : public TextMeasurer {
     double blitPixels = 0;
     int triangles = 0;
     int batches = 0;
+    int rasterised = 0;    // pieces of art rasterised by that draw
+    size_t artBytes = 0;   // the rasterised art kept after it
   };
+  // Beyond this many bytes of rasterised art, art the current frame did not
+  // draw goes at once, least recently drawn first (a screen change would
+  // otherwise hold two or three screens' art for seconds).
+  static constexpr size_t kArtBudget = size_t(24) << 20;
   const Stats& stats() const { return stats_; }
   double lineHeight(double size) override;
 
@@ -96,6 +102,19 @@ class Renderer : public TextMeasurer {
   // behind: dropped, and rasterised again if that screen comes back.
   static constexpr uint64_t kKeepUnusedFrames = 90;
   void dropUnusedArt();
+  void trimArt();
+  size_t artBytes_ = 0;
+  static size_t bytesOf(const Cached& c);
+  // A clip whose parts keep moving would be rasterised anew every frame:
+  // after a few changes in a short time it is drawn by its parts until it
+  // has been still for a second.
+  struct Churn {
+    uint64_t sig = 0;
+    int changes = 0;
+    uint64_t frame = 0;
+  };
+  static constexpr int kChurnChanges = 3;
+  std::unordered_map<const void*, Churn> churn_;
   // c.tex from straight-colour copies of premultiplied pixels.
   SDL_Texture* makeTexture(const std::vector<uint32_t>& premul, int w, int h);
   void composite(const Cached& c, int ox, int oy, double alpha);
@@ -114,8 +133,19 @@ class Renderer : public TextMeasurer {
   void drawContent(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawText(const TextField& t, const Matrix& m, const ColorTransform& ct, double alpha);
   void flush();
-  void pushTri(const Vertex& a, const Vertex& b, const Vertex& c, const Matrix& m, const ColorTransform& ct,
+  // A corner of a textured quad (glyphs, pictures): a vertex with its texture point.
+  struct TexVertex {
+    float x, y;
+    Color color;
+    float u = 0, v = 0;
+  };
+  void pushTri(const TexVertex& a, const TexVertex& b, const TexVertex& c, const Matrix& m, const ColorTransform& ct,
                double alpha, SDL_Texture* tex);
+  void pushTri(const Vertex& a, const Vertex& b, const Vertex& c, const Matrix& m, const ColorTransform& ct,
+               double alpha) {
+    pushTri(TexVertex{a.x, a.y, a.color}, TexVertex{b.x, b.y, b.color}, TexVertex{c.x, c.y, c.color}, m, ct, alpha,
+            nullptr);
+  }
 
   SDL_Renderer* r_;
   std::string assets_;

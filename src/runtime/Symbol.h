@@ -13,10 +13,10 @@
 namespace qm {
 
 // Triangles ready to draw and to hit-test, in the owner's local units.
+// Untextured (12 bytes): the art holds hundreds of thousands of them.
 struct Vertex {
   float x, y;
   Color color;
-  float u = 0, v = 0;
 };
 
 struct Graphic {

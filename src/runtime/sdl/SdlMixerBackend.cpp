@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,10 @@ namespace {
 
 constexpr int kEndless = 999999;  // the SoundBackend repeat count for "loop"
 constexpr int kChannels = 16;
-// Loaded MIDI music costs several MB each (a synth per piece), so only the
-// last few pieces stay loaded.
-constexpr std::size_t kMusicKept = 3;
+// Loaded MIDI music costs several MB each (a synth and the soundfont's
+// samples per piece), so only the piece playing stays loaded; going back to
+// an earlier one loads it again on the loader thread.
+constexpr std::size_t kMusicKept = 1;
 constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
                                        "/usr/share/sounds/sf2/default-GM.sf2"};
 
@@ -84,6 +86,11 @@ void SdlMixerBackend::startAsync() {
 }
 
 void SdlMixerBackend::loaderMain() {
+  // FluidSynth reads a soundfont's samples in an OpenMP loop; a team of a
+  // thread per core (each with its stack and malloc arena) for a few MB is
+  // not worth it. The team size is per calling thread: this one loads all.
+  using SetThreads = void (*)(int);
+  if (auto setThreads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) setThreads(1);
   // Until ready_ is set nobody else calls SDL_mixer, so the slow part runs
   // without the lock.
   const bool ok = openDevice();
