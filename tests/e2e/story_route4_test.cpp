@@ -217,9 +217,9 @@ int inkOf(const Shot& s, const TextField& td) {
   return n;
 }
 
-// The hexagram's remark is the one place before the sewer door's gas that
-// sends the player for the mask, and the reason it gives for the uniform is
-// what walking in the wet suit costs.
+// The hexagram's remark sends the player for the mask long before the sewer
+// door's gas, and the reason it gives for the uniform is what walking in the
+// wet suit costs.
 TEST(StoryRoute4, TheHexagramRemarkShowsTheWayToTheGasMaskAndWhyTheUniform) {
   Route4 h;
   h.enter();
