@@ -249,6 +249,25 @@ TEST(StoryRoute4, TheHexagramRemarkShowsTheWayToTheGasMaskAndWhyTheUniform) {
   EXPECT_NEAR(before - c.plot.power[4], 0.4, 1e-9);
 }
 
+// Beside the sewer door of the biochemical lab, where the gas comes out, a
+// blue mandatory sign shows the gas mask.
+TEST(StoryRoute4, TheSewerDoorOfTheLabShowsTheGasMaskSign) {
+  Route4 h;
+  h.enter();
+  Render r(h.host);
+  h.go(118, 2);
+  ASSERT_TRUE(h.ctx().play->room().cameraLayer()->find("d133"));
+  const Shot s = shoot(r);
+  int blue = 0;
+  for (int y = 60; y < 440; ++y)
+    for (int x = 10; x < 595; ++x) {
+      const uint32_t p = s.at(x, y);
+      const int cr = int(p >> 16 & 255), cg = int(p >> 8 & 255), cb = int(p & 255);
+      blue += cb > 120 && cb > cr + 70 && cb > cg + 30;
+    }
+  EXPECT_GT(blue, 150) << "no mask sign by door 133";
+}
+
 TEST(StoryRoute4, TheStaffOfficeTheMachinesAndLeavingTheTable) {
   Route4 h;
   h.enter();
