@@ -10,6 +10,7 @@
 
 #include "app/Desktop.h"
 #include "app/GameHost.h"
+#include "app/PadInput.h"
 #include "app/Replay.h"
 #include "render/Renderer.h"
 #include "render/WindowCanvas.h"
@@ -28,6 +29,15 @@ const char* keyName(const SDL_Keysym& k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return "enter";
     case SDLK_BACKSPACE: return "backspace";
+    // keyboard play
+    case SDLK_UP: return "up";
+    case SDLK_DOWN: return "down";
+    case SDLK_LEFT: return "left";
+    case SDLK_RIGHT: return "right";
+    case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? "backtab" : "tab";
+    case SDLK_SPACE: return "space";
+    case SDLK_PAGEUP: return "pageup";
+    case SDLK_PAGEDOWN: return "pagedown";
     default: return nullptr;
   }
 }
@@ -219,6 +229,7 @@ int runDesktop(const Options& opt) {
     using clock = std::chrono::steady_clock;
     const auto step = std::chrono::microseconds(1000000 / 30);
     auto next = clock::now();
+    PadInput pads;  // game controllers, as keys
     bool minimized = false, textActive = false;
     bool running = rc == 0;
     while (running && !host.quitRequested()) {
@@ -261,10 +272,14 @@ int runDesktop(const Options& opt) {
               bool full = (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
               SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             } else if (const char* k = keyName(e.key.keysym)) {
-              host.stage.key(k);
+              // a held Space shows the outlines once, not once per repeat
+              if (!(e.key.repeat && std::string(k) == "space")) host.stage.key(k);
             }
             break;
           }
+          case SDL_KEYUP:
+            if (const char* k = keyName(e.key.keysym)) host.stage.keyUp(k);
+            break;
           case SDL_TEXTINPUT: host.stage.textInput(e.text.text); break;
           case SDL_TEXTEDITING: host.stage.textEditing(e.edit.text); break;
           case SDL_WINDOWEVENT:
@@ -285,9 +300,10 @@ int runDesktop(const Options& opt) {
           case SDL_APP_DIDENTERFOREGROUND:
             if (minimized) minimized = false, host.stage.lifecycle(true);
             break;
-          default: break;
+          default: pads.handle(e, host.stage); break;
         }
       }
+      pads.tick(host.stage, SDL_GetTicks());
       // Fixed 30 frames a second of game time; catch up at most a few frames.
       auto now = clock::now();
       int todo = 0;

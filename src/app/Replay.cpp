@@ -26,6 +26,7 @@ const char* kindWord(InputEvent::Kind k) {
     case InputEvent::Kind::Move: return "move";
     case InputEvent::Kind::Release: return "release";
     case InputEvent::Kind::Key: return "key";
+    case InputEvent::Kind::KeyUp: return "key-up";
     case InputEvent::Kind::Text: return "text";
     case InputEvent::Kind::Editing: return "editing";
     case InputEvent::Kind::Lifecycle: return "lifecycle";
@@ -114,8 +115,8 @@ bool parseInput(const std::string& word, const std::string& rest, InputEvent& e,
     why = word + " needs X Y, each within " + std::to_string(int(kMaxScriptCoordinate)) + " of 0";
     return false;
   }
-  if (word == "key") {
-    e.kind = K::Key;
+  if (word == "key" || word == "key-up") {
+    e.kind = word == "key" ? K::Key : K::KeyUp;
     if (args.size() == 1 && keyWord(args[0])) {
       e.text = args[0];
       return true;
@@ -175,6 +176,7 @@ std::string recordingLine(const RecordedInput& in) {
     case InputEvent::Kind::Move:
     case InputEvent::Kind::Release: s += std::string(kindWord(e.kind)) + " " + number(e.x) + " " + number(e.y); break;
     case InputEvent::Kind::Key: s += "key " + e.text; break;
+    case InputEvent::Kind::KeyUp: s += "key-up " + e.text; break;
     case InputEvent::Kind::Text:
     case InputEvent::Kind::Editing:
       s += kindWord(e.kind);

@@ -26,28 +26,22 @@ bool toNumber(const std::string& s, double lo, double hi, double& out) {
   }
 }
 
-// A point inside o's shape where a click reaches o (or one of its children).
+// A point inside o's shape where a click reaches o (or one of its children);
+// failing that, any point of its shape.
 bool pointInside(Stage& st, DisplayObject& o, double& px, double& py) {
+  if (st.reachablePoint(o, px, py)) return true;
   Rect b = o.getBounds();
-  bool found = false;
   const int n = 24;
-  for (int pass = 0; pass < 2 && !found; ++pass) {
-    for (int iy = 0; iy <= n && !found; ++iy) {
-      for (int ix = 0; ix <= n && !found; ++ix) {
-        // centre outwards: start in the middle
-        int ox = (ix % 2 ? 1 : -1) * ((ix + 1) / 2), oy = (iy % 2 ? 1 : -1) * ((iy + 1) / 2);
-        double x = b.x + b.w / 2 + ox * b.w / n, y = b.y + b.h / 2 + oy * b.h / n;
-        if (!o.hitTestPoint(x, y, true)) continue;
-        DisplayObject* t = st.hitTarget(x, y);
-        bool reaches = false;
-        for (DisplayObject* p = t; p; p = p->parent())
-          if (p == &o) reaches = true;
-        if (o.asClip() && t && o.asClip()->contains(t)) reaches = true;
-        if (pass == 1 || reaches) px = x, py = y, found = true;
+  for (int iy = 0; iy <= n; ++iy)
+    for (int ix = 0; ix <= n; ++ix) {
+      int ox = (ix % 2 ? 1 : -1) * ((ix + 1) / 2), oy = (iy % 2 ? 1 : -1) * ((iy + 1) / 2);
+      double x = b.x + b.w / 2 + ox * b.w / n, y = b.y + b.h / 2 + oy * b.h / n;
+      if (o.hitTestPoint(x, y, true)) {
+        px = x, py = y;
+        return true;
       }
     }
-  }
-  return found;
+  return false;
 }
 
 // True only when every byte reached the file (a full disk shows at the close).
@@ -135,11 +129,12 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
       if (rest.empty()) return fail("click-on needs a path");
       std::string why;
       if (!clickOnPath(h, rest, &why)) return fail(why);
-    } else if (cmd == "key") {
-      static const char* kKeys[] = {"back", "menu", "escape", "enter", "backspace"};
-      if (args.size() != 1 || std::find(std::begin(kKeys), std::end(kKeys), args[0]) == std::end(kKeys))
-        return fail("key needs one of back, menu, escape, enter, backspace");
-      h.stage.key(args[0]);
+    } else if (cmd == "key" || cmd == "key-up") {
+      if (args.size() != 1 || !Stage::isKeyName(args[0]))
+        return fail(cmd + " needs one of back, menu, escape, enter, backspace, up, down, left, right, tab, "
+                    "backtab, space, pageup, pagedown");
+      if (cmd == "key") h.stage.key(args[0]);
+      else h.stage.keyUp(args[0]);
     } else if (cmd == "text") {
       h.stage.textInput(rest);
     } else if (cmd == "background" || cmd == "foreground") {

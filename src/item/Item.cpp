@@ -156,26 +156,40 @@ void Item::showClip(Clip* c) {
 
 // --- picking up and obtaining
 
-void Item::getItem(const Event& release, double x, double y) {
+Clip* Item::pickArea() {
   Clip* c = getPath(false);
-  if (!c || !c->visible) return;
-  Clip* state = c->clip("mc");
-  bool on = state && state->getBounds().contains(x, y);
-  if (!on && ctx_.game.AND && release.target) on = c->child("fw") == release.target;
-  if (!on) return;
-  Wpl* w = wpl();
-  if (!w) return;
+  return c && c->visible ? c->clip("mc") : nullptr;
+}
+
+Item::PickUp Item::pickUp() const {
+  const Wpl* w = wpl();
+  if (!w) return PickUp::None;
   const int held = w->now_item;
   const bool tool = (held == -1 && getNeedOther == -1) || (held >= 0 && held == getNeedOther);
   const ItemPlace* pl = resolvedPlace();
   const double zt = ctx_.main.zt;
   const bool mode = zt == 1 || (zt == 4 && pl && pl->named());
-  if (tool && mode) {
-    w->haveGet = true;
-    gt(ctx_.plot.now_js);
-    ctx_.play->room().turn();
-  } else if (getNeedOther >= 0) {
-    message(kOutOfReach);
+  if (tool && mode) return PickUp::Take;
+  return getNeedOther >= 0 ? PickUp::OutOfReach : PickUp::None;
+}
+
+void Item::getItem(const Event& release, double x, double y) {
+  Clip* state = pickArea();
+  if (!state) return;
+  bool on = state->getBounds().contains(x, y);
+  if (!on && ctx_.game.AND && release.target)
+    if (Clip* c = state->parent()) on = c->child("fw") == release.target;
+  if (!on) return;
+  Wpl* w = wpl();
+  if (!w) return;
+  switch (pickUp()) {
+    case PickUp::Take:
+      w->haveGet = true;
+      gt(ctx_.plot.now_js);
+      ctx_.play->room().turn();
+      break;
+    case PickUp::OutOfReach: message(kOutOfReach); break;
+    case PickUp::None: break;
   }
 }
 

@@ -83,6 +83,12 @@ class Item {
   void showItem();
   // A pointer release at stage point x, y: picks it up when allowed.
   void getItem(const Event& release, double x, double y);
+  // What a release on its picture lying in the view does now.
+  enum class PickUp { None, Take, OutOfReach };
+  PickUp pickUp() const;
+  // The state clip of its visible picture in the view, whose box takes the
+  // release (getItem's area); nullptr when none lies there.
+  Clip* pickArea();
   // Obtains it for `owner` (-1 the list on show), announced unless told not to.
   void gt(int owner = -1, bool announce = true);
   // Marks it obtained (and uses the tool it needed once).

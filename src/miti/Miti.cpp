@@ -1,5 +1,7 @@
 #include "miti/Miti.h"
 
+#include <algorithm>
+
 #include "audio/Sounds.h"
 #include "item/Item.h"
 #include "item/Wpl.h"
@@ -20,13 +22,22 @@ Clip* Miti::clipOf(const std::string& prefix) const {
   return layer ? layer->clip(prefix + std::to_string(index)) : nullptr;
 }
 
+std::vector<DisplayObject*> Miti::markTargets() const {
+  std::vector<DisplayObject*> out;
+  if (ctx_.main.zt != 1) return out;
+  if (Clip* m = mainClip(); m && m->visible) {
+    out.push_back(m);
+    if (DisplayObject* inner = m->child("mc")) out.push_back(inner);
+  }
+  if (Clip* t = thirdClip()) out.push_back(t);
+  return out;
+}
+
 void Miti::getMiti(const Event& e) {
   const double zt = ctx_.main.zt;
   Clip* m = mainClip();
   bool mine = false;
-  if (zt == 1 && m && m->visible && (e.target == m || (e.target && e.target == m->child("mc")))) mine = true;
-  if (zt == 1 && !mine)
-    if (Clip* t = thirdClip(); t && e.target == t) mine = true;
+  for (DisplayObject* o : markTargets()) mine = mine || (e.target && e.target == o);
   if (zt == 4 && m && secondCopy() && m->visible) mine = true;
   if (mine) ctx_.miti.now_miti = index;
 }
@@ -52,12 +63,29 @@ int Miti::openCloseUp(Ctx& ctx) {
   return -1;
 }
 
+Clip* Miti::openingCopy() const {
+  Clip* s = secondCopy();
+  if (!mainClip() || !s || ctx_.main.zt != 1 || heldItem() != -1 || !s->visible) return nullptr;
+  return s;
+}
+
+void Miti::clickTargets(std::vector<DisplayObject*>& out) const {
+  if (Clip* s = openingCopy()) out.push_back(s);
+  // a marking release needs the pointer to reach the clip (its main clip counts for its "mc")
+  double x = 0, y = 0;
+  for (DisplayObject* o : markTargets()) {
+    DisplayObject* whole = o->parent() == mainClip() ? mainClip() : o;
+    if (std::find(out.begin(), out.end(), whole) == out.end() && ctx_.stage.reachablePoint(*o, x, y))
+      out.push_back(whole);
+  }
+}
+
 Miti::CloseUp Miti::closeUpStep(double x, double y) {
   Clip* m = mainClip();
   Clip* s = secondCopy();
   if (!m || !s) return CloseUp::None;
   if (ctx_.main.zt == 1) {
-    if (heldItem() != -1 || !s->visible || !s->hitTestPoint(x, y, true)) return CloseUp::None;
+    if (openingCopy() != s || !s->hitTestPoint(x, y, true)) return CloseUp::None;
     if (!canOpen()) {
       sayText(refusal());
       return CloseUp::Refused;

@@ -44,8 +44,16 @@ class Miti {
   // This puzzle's close-up is the one on show (play state 4).
   virtual bool closeUpOpen() const;
 
+  // The clips of the current view that a release in exploration (play
+  // state 1) would act on for this puzzle: the second copy while the
+  // close-up step takes it; puzzles whose room clips take other releases add those.
+  virtual void clickTargets(std::vector<DisplayObject*>& out) const;
+
   // Marks this puzzle as the one the release concerns (now_miti).
   void getMiti(const Event& release);
+  // In exploration, the objects whose being a release's target marks this
+  // puzzle (its shown main clip or that clip's "mc", its third clip).
+  std::vector<DisplayObject*> markTargets() const;
   // The clip "prefix" + index in the current camera layer, or nullptr.
   Clip* clipOf(const std::string& prefix) const;
   Clip* mainClip() const { return clipOf("m"); }
@@ -74,6 +82,8 @@ class Miti {
   // else shows refusal(); while this close-up is open, a release in the view
   // outside the panel closes it. Releases elsewhere change nothing.
   CloseUp closeUpStep(double x, double y);
+  // In play state 1 with nothing held, the visible second copy a release on which opens (or refuses) the close-up.
+  Clip* openingCopy() const;
   virtual bool canOpen() const { return zt == 0; }
   virtual std::string refusal() const { return "门锁已解除。"; }
   virtual void opened() {}   // after the panel is shown

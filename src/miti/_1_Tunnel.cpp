@@ -1,5 +1,7 @@
 #include "miti/_1_Tunnel.h"
 
+#include <algorithm>
+
 #include "item/Item.h"
 #include "item/Wpl.h"
 #include "shell/Ctx.h"
@@ -42,6 +44,23 @@ void _1_Tunnel::showMiti() {
   });
 }
 
+Clip* _1_Tunnel::starView() const {
+  Clip* s = secondCopy();
+  return s && s->visible ? s : nullptr;
+}
+
+Clip* _1_Tunnel::star() const {
+  Clip* m = mainClip();
+  return m && starOf(room()) >= 0 && m->mouseEnabled ? m : nullptr;
+}
+
+void _1_Tunnel::clickTargets(std::vector<DisplayObject*>& out) const {
+  Miti::clickTargets(out);
+  if (ctx_.main.zt != 1) return;
+  for (Clip* c : {thirdClip(), starView(), star()})
+    if (c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+}
+
 void _1_Tunnel::solve(double x, double y) {
   if (ctx_.main.zt != 1) return;
   Wpl* w = wpl();
@@ -54,14 +73,14 @@ void _1_Tunnel::solve(double x, double y) {
     }
     return;
   }
-  if (Clip* s = secondCopy(); s && s->visible && s->hitTestPoint(x, y, true)) {
+  if (Clip* s = starView(); s && s->hitTestPoint(x, y, true)) {
     ctx_.room.cam = ctx_.room.s_cam = room() == 22 ? kStarViewRoom22 : kStarView;
     if (ctx_.play) ctx_.play->room().turn(true);
     return;
   }
-  Clip* m = mainClip();
+  Clip* m = this->star();
   const int star = starOf(room());
-  if (!m || star < 0 || !m->mouseEnabled || y <= 50 || !m->hitTestPoint(x, y, true)) return;
+  if (!m || y <= 50 || !m->hitTestPoint(x, y, true)) return;
   if (state(star) == UNLIT) {
     say(0);
     if (heldItem() == kNote && note && note->zt == kNoteBurning) {

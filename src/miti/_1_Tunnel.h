@@ -17,8 +17,13 @@ class _1_Tunnel : public Miti {
   void showMiti() override;
   void solve(double x, double y) override;
   static int starOf(int room);  // 0..5 for a star's room or its twin, -1 none
+  void clickTargets(std::vector<DisplayObject*>& out) const override;
 
  private:
+  // What takes a release in exploration: the clue, the copy that shows the
+  // star's view, the star itself (nullptr each where none).
+  Clip* starView() const;
+  Clip* star() const;
   int state(int star) const { return re_arr.at(size_t(star)).get<int>(); }
 };
 

@@ -136,12 +136,23 @@ void _32_BaiBan::f_ok() {
 }
 
 // The whiteboard: a close-up of its own, after the keypad's in each release.
+Clip* _32_BaiBan::boardOpener() const {
+  Clip* opener = clipOf("s_t_m");
+  if (!thirdClip() || !opener || ctx_.main.zt != 1 || heldItem() != -1 || !opener->visible) return nullptr;
+  return opener;
+}
+
+void _32_BaiBan::clickTargets(std::vector<DisplayObject*>& out) const {
+  Miti::clickTargets(out);
+  if (Clip* o = boardOpener()) out.push_back(o);
+}
+
 void _32_BaiBan::whiteboard(double x, double y) {
   Clip* board = thirdClip();
   Clip* opener = clipOf("s_t_m");
   if (!board || !opener) return;
   if (ctx_.main.zt == 1) {
-    if (heldItem() != -1 || !opener->visible || !opener->hitTestPoint(x, y, true)) return;
+    if (boardOpener() != opener || !opener->hitTestPoint(x, y, true)) return;
     board->visible = true;
     ctx_.main.zt = 4;
     re = 1;

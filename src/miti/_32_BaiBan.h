@@ -22,6 +22,7 @@ class _32_BaiBan : public Miti {
   bool ff_re() override { return re == 1; }
   void f_ok() override;
   bool closeUpOpen() const override;
+  void clickTargets(std::vector<DisplayObject*>& out) const override;  // the whiteboard's opener too
 
   static constexpr std::array<int, 3> kRequired = {4, 7, 4};
   static constexpr std::array<int, 3> kClueCode = {258, 825, 582};
@@ -39,6 +40,8 @@ class _32_BaiBan : public Miti {
   void checkDoorCode();
   void checkClueCode();
   void whiteboard(double x, double y);
+  // In exploration with nothing held, the visible clip that opens the whiteboard.
+  Clip* boardOpener() const;
   std::string display() const;
 };
 

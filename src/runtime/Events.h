@@ -18,6 +18,7 @@ enum class EventType {
   FocusOut,    // an input field lost it
   Change,      // an input field's text changed by typing
   Key,         // a key of the app (root listeners only): Event::key
+  KeyUp,       // that key let go (root listeners only); Key repeats while it is held
   Activate,    // the application came back to the foreground (root only)
   Deactivate,  // the application went to the background (root only)
 };
@@ -28,7 +29,10 @@ struct Event {
   double stageX = 0, stageY = 0;
   DisplayObject* target = nullptr;
   DisplayObject* currentTarget = nullptr;
-  std::string key;  // EventType::Key: "back", "menu", "escape", "enter", "backspace"
+  // EventType::Key/KeyUp: "back", "menu", "escape", "enter", "backspace", and the
+  // keys of keyboard play: "up", "down", "left", "right", "tab", "backtab", "space",
+  // "pageup", "pagedown" (a pad's buttons arrive as these too)
+  std::string key;
   bool stopped = false;
   void stopPropagation() { stopped = true; }
 };

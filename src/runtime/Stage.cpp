@@ -261,6 +261,44 @@ void Stage::key(const std::string& name) {
   runFrameScripts();
 }
 
+void Stage::keyUp(const std::string& name) {
+  if (!admit({InputEvent::Kind::KeyUp, 0, 0, name, false})) return;
+  Busy busy(*this);
+  if (!root_) return;
+  Event e{EventType::KeyUp};
+  e.key = name;
+  e.target = root_.get();
+  root_->dispatchHere(e);
+  runFrameScripts();
+}
+
+bool Stage::isKeyName(const std::string& name) {
+  static const char* kKeys[] = {"back", "menu",  "escape", "enter",   "backspace", "up",      "down",
+                                "left", "right", "tab",    "backtab", "space",     "pageup", "pagedown"};
+  return std::find(std::begin(kKeys), std::end(kKeys), name) != std::end(kKeys);
+}
+
+bool Stage::reachablePoint(const DisplayObject& o, double& px, double& py) const {
+  const Rect b = o.getBounds();
+  const Clip* oc = o.asClip();
+  const int n = 24;
+  for (int iy = 0; iy <= n; ++iy)
+    for (int ix = 0; ix <= n; ++ix) {
+      // centre outwards: start in the middle
+      const int ox = (ix % 2 ? 1 : -1) * ((ix + 1) / 2), oy = (iy % 2 ? 1 : -1) * ((iy + 1) / 2);
+      const double x = b.x + b.w / 2 + ox * b.w / n, y = b.y + b.h / 2 + oy * b.h / n;
+      if (!o.hitTestPoint(x, y, true)) continue;
+      const DisplayObject* t = hitTarget(x, y);
+      bool reaches = oc && t && oc->contains(t);
+      for (const DisplayObject* p = t; p && !reaches; p = p->parent()) reaches = p == &o;
+      if (reaches) {
+        px = x, py = y;
+        return true;
+      }
+    }
+  return false;
+}
+
 void Stage::textInput(const std::string& utf8) {
   if (!admit({InputEvent::Kind::Text, 0, 0, utf8, false})) return;
   Busy busy(*this);
@@ -295,6 +333,7 @@ void Stage::deliver(const InputEvent& e) {
     case InputEvent::Kind::Move: pointerMove(e.x, e.y); break;
     case InputEvent::Kind::Release: pointerRelease(e.x, e.y); break;
     case InputEvent::Kind::Key: key(e.text); break;
+    case InputEvent::Kind::KeyUp: keyUp(e.text); break;
     case InputEvent::Kind::Text: textInput(e.text); break;
     case InputEvent::Kind::Editing: textEditing(e.text); break;
     case InputEvent::Kind::Lifecycle: lifecycle(e.active); break;

@@ -25,10 +25,10 @@ class Library;
 // One input call from outside the game (a player's or a script's), as a
 // recording keeps it.
 struct InputEvent {
-  enum class Kind { Press, Move, Release, Key, Text, Editing, Lifecycle };
+  enum class Kind { Press, Move, Release, Key, Text, Editing, Lifecycle, KeyUp };
   Kind kind = Kind::Move;
   double x = 0, y = 0;  // pointer kinds
-  std::string text;     // Key: its name; Text, Editing: the text
+  std::string text;     // Key, KeyUp: its name; Text, Editing: the text
   bool active = false;  // Lifecycle: coming to the foreground
   bool operator==(const InputEvent&) const = default;
 };
@@ -86,7 +86,12 @@ class Stage {
   bool pointerDown() const { return down_; }
   // The topmost visible, mouse-enabled object under the point (root if none).
   DisplayObject* hitTarget(double x, double y) const;
-  void key(const std::string& name);  // back, menu, escape, enter, backspace
+  void key(const std::string& name);    // a key pressed (or repeating): the names of Event::key
+  void keyUp(const std::string& name);  // a key let go
+  static bool isKeyName(const std::string& name);
+  // A point inside o's shape where the pointer reaches o (o or one of its
+  // children is the target there); false when it is covered or has no shape.
+  bool reachablePoint(const DisplayObject& o, double& x, double& y) const;
   void textInput(const std::string& utf8);
   void textEditing(const std::string& utf8);
   void lifecycle(bool active);

@@ -7,6 +7,7 @@
 #include "shell/ClipScripts.h"
 #include "shell/EndingsPage.h"
 #include "shell/ExitGame.h"
+#include "shell/Focus.h"
 #include "shell/ID.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
@@ -99,6 +100,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   root_->on(EventType::Key, [this](Event& e) { onKey(e); });
   root_->on(EventType::Activate, [this](Event&) { onLifecycle(true); });
   root_->on(EventType::Deactivate, [this](Event&) { onLifecycle(false); });
+  focus_ = std::make_unique<Focus>(ctx);
 }
 
 Game::~Game() = default;

@@ -20,6 +20,7 @@ class TipsForHouRiTan;
 class SaveLoad;
 class EndingsPage;
 class Staff;
+class Focus;
 
 class Game {
  public:
@@ -37,6 +38,7 @@ class Game {
   SaveLoad* saveLoad() const { return saveLoad_.get(); }
   Staff* credits() const { return staff_.get(); }
   EndingsPage* endingsPage() const { return endings_.get(); }
+  Focus* focus() const { return focus_.get(); }  // keyboard and pad play
 
   // The notice lines of this build, joined with line breaks.
   std::string noticeText() const;
@@ -80,6 +82,7 @@ class Game {
   std::shared_ptr<DisplayObject> storeNotice_;
   uint64_t storeNoticeFrame_ = 0;
   double loggedZt_ = -3;
+  std::unique_ptr<Focus> focus_;  // last: it leaves before the screens it points at
 };
 
 }  // namespace qm

@@ -210,7 +210,7 @@ bool Door::redLetter(int n) const {
 }
 
 void Door::roomTurnClick(int n) {
-  if (!isRow(n)) return;
+  if (!takesClick(n)) return;
   door = n;
   if (d[n].state != 1) {
     if (f_door()) host_.turn();

@@ -94,6 +94,8 @@ class Door {
   // A click on door side n of the current view, once the view code has found
   // the side under the pointer: try the lock, or pass the open door.
   void roomTurnClick(int n);
+  // Side n has a row, so a click on its clip is taken (roomTurnClick acts).
+  bool takesClick(int n) const { return isRow(n); }
 
   std::array<DoorRow, kSides> d;              // the door table by side
   int door = -1;                              // the side last clicked, -1 none

@@ -32,44 +32,48 @@ void Room::camShow() {
     }
 }
 
+std::vector<Room::TurnSpot> Room::turnSpots() const {
+  std::vector<TurnSpot> out;
+  const RoomFields& r = ctx_.room;
+  if (auto* list = t_.arrows(r.room, r.cam))
+    if (Clip* fx = arrows())
+      for (const Turn& p : *list)
+        if (DisplayObject* a = fx->child("f" + std::to_string(p.clip))) out.push_back({a, p, false});
+  if (auto* list = t_.hotspots(r.room, r.cam))
+    if (Clip* layer = cameraLayer())
+      for (const Turn& p : *list)
+        if (DisplayObject* spot = layer->child("h" + std::to_string(p.clip))) out.push_back({spot, p, true});
+  return out;
+}
+
 bool Room::camTurn(const Event& e) {
   RoomFields& r = ctx_.room;
   const int before = r.cam;
-  if (auto* list = t_.arrows(r.room, r.cam)) {
-    Clip* fx = arrows();
-    for (const Turn& p : *list) {
-      DisplayObject* arrow = fx ? fx->child("f" + std::to_string(p.clip)) : nullptr;
-      if (!arrow || e.target != arrow) continue;
+  for (const TurnSpot& s : turnSpots()) {
+    if (e.target != s.clip) continue;
+    if (!s.hotspot) {
       if (Clip* mc = ctx_.main.MC)
         if (TextField* tt = mc->text("tt")) tt->setText("");
-      if (p.target == RoomTables::kSCam) {
+      if (s.turn.target == RoomTables::kSCam) {
         r.cam = r.s_cam;
       } else {
         r.s_cam = r.cam;
-        r.cam = p.target;
+        r.cam = s.turn.target;
       }
       turn(true);
       if (Clip* v = viewClip())
         if (Clip* red = v->clip("red"))
           if (Clip* pulse = red->clip("mc")) pulse->gotoAndPlay(1);
-      break;
+      return r.cam != before;
     }
-  }
-  if (r.cam != before) return true;
-  if (auto* list = t_.hotspots(r.room, r.cam)) {
     Clip* v = viewClip();
-    Clip* layer = cameraLayer();
-    if (!v || !layer) return false;
+    if (!v) return false;
     Point local = v->globalToLocal({e.stageX, e.stageY});
     if (local.x > kViewW || local.y > kViewH) return false;
-    for (const Turn& p : *list) {
-      DisplayObject* spot = layer->child("h" + std::to_string(p.clip));
-      if (!spot || e.target != spot) continue;
-      r.s_cam = r.cam;
-      r.cam = p.target;
-      turn(true);
-      return true;
-    }
+    r.s_cam = r.cam;
+    r.cam = s.turn.target;
+    turn(true);
+    return true;
   }
   return false;
 }
@@ -118,15 +122,19 @@ void Room::roomTurn(const Event& e) {
   if (!v || !layer || !e.target) return;
   Point local = v->globalToLocal({e.stageX, e.stageY});
   if (local.x > kViewW || local.y > kViewH) return;
-  // Only the release's target can be the door clicked: read its side from its name.
-  const DisplayObject* t = e.target;
-  if (t->parent() != layer || t->name.size() < 2 || t->name[0] != 'd' || t->name[1] == '0') return;
+  // Only the release's target can be the door clicked.
+  if (int n = doorSideOf(e.target)) door_->roomTurnClick(n);
+}
+
+int Room::doorSideOf(const DisplayObject* t) const {
+  Clip* layer = cameraLayer();
+  if (!layer || !t || t->parent() != layer || t->name.size() < 2 || t->name[0] != 'd' || t->name[1] == '0') return 0;
   int n = 0;
   for (size_t i = 1; i < t->name.size(); ++i) {
-    if (t->name[i] < '0' || t->name[i] > '9' || n >= Door::kSides) return;
+    if (t->name[i] < '0' || t->name[i] > '9' || n >= Door::kSides) return 0;
     n = n * 10 + (t->name[i] - '0');
   }
-  if (n >= 1 && n < Door::kSides && layer->child(t->name) == t) door_->roomTurnClick(n);
+  return n >= 1 && n < Door::kSides && layer->child(t->name) == t ? n : 0;
 }
 
 void Room::crossTheDoor(int n) {

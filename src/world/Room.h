@@ -7,6 +7,7 @@
 // frame 2 not).
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "runtime/Clip.h"
 #include "world/RoomTables.h"
@@ -40,6 +41,15 @@ class Room {
   void camShow();
   // Turns by the arrow or hotspot that is the release's target; true when it turned.
   bool camTurn(const Event& release);
+  // The arrows and hotspots of the current view that camTurn turns by, arrows first.
+  struct TurnSpot {
+    DisplayObject* clip;
+    Turn turn;
+    bool hotspot;
+  };
+  std::vector<TurnSpot> turnSpots() const;
+  // The door side whose clip in the current view `o` is, 0 for any other object.
+  int doorSideOf(const DisplayObject* o) const;
   // Redraws the current view. With a preview clip, draws room/view into it
   // and leaves the current place and screen clip untouched.
   void turn(bool sound = false, Clip* preview = nullptr, int previewRoom = -1, int previewView = -1,

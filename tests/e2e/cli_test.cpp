@@ -66,7 +66,7 @@ TEST(Cli, ABadLineOrAMissingPathStopsWithCode2AndTheLineNumber) {
       {"frames 2\nfly away\n", "line 2"},
       {"# comment\n\nclick 10\n", "line 3"},
       {"frames 1\nclick-on /mc/nothing_here\n", "line 2"},
-      {"key space\n", "line 1"},
+      {"key spacebar\n", "line 1"},
   };
   for (auto& c : cases) {
     std::string s = writeScript(d.path, c.script);
