@@ -407,7 +407,7 @@ room(118, "lab", "实验区生化试验室",
            "解剖室与配电室的门，手轮", "通往下水道中段的门", "通风柜",
            d1=[135, 137], d2=[133], mc1=[1], p3=["m13", "s_m13"],
            fu1=["door to the dissection lab", "door to the switch room", "hand wheel on a bench"],
-           fu2=["door to the sewer", "biohazard sign"], fu3=["fume hood", "gas vent"]))
+           fu2=["door to the sewer", "biohazard sign", "gas mask sign"], fu3=["fume hood", "gas vent"]))
 
 # ---------------------------------------------------------------- floor -1: subway
 room(121, "subway", "地铁站西进站厅",

@@ -153,7 +153,7 @@ void _2_DreamHole::module_4() {
   add(json::array({json::array({4, "怒"})}));
   add(json::array({4, "够了。想这些有什么用。"}));
   add(json::array({"move", "", "", 2}));
-  add(json::array({4, "找到出口，离开这栋楼，别的以后再说。"}));
+  add(json::array({4, "先找到防毒面具，再找出口，离开这栋楼。别的以后再说。"}));
   add(json::array());
 }
 

@@ -1,6 +1,9 @@
 // Route 4's chapter, played through the play controller from the photo
 // wall: each trigger by the release a player makes, the three endings with
 // the screen each hands over to, and the room in view after every scene.
+#include <algorithm>
+#include <cstdlib>
+
 #include "item/Wpl.h"
 #include "juqing/_40_P0.h"
 #include "juqing/clips/JG_4.h"
@@ -197,6 +200,72 @@ TEST(StoryRoute4, TheUniformIsSoughtFoundAndWornAndTheObjectivesFollow) {
   const double before = c.plot.power[4];
   h.go(46, 1);
   EXPECT_NEAR(before - c.plot.power[4], 0.1, 1e-9);
+}
+
+// Pixels of the story line's box close to its text colour: the typed words.
+int inkOf(const Shot& s, const TextField& td) {
+  const Rect b = td.getBounds();
+  const uint32_t ink = td.textColor();
+  int n = 0;
+  for (int y = std::max(0, int(b.y)); y < std::min(600, int(b.y + b.h)); ++y)
+    for (int x = std::max(0, int(b.x)); x < std::min(900, int(b.x + b.w)); ++x) {
+      const uint32_t p = s.at(x, y);
+      bool near = true;
+      for (int k = 0; k < 24; k += 8) near = near && std::abs(int((p >> k) & 255) - int((ink >> k) & 255)) < 48;
+      n += near;
+    }
+  return n;
+}
+
+// The hexagram's remark sends the player for the mask long before the sewer
+// door's gas, and the reason it gives for the uniform is what walking in the
+// wet suit costs.
+TEST(StoryRoute4, TheHexagramRemarkShowsTheWayToTheGasMaskAndWhyTheUniform) {
+  Route4 h;
+  h.enter();
+  Ctx& c = h.ctx();
+  Render r(h.host);
+  h.go(44, 1);
+  TextField* td = h.screen()->text("td");
+  ASSERT_TRUE(td);
+  const int blank = inkOf(shoot(r), *td);
+  h.tap();
+  ASSERT_TRUE(h.running(7));
+  auto typed = [&](const char* words) {
+    return [&c, td, words] { return c.plot.zt == 1 && td->text().find(words) != std::string::npos; };
+  };
+  ASSERT_TRUE(playThrough(h, 1, typed("防毒面具")));
+  ASSERT_TRUE(h.running(7)) << "no line of the remark names the gas mask";
+  EXPECT_NE(td->text().find("应急物资柜"), std::string::npos) << td->text();
+  EXPECT_GT(inkOf(shoot(r), *td), blank + 200) << "the line about the mask is not drawn";
+  ASSERT_TRUE(playThrough(h, 1, typed("体力")));
+  ASSERT_TRUE(h.running(7)) << "the remark gives the uniform no reason";
+  EXPECT_GT(inkOf(shoot(r), *td), blank + 200);
+  h.finish(r, "route4 hexagram");
+  // without the uniform every room costs the heavier rate the remark speaks of
+  ASSERT_EQ(c.plot.dress[4], 0);
+  const double before = c.plot.power[4];
+  h.go(46, 1);
+  EXPECT_NEAR(before - c.plot.power[4], 0.4, 1e-9);
+}
+
+// Beside the sewer door of the biochemical lab, where the gas comes out, a
+// blue mandatory sign shows the gas mask.
+TEST(StoryRoute4, TheSewerDoorOfTheLabShowsTheGasMaskSign) {
+  Route4 h;
+  h.enter();
+  Render r(h.host);
+  h.go(118, 2);
+  ASSERT_TRUE(h.ctx().play->room().cameraLayer()->find("d133"));
+  const Shot s = shoot(r);
+  int blue = 0;
+  for (int y = 60; y < 440; ++y)
+    for (int x = 10; x < 595; ++x) {
+      const uint32_t p = s.at(x, y);
+      const int cr = int(p >> 16 & 255), cg = int(p >> 8 & 255), cb = int(p & 255);
+      blue += cb > 120 && cb > cr + 70 && cb > cg + 30;
+    }
+  EXPECT_GT(blue, 150) << "no mask sign by door 133";
 }
 
 TEST(StoryRoute4, TheStaffOfficeTheMachinesAndLeavingTheTable) {

@@ -823,6 +823,14 @@ def sign(p, w, h, d, pal, rng, color="#1a8a3a", kind="exit"):
             a = -math.pi / 2 + k * 2 * math.pi / 3
             p.ellipse(w / 2 + math.cos(a) * w * 0.16, h / 2 + math.sin(a) * h * 0.16, w * 0.17, h * 0.17, "#1a1a1a")
         p.ellipse(w / 2, h / 2, w * 0.1, h * 0.1, color)
+    elif kind == "mask":
+        # the mandatory sign: a blue disc, a white mask with two lenses and its filter
+        p.ellipse(w / 2, h / 2, w * 0.45, h * 0.45, "#1f5fae")
+        p.ellipse(w / 2, h * 0.47, w * 0.21, h * 0.25, "#f4f4ee")
+        for u in (0.41, 0.59):
+            p.ellipse(w * u, h * 0.41, w * 0.065, h * 0.065, "#1f5fae")
+        p.rect(w * 0.4, h * 0.64, w * 0.2, h * 0.14, "#f4f4ee", radius=2)
+        p.rect(w * 0.43, h * 0.68, w * 0.14, h * 0.03, "#1f5fae")
     elif kind == "cross":
         p.rect(w * 0.4, h * 0.15, w * 0.2, h * 0.7, "#e8e8e8")
         p.rect(w * 0.15, h * 0.4, w * 0.7, h * 0.2, "#e8e8e8")
@@ -1038,6 +1046,7 @@ TABLE = [
     (("grandfather clock",), "stand", (70, 290, 40), 0, clock_tall),
     (("exit sign",), "wall", (60, 30, 0), 330, sign),
     (("biohazard",), "wall", (60, 60, 0), 180, _d(sign, color="#d8b23a", kind="bio")),
+    (("mask sign",), "wall", (60, 60, 0), 180, _d(sign, color="#f0efe8", kind="mask")),
     (("warning",), "wall", (60, 56, 0), 180, _d(sign, color="#d8b23a", kind="hazard")),
     (("first-aid",), "wall", (56, 48, 0), 170, _d(sign, color="#e8e8e8", kind="cross")),
     (("fire alarm",), "wall", (26, 26, 0), 180, _d(sign, color="#c81a1a", kind="none")),
