@@ -136,7 +136,7 @@ def build_ending_card():
             scaled(c, None, "RouteScene%d" % route, 2, 2, (CARD_W - 4) / SCENE_W, (CARD_H - 4) / SCENE_H, frames=f,
                    mouse=False)
         c.shapes(cmds[-3:] + [rect(0, CARD_H - 16, 30, 16, "#000000", 0.55, radius=3, hit=False)], frames=f)
-        c.text(None, "%02d" % (i + 1), 2, CARD_H - 16, 26, 16, L.SMALL, L.TEXT_HI, "center", frames=f, mouse=False)
+        c.text(None, "%02d" % i, 2, CARD_H - 16, 26, 16, L.SMALL, L.TEXT_HI, "center", frames=f, mouse=False)
     c.clip("star", "EndingStar", x=CARD_W - 4, y=CARD_H - 9, mouse=False)
     c.clip("mc", "EndingGlow", mouse=False)
     # the best rank: 1 a hollow star (none or D), 2..7 a star with the letter, gold from S up

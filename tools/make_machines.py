@@ -499,7 +499,7 @@ def build_reader():
             small.shapes([rect(12 + j * 13, 50 + i * 10, 10, 7, "#4a505c", radius=1)])
     card = symbol("ReaderCard")
     card.shapes(bank_card(150, 62))
-    card.text("t", "", 50, 24, 96, 20, L.SMALL, L.TEXT_HI, mouse=False)
+    card.text("t", "", 6, 36, 138, 20, L.SMALL, L.TEXT_HI, "center", mouse=False)  # four numbers below the chip
     m = symbol("Miti_m28")
     m.shapes(panel_frame())
     m.shapes(reader_body(220, 240), x=100, y=40)

@@ -367,15 +367,18 @@ def build_clue_heel():
     """Chalk on the floor of the chemical plant's corridor: a heel and the word (room 135, view 1)."""
     s = symbol("Clue_Heel")
     chalk = "#e8e4d8"
-    cmds = [radial(300, 362, 130, 30, "#000000", None, 0.35, 0)]
+    dx = 150  # right of the turning arrow, which covers the floor's middle
+    cmds = [radial(300 + dx, 362, 130, 30, "#000000", None, 0.35, 0)]
     # a red high-heeled shoe in chalk, side view: toe left, heel right
     red = "#e05a50"
     upper = [(186, 388), (196, 379), (212, 374), (226, 379), (238, 370), (250, 356), (258, 358), (258, 366)]
     sole = [(258, 366), (246, 372), (230, 384), (212, 390), (192, 391), (186, 388)]
+    upper, sole = [(x + dx, y) for x, y in upper], [(x + dx, y) for x, y in sole]
     cmds += [line(upper, red, 2.4, 0.85), line(sole, red, 2.4, 0.85),
-             line([(256, 366), (254, 392)], red, 2.6, 0.85), line([(252, 392), (258, 392)], red, 2, 0.85)]
+             line([(256 + dx, 366), (254 + dx, 392)], red, 2.6, 0.85),
+             line([(252 + dx, 392), (258 + dx, 392)], red, 2, 0.85)]
     s.shapes([dict(c, hit=False) for c in cmds], mouse=False)
-    s.text(None, " ".join(HEEL_WORD), 280, 352, 160, 32, 26, chalk, "left", mouse=False, bold=True)
+    s.text(None, " ".join(HEEL_WORD), 270 + dx, 352, 160, 32, 26, chalk, "left", mouse=False, bold=True)
 
 
 # ---------------------------------------------------------------- 24: the chalkboard of sums

@@ -177,6 +177,8 @@ SMALL_CLIPS = {
     "s_t_m32": ("wall", (30, 26), 210, "note"),
     "p_m8": ("wall", (64, 30), 300, "display"), "g_m8": ("wall", (40, 40), 260, "lamp"),
     "sg_m8": ("wall", (36, 36), 60, "spark"),
+    # the stick the story hands over once he looks for a weapon (route 3); item 100 hides it once taken
+    "stick": ("ground", (44, 150), 0, "stick"),
 }
 
 
@@ -201,7 +203,7 @@ def puzzle_items(view):
                     word = w
             if word:
                 used.add(word)
-            out.append((nm, "Miti_" + nm, "small", word))
+            out.append((nm, ("Scene_" if nm == "stick" else "Miti_") + nm, "small", word))
             continue
         if (nm.startswith("m") or nm.startswith("t_m")) and ("s_" + nm) in names:
             out.append((nm, "Miti_" + nm, "panel", None))  # a close-up, opened from its second copy
@@ -961,7 +963,7 @@ def room_symbol(room_no, room):
             if it.kind == "panel":
                 sym.clip(it.clip, it.symbol, frames=f, x=(600 - PANEL_W) / 2, y=(400 - PANEL_H) / 2, visible=False)
             elif it.kind == "fog":
-                sym.clip(it.clip, it.symbol, frames=f, mouse=False)
+                sym.clip(it.clip, fog_symbol(room_no, f, it.symbol, items), frames=f, mouse=False)
         # every clip the plan names is in the view, and nothing else
         names = {e.get("name") for e in sym.layers if e.get("frames") == f and e.get("name")}
         want = {"d%d" % d for d in view["doors"]} | {"h%d" % h for h, _ in view["hotspots"]} | \
@@ -969,6 +971,22 @@ def room_symbol(room_no, room):
         if names != want:
             raise SystemExit("room %d view %d: drawn %s, planned %s" % (room_no, f, sorted(names), sorted(want)))
     return sym
+
+
+def fog_symbol(room_no, f, shared, items):
+    """The mist of a view with a fogged window: the shared one where its patch fits (room 52),
+    else the view's own, whose unpainted patch lies over the window as this view draws it."""
+    if room_no == 52:
+        return shared
+    win = next((it for it in items if it.word == "fogged window" and it.box), None)
+    if win is None:
+        raise SystemExit("room %d view %d: fog without a fogged window" % (room_no, f))
+    x0, y0, x1, y1 = win.box
+    name = "Scene_fog_%d_%d" % (room_no, f)
+    symbol(name).shapes([grad(0, 0, 600, 200, L.FOG, L.FOG, 0.18, 0.05, hit=False),
+                         grad(0, 200, 600, 200, L.FOG, L.FOG, 0.05, 0.16, hit=False),
+                         rect(x0, y0, x1 - x0, y1 - y0, L.FOG, 0)], mouse=False)
+    return name
 
 
 PANEL_W, PANEL_H = 420, 300
@@ -1116,6 +1134,17 @@ def small_clue(p, w, h, look, pal, rng):
         p.rect(4, 4, w - 8, h - 8, "#1a0a08")
         for k in range(3):
             p.rect(8 + k * (w - 16) / 3, 7, (w - 16) / 3 - 4, h - 14, "#ff5a3a", 0.7)
+    elif look == "stick":
+        # leaning: the foot on the floor at the left, the top against the cabinet at the right
+        foot, top, t = (4, h), (w - 6, 0), 5
+        p.poly([(foot[0] - 2, h), (foot[0] + t * 4, h), (foot[0] + t * 4, h - 3), (foot[0] - 2, h - 2)], "#000000", 0.3)
+        p.poly([(foot[0], foot[1]), (foot[0] + t * 1.6, foot[1]), (top[0] + t * 0.6, top[1]),
+                (top[0] - t, top[1])], "#6a4a2c")
+        p.line([(foot[0] + t * 0.9, foot[1] + 2), (top[0] - t * 0.1, top[1] - 2)], "#9a7044", 1.4, 0.8)
+        for k in range(4):
+            u = 0.2 + 0.2 * k
+            x0, y0 = foot[0] + (top[0] - foot[0]) * u, foot[1] + (top[1] - foot[1]) * u
+            p.line([(x0, y0), (x0 + 3, y0 - 6)], "#3e2a18", 1.1, 0.7)
     elif look == "lamp":
         p.ellipse(w / 2, h / 2, w / 2, h / 2, "#2a2a2a")
         p.ellipse(w / 2, h / 2, w / 3, h / 3, "#3ad87a", 0.8)

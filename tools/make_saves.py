@@ -11,7 +11,7 @@ Album `Album` (placed by the code at (150, 50) of the play screen, so its
 full-size photo at (0, 25) sits in the middle): back, up, down, black,
 t_page, ask (yes, no) and mc with the frames f0..f5 and the delete buttons
 x0..x5. `TakePic`: 11 frames of flash and viewfinder with the field t.
-`AutoSave`: the badge (drawn at twice the size it is shown).
+`AutoSave`: the badge (drawn at twice the size it is shown, a margin to its left).
 
 Usage: python3 tools/make_saves.py [--out FILE]
 Deterministic.
@@ -152,11 +152,12 @@ def build_save_load():
 def build_autosave():
     b = symbol("AutoSave")
     w, h = 260, 64
-    b.shapes(G(w / 2, h / 2, w / 2 + 6, h / 2 + 6, "#000000", 0.5) +
-             [rect(0, 0, w, h, L.BRASS_LO, radius=10), rect(2, 2, w - 4, h - 4, "#14171f", radius=9),
-              grad(4, 3, w - 8, h * 0.5, "#3a3f4c", "#3a3f4c", 0.7, 0)] + I.at(I.ledger(), 36, 32, 1.05) +
-             [diamond(w - 18, h / 2, 4, L.BRASS, 0.9)], mouse=False)
-    b.text(None, "自动存档完成", 66, L.text_top(h / 2, 24), 180, 34, 24, L.TEXT_HI, mouse=False)
+    m = 10  # the code rests the badge at x 0: its shadow starts inside the stage
+    b.shapes(I.at(G(w / 2, h / 2, w / 2 + 6, h / 2 + 6, "#000000", 0.5) +
+                  [rect(0, 0, w, h, L.BRASS_LO, radius=10), rect(2, 2, w - 4, h - 4, "#14171f", radius=9),
+                   grad(4, 3, w - 8, h * 0.5, "#3a3f4c", "#3a3f4c", 0.7, 0)] + I.at(I.ledger(), 36, 32, 1.05) +
+                  [diamond(w - 18, h / 2, 4, L.BRASS, 0.9)], m, 0), mouse=False)
+    b.text(None, "自动存档完成", m + 66, L.text_top(h / 2, 24), 180, 34, 24, L.TEXT_HI, mouse=False)
 
 
 # ---------------------------------------------------------------- camera

@@ -163,8 +163,8 @@ two(11, "apartment", "公寓卧室", "床与窗", "通往客厅的门", d2=[42],
 two(12, "apartment", "公寓书房", "书桌与书架", "两扇门：客厅与储物间", d2=[39, 44],
     fu1=["desk", "bookshelf", "reading lamp"], fu2=["door to the living room", "door to the storeroom"],
     side=True)
-two(13, "apartment", "公寓储物间", "回书房的门", "杂物架与墙上的涂画", d1=[40], p2=["t_m18"],
-    fu1=["door to the study", "mop and bucket"], fu2=["storage shelves", "drawn digits on the wall"])
+two(13, "apartment", "公寓储物间", "回书房的门", "杂物架", d1=[40],
+    fu1=["door to the study", "mop and bucket"], fu2=["storage shelves", "cardboard boxes"])
 room(14, "apartment", "公寓客厅",
      *ring(14, "apartment", "公寓客厅",
            "沙发与电视，通往卧室的门", "通往书房与楼梯间的门", "通往厨房的门",
@@ -173,8 +173,8 @@ room(14, "apartment", "公寓客厅",
            fu2=["door to the study", "door to the stairwell", "shoe cabinet"],
            fu3=["door to the kitchen", "dining table"]),
      v("茶几近景", h="2>1", fu=["coffee table", "newspapers", "ashtray"]))
-two(15, "apartment", "公寓厨房", "回客厅的门", "灶台与墙上的电闸箱", d1=[48], p2=["s_m18", "m18"],
-    fu1=["door to the living room", "fridge"], fu2=["stove", "sink", "lever box on the wall"])
+two(15, "apartment", "公寓厨房", "回客厅的门", "灶台与水槽", d1=[48],
+    fu1=["door to the living room", "fridge"], fu2=["stove", "sink", "kitchen cupboards"])
 room(16, "apartment", "公寓楼梯间",
      v("楼梯下端：回客厅的门与上楼的楼梯", a="1>2", d=[45, 53],
        fu=["door to the living room", "stairs going up", "handrail"]),
@@ -245,8 +245,8 @@ two(33, "restaurant", "中餐馆厨房", "回大堂的门", "灶台与墙上的�
 room(34, "restaurant", "中餐馆白虎厅",
      v("圆桌与转盘", a="1>2", h="1>3", mc=[2, 3],
        fu=["round table", "lazy susan", "chairs", "tiger screen"]),
-     v("通往走廊的门与密码器", a="1>1", d=[7], p=["s_m23", "m23"],
-       fu=["door to the corridor", "keypad beside the door", "sideboard"]),
+     v("通往走廊的门、密码器与起雾的窗", a="1>1", d=[7], p=["s_m23", "m23", "fog"],
+       fu=["door to the corridor", "keypad beside the door", "fogged window"]),
      v("电视柜与卫生间的门", a="1>1", d=[10], mc=[1], p=["m15", "s_m15", "t_m23"],
        fu=["television on a cabinet", "door to the toilet", "red high-heeled shoe"]))
 room(35, "restaurant", "中餐馆宴会厅走廊",
@@ -258,7 +258,7 @@ room(35, "restaurant", "中餐馆宴会厅走廊",
 room(36, "restaurant", "中餐馆青龙厅",
      v("圆桌与电视", a="1>2", h="1>3", mc=[1], p=["m15", "s_m15"],
        fu=["round table", "lazy susan", "television", "dragon screen"]),
-     v("通往走廊的门", a="1>1", d=[11], fu=["door to the corridor", "tea cabinet"]),
+     v("通往走廊的门与靠在茶柜边的木棍", a="1>1", d=[11], p=["stick"], fu=["door to the corridor", "tea cabinet"]),
      v("堵住卫生间门的棺材", a="1>1", d=[14], p=["m16", "s_m16", "s_m6", "m6"],
        fu=["coffin in front of the toilet door", "toilet door"]))
 two(37, "restaurant", "中餐馆白虎厅卫生间", "回白虎厅的门", "洗手台", d1=[9], mc2=[1],
@@ -544,13 +544,14 @@ two(163, "chemical", "化工厂管廊", "管道与符", "三扇门", d1=[188], d
     p1=["m11", "s_m11"], fu1=["pipe gallery", "door to the boiler room", "talisman"],
     fu2=["door to the container yard", "door to the pump station"],
     side=True)
-two(164, "chemical", "化工厂泵站", "泵机", "回管廊的门", d2=[198],
-    fu1=["pump machines"], fu2=["door to the pipe gallery"])
+two(164, "chemical", "化工厂泵站", "泵机与墙上的四杆电闸箱", "回管廊的门", d2=[198], p1=["s_m18", "m18"],
+    fu1=["pump machines", "lever box on the wall"], fu2=["door to the pipe gallery"])
 two(165, "chemical", "化工厂集装箱场", "集装箱堆", "两扇门", d2=[157, 192],
     fu1=["stacked containers", "forklift"], fu2=["door to the pipe gallery", "door into a container"])
 room(166, "chemical", "化工厂集装箱",
      v("集装箱门口", a="1>2", d=[191], fu=["container doors", "container yard outside"]),
-     v("集装箱深处", a="1>1", h="1>3", d=[130], fu=["ladder down to the sewer", "crates"]),
+     v("集装箱深处：壁上的粉笔记号", a="1>1", h="1>3", d=[130], p=["t_m18"],
+       fu=["ladder down to the sewer", "crates", "drawn digits on the wall"]),
      v("地上的砖头", a="1>s", mc=[1], fu=["floor of the container", "brick"]))
 
 

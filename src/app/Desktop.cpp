@@ -10,6 +10,7 @@
 
 #include "app/Desktop.h"
 #include "app/GameHost.h"
+#include "app/Replay.h"
 #include "render/Renderer.h"
 #include "render/WindowCanvas.h"
 #include "runtime/sdl/SdlMixerBackend.h"
@@ -140,6 +141,18 @@ class WindowOutput {
 
 int runDesktop(const Options& opt) {
   auto t0 = std::chrono::steady_clock::now();
+  HostOptions ho;
+  ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+  ho.seed = opt.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+  ho.debug = opt.debug;
+  ho.touch = opt.touch;
+  ReplaySession session;  // --record, --replay: the same as headless
+  std::string why;
+  if (!session.prepare(opt, ho, why)) {
+    std::fprintf(stderr, "quillmere: %s\n", why.c_str());
+    return 2;
+  }
+  if (const std::string w = session.warning(); !w.empty()) std::fprintf(stderr, "quillmere: %s\n", w.c_str());
   DebugLog startup;
   if (opt.debug) startup = DebugLog(debugLineToStderr);
   auto mark = [&](const char* what) {
@@ -184,17 +197,13 @@ int runDesktop(const Options& opt) {
     SDL_StopTextInput();
     mark(out.gpu() ? "window and GPU renderer" : "window, drawn without a GPU");
 
-    HostOptions ho;
-    ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
-    ho.seed = opt.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-    ho.debug = opt.debug;
-    ho.touch = opt.touch;
     std::string assets = findAssetsDir();
     auto mixer = std::make_unique<SdlMixerBackend>(assets + "/sounds");
     SdlMixerBackend* mixerPtr = mixer.get();
     ho.assetsDir = assets;
     ho.sound = std::move(mixer);
     GameHost host(std::move(ho));
+    session.attach(host);
     for (auto& p : host.assetProblems) std::fprintf(stderr, "quillmere: asset problem: %s\n", p.c_str());
     mark("assets, stores and game");
     if (!out.start(host.assetsDir)) {
@@ -305,6 +314,7 @@ int runDesktop(const Options& opt) {
       auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - clock::now()).count();
       if (wait > 0) SDL_Delay(Uint32(wait));
     }
+    if (!session.finish(why)) std::fprintf(stderr, "quillmere: %s\n", why.c_str());
     host.stage.setMeasurer(nullptr);
   }
   SDL_DestroyWindow(win);

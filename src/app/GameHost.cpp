@@ -61,7 +61,7 @@ GameHost::GameHost(HostOptions opt) : library(libraryFor(opt)), rng(opt.seed) {
     dataDir = opt.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    db = std::make_unique<StoreDb>((fs::path(dataDir) / "quillmere.sqlite3").string(), so);
+    db = std::make_unique<StoreDb>((fs::path(dataDir) / kStoreFileName).string(), so);
   }
 
   if (opt.sound) {
@@ -90,6 +90,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::frame() {
+  if (beforeFrame) beforeFrame();
   stage.advanceFrame();
   if (db->dirty()) db->commit();
   // Flushes from the game commit too; whichever failed first, say so once.

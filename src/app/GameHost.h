@@ -3,6 +3,7 @@
 // the desktop front end, the headless runner, the tests and the benchmarks.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ struct HostOptions {
   std::unique_ptr<SoundBackend> sound;  // null: a recording back end
 };
 
+// The stores' file in a data dir.
+constexpr const char* kStoreFileName = "quillmere.sqlite3";
+
 std::string findAssetsDir();
 std::string defaultDataDir();
 // Writes one debug log line to stderr (the sink of `--debug`).
@@ -48,6 +52,8 @@ class GameHost {
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
+  // Called at the start of each frame (a replay delivers its input there).
+  std::function<void()> beforeFrame;
   bool quitRequested() const { return quit_; }
   void requestQuit() { quit_ = true; }
 

@@ -9,6 +9,7 @@
 #include "app/Desktop.h"
 #include "app/GameHost.h"
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "app/Script.h"
 #include "render/Renderer.h"
 
@@ -73,13 +74,29 @@ int runHeadless(const Options& opt) {
     ho.seed = opt.seed.value_or(1);
     ho.debug = opt.debug;
     ho.touch = opt.touch;
+    ReplaySession session;
+    std::string why;
+    if (!session.prepare(opt, ho, why)) {
+      std::fprintf(stderr, "quillmere: %s\n", why.c_str());
+      SDL_Quit();
+      return 2;
+    }
+    if (const std::string w = session.warning(); !w.empty()) std::fprintf(stderr, "quillmere: %s\n", w.c_str());
     GameHost host(std::move(ho));
     for (auto& p : host.assetProblems) std::fprintf(stderr, "quillmere: asset problem: %s\n", p.c_str());
     SoftwareCanvas canvas(host.assetsDir);
     host.stage.setMeasurer(&canvas.renderer());
-    ScriptResult r = runScript(host, canvas, text, &StopSignals::exitCode);
+    session.attach(host);
+    session.playToEnd([] { return StopSignals::exitCode() != 0; });
+    ScriptResult r;
+    if (int code = StopSignals::exitCode()) r = {code, "stopped by a signal during the replay"};
+    else r = runScript(host, canvas, text, &StopSignals::exitCode);
     if (r.exitCode != 0) std::fprintf(stderr, "quillmere: %s\n", r.message.c_str());
     rc = r.exitCode;
+    if (!session.finish(why)) {
+      std::fprintf(stderr, "quillmere: %s\n", why.c_str());
+      if (rc == 0) rc = 1;
+    }
     host.stage.setMeasurer(nullptr);
   }
   SDL_Quit();

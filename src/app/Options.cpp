@@ -12,7 +12,10 @@ const char* usageText() {
          "  --debug           debug mode: clock, console, debug log on stderr\n"
          "  --touch           the touch build: touch input, back key, touch notice\n"
          "  --headless        no window and no sound device; virtual time\n"
-         "  --script FILE     with --headless: run the automation script FILE\n";
+         "  --script FILE     with --headless: run the automation script FILE\n"
+         "  --record FILE     write the play's input to FILE (for a bug report)\n"
+         "  --replay FILE     play the recording FILE back (then the script, if any);\n"
+         "                    without --data-dir its saves stay in memory\n";
 }
 
 std::string shortText(const std::string& s, size_t max) {
@@ -24,9 +27,7 @@ std::string shortText(const std::string& s, size_t max) {
 
 std::string quotedShort(const std::string& s) { return "\"" + shortText(s) + "\""; }
 
-namespace {
-// A seed: decimal digits only (no sign, no spaces), at most 2^64 - 1.
-std::optional<uint64_t> parseSeed(const std::string& s) {
+std::optional<uint64_t> parseWholeNumber(const std::string& s) {
   if (s.empty() || s.size() > 20 || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   uint64_t v = 0;
   for (char c : s) {
@@ -36,7 +37,6 @@ std::optional<uint64_t> parseSeed(const std::string& s) {
   }
   return v;
 }
-}  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
@@ -57,10 +57,12 @@ Options parseOptions(const std::vector<std::string>& args) {
     else if (a == "--headless") o.headless = true;
     else if (a == "--data-dir") { if (!value(o.dataDir)) return o; }
     else if (a == "--script") { if (!value(o.script)) return o; }
+    else if (a == "--record") { if (!value(o.record)) return o; }
+    else if (a == "--replay") { if (!value(o.replay)) return o; }
     else if (a == "--seed") {
       std::string s;
       if (!value(s)) return o;
-      o.seed = parseSeed(s);
+      o.seed = parseWholeNumber(s);
       if (!o.seed) {
         o.error = "--seed needs a whole number from 0 to 18446744073709551615, not " + quotedShort(s);
         return o;
@@ -71,6 +73,10 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (!o.script.empty() && !o.headless) o.error = "--script works only with --headless";
+  else if (!o.record.empty() && !o.replay.empty()) o.error = "--record and --replay cannot be used together";
+  // A replay plays with what the recording says.
+  else if (!o.replay.empty() && (o.seed || o.touch || o.debug))
+    o.error = "--replay takes the seed, --touch and --debug from the recording";
   return o;
 }
 

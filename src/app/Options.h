@@ -13,6 +13,7 @@ struct Options {
   std::optional<uint64_t> seed;
   bool debug = false, touch = false, headless = false;
   std::string script;
+  std::string record, replay;  // the recording written / played back
   std::string error;  // non-empty: the arguments were not understood
 };
 
@@ -22,5 +23,7 @@ const char* usageText();
 // saying how long it was; quotedShort also puts it in quotes.
 std::string shortText(const std::string& s, size_t max = 60);
 std::string quotedShort(const std::string& s);
+// A whole number in decimal digits only (no sign, no spaces), at most 2^64 - 1.
+std::optional<uint64_t> parseWholeNumber(const std::string& s);
 
 }  // namespace qm

@@ -17,6 +17,12 @@ class _1_Nightmare : public Plot {
   void module_3();
   void module_9();
   void module_10();
+
+  // route 5: the crying in the south corridor and in the sewer
+  int route5Module() const;
+  void module_5();
+  void module_7();
+  void module_8();
 };
 
 }  // namespace qm

@@ -169,6 +169,7 @@ void _30_M0::module_5() {
   add(json::array({3, "还是扔出窗外吧，眼不见心不烦。"}));
   add(json::array());
   add(json::array({"move", "", "", 2}));
+  add(json::array({3, "窗户就在门边。把鞋拿在手里，推开窗扔出去就是了。"}));
 }
 
 void _30_M0::module_6() {
@@ -231,9 +232,10 @@ void _30_M0::module_14() { YW_3 sequence(note); }
 
 void _30_M0::module_15() {
   add(json::array({json::array({2, "一般"}), json::array({3, "一般"})}));
-  add(json::array({2, "你手里那把枪……是空的吧？"}));
-  add(json::array({3, "空的。吓唬人还行，真打起来不顶用。"}));
+  add(json::array({2, "试剂架上那把手枪……你不拿上吗？"}));
+  add(json::array({3, "弹匣是空的。子弹都让我塞进走廊那块铁板里了，拿着也是块废铁。"}));
   add(json::array({2, "那就好。我不想看到任何人受伤。"}));
+  add(json::array({3, "有这根棍子就够了。走吧，我走前面。"}));
   add(json::array());
   add(json::array({"move", "", "", 2}));
   add(json::array({"crossTheDoor", 204}));

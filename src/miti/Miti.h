@@ -38,6 +38,9 @@ class Miti {
   virtual void mouseMove(double x, double y) {}
   virtual bool ff_re() { return true; }           // preconditions for being solved
   virtual void f_ok() {}                          // the success effect
+  // A snapshot holds no step half done: a puzzle in the middle of one
+  // writes the items' `re` (one per item) as they stood before it began.
+  virtual void undoneForSnapshot(nlohmann::json& itemRe) const {}
   // This puzzle's close-up is the one on show (play state 4).
   virtual bool closeUpOpen() const;
 

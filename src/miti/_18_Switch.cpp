@@ -41,7 +41,7 @@ void _18_Switch::showMiti() {
     levers::draw(c, re_arr[0]);
   });
   showItem(ctx_);
-  // the clue on the storeroom wall, wherever it is in view
+  // the chalked clue in the container, wherever it is in view
   if (Clip* clue = thirdClip())
     for (int k = 0; k < kLevers; ++k)
       if (Clip* g = clue->clip("m" + std::to_string(k))) g->gotoAndStop(re_arr[1][size_t(k)].get<int>() + 1);

@@ -1,8 +1,9 @@
-// Puzzle 18: the four-lever box in the apartment's kitchen (room 15). Its
-// code is four distinct digits drawn at the start of the play; the clue on
-// the storeroom wall (t_m18, room 13) shows them in the box's own glyphs,
-// which the box's lever scales also carry. Set right, the next click opens
-// the compartment with key tooth no. 9 (item 69).
+// Puzzle 18: the four-lever box in the chemical plant's pump station (room
+// 164, below the mansion). Its code is four distinct digits drawn at the
+// start of the play; the chalk in the container (t_m18, room 166) shows them
+// in the box's own glyphs, which the box's lever scales also carry. Set
+// right, the next click opens the compartment with key tooth no. 9 (item
+// 69), route 5's way to key 9 of door 134.
 //
 // zt: 0 shut, 1 code set, 2 compartment open.
 // re_arr: [0] the four lever values, [1] the code.

@@ -128,6 +128,10 @@ void _26_Poker::showMiti() {
   if (inGame_) redrawHand();
 }
 
+void _26_Poker::undoneForSnapshot(nlohmann::json& itemRe) const {
+  if (inGame_ && itemRe.is_array() && itemRe.size() > size_t(kBalanceItem)) itemRe[kBalanceItem] = getScore() + bet;
+}
+
 void _26_Poker::callOff() {
   then(nullptr);
   if (!inGame_) return;

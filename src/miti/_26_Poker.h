@@ -32,6 +32,10 @@ class _26_Poker : public Miti {
 
   void showMiti() override;
   void solve(double x, double y) override;
+  // Saved mid-hand, the hand is void: the stake goes back on the bank card
+  // (the snapshot has no fields for the cards, and a load, like leaving the
+  // table, ends the hand).
+  void undoneForSnapshot(nlohmann::json& itemRe) const override;
 
   // Read-outs (the dump, the tests).
   int gameState() const { return gameState_; }

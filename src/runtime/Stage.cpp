@@ -98,7 +98,10 @@ void Stage::fireTimersUntil(int64_t untilUs) {
   nowUs_ = untilUs;
 }
 
-void Stage::runTimersFor(double ms) { fireTimersUntil(nowUs_ + int64_t(ms * 1000.0 + 0.5)); }
+void Stage::runTimersFor(double ms) {
+  Busy busy(*this);
+  fireTimersUntil(nowUs_ + int64_t(ms * 1000.0 + 0.5));
+}
 
 void Stage::collectPlaying(Clip* c, std::vector<std::shared_ptr<Clip>>& out) const {
   if (c->isPlaying() && c->totalFrames() > 1) out.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
@@ -107,6 +110,7 @@ void Stage::collectPlaying(Clip* c, std::vector<std::shared_ptr<Clip>>& out) con
 }
 
 void Stage::advanceFrame() {
+  Busy busy(*this);
   ++frames_;
   fireTimersUntil(int64_t(frames_) * 1000000 / int64_t(kFps));
   if (root_) {
@@ -192,6 +196,8 @@ void Stage::dispatchPointer(EventType type, double x, double y) {
 }
 
 void Stage::pointerPress(double x, double y) {
+  if (!admit({InputEvent::Kind::Press, x, y, {}, false})) return;
+  Busy busy(*this);
   down_ = true;
   DisplayObject* t = hitTarget(x, y);
   TextField* tf = t ? t->asText() : nullptr;
@@ -200,6 +206,8 @@ void Stage::pointerPress(double x, double y) {
 }
 
 void Stage::pointerMove(double x, double y) {
+  if (!admit({InputEvent::Kind::Move, x, y, {}, false})) return;
+  Busy busy(*this);
   if (auto d = drag_.lock()) {
     Point p{x + dragDx_, y + dragDy_};
     if (d->parent()) p = d->parent()->globalToLocal(p);
@@ -209,6 +217,8 @@ void Stage::pointerMove(double x, double y) {
 }
 
 void Stage::pointerRelease(double x, double y) {
+  if (!admit({InputEvent::Kind::Release, x, y, {}, false})) return;
+  Busy busy(*this);
   down_ = false;
   dispatchPointer(EventType::Release, x, y);
 }
@@ -232,6 +242,8 @@ void Stage::setFocus(TextField* f) {
 }
 
 void Stage::key(const std::string& name) {
+  if (!admit({InputEvent::Kind::Key, 0, 0, name, false})) return;
+  Busy busy(*this);
   if (auto f = focus_.lock()) {
     if (name == "backspace") {
       f->backspace();
@@ -250,6 +262,8 @@ void Stage::key(const std::string& name) {
 }
 
 void Stage::textInput(const std::string& utf8) {
+  if (!admit({InputEvent::Kind::Text, 0, 0, utf8, false})) return;
+  Busy busy(*this);
   auto f = focus_.lock();
   if (!f || !f->input) return;
   f->composition.clear();
@@ -260,15 +274,31 @@ void Stage::textInput(const std::string& utf8) {
 }
 
 void Stage::textEditing(const std::string& utf8) {
+  if (!admit({InputEvent::Kind::Editing, 0, 0, utf8, false})) return;
+  Busy busy(*this);
   if (auto f = focus_.lock()) f->composition = dropInvalidUtf8(utf8);
 }
 
 void Stage::lifecycle(bool active) {
+  if (!admit({InputEvent::Kind::Lifecycle, 0, 0, {}, active})) return;
+  Busy busy(*this);
   if (!root_) return;
   Event e{active ? EventType::Activate : EventType::Deactivate};
   e.target = root_.get();
   root_->dispatchHere(e);
   runFrameScripts();
+}
+
+void Stage::deliver(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Press: pointerPress(e.x, e.y); break;
+    case InputEvent::Kind::Move: pointerMove(e.x, e.y); break;
+    case InputEvent::Kind::Release: pointerRelease(e.x, e.y); break;
+    case InputEvent::Kind::Key: key(e.text); break;
+    case InputEvent::Kind::Text: textInput(e.text); break;
+    case InputEvent::Kind::Editing: textEditing(e.text); break;
+    case InputEvent::Kind::Lifecycle: lifecycle(e.active); break;
+  }
 }
 
 void Stage::startDrag(DisplayObject* o, bool lockCenter) {

@@ -22,6 +22,17 @@ namespace qm {
 
 class Library;
 
+// One input call from outside the game (a player's or a script's), as a
+// recording keeps it.
+struct InputEvent {
+  enum class Kind { Press, Move, Release, Key, Text, Editing, Lifecycle };
+  Kind kind = Kind::Move;
+  double x = 0, y = 0;  // pointer kinds
+  std::string text;     // Key: its name; Text, Editing: the text
+  bool active = false;  // Lifecycle: coming to the foreground
+  bool operator==(const InputEvent&) const = default;
+};
+
 // Measures text for layout; supplied by the renderer (a fixed-width
 // fallback is used when none is set).
 class TextMeasurer {
@@ -79,6 +90,13 @@ class Stage {
   void textInput(const std::string& utf8);
   void textEditing(const std::string& utf8);
   void lifecycle(bool active);
+  // The matching input call for `e`.
+  void deliver(const InputEvent& e);
+  // Asked before each input call that comes from outside the stage's own
+  // work (not one a listener, a timer or a frame makes: a replay makes
+  // those again); answering false drops the input.
+  using InputTap = std::function<bool(const InputEvent&)>;
+  void setInputTap(InputTap tap) { tap_ = std::move(tap); }
   TextField* focus() const { return focus_.lock().get(); }
   void setFocus(TextField* f);
   void startDrag(DisplayObject* o, bool lockCenter = false);
@@ -97,6 +115,14 @@ class Stage {
   void dispatchPointer(EventType t, double x, double y);
   void fireTimersUntil(int64_t untilUs);
   void collectPlaying(Clip* c, std::vector<std::shared_ptr<Clip>>& out) const;
+  // False when the tap drops an outside input; the Busy guard marks the
+  // stage's own work, whose inputs the tap never sees.
+  bool admit(const InputEvent& e) const { return busy_ > 0 || !tap_ || tap_(e); }
+  struct Busy {
+    explicit Busy(Stage& s) : s(s) { ++s.busy_; }
+    ~Busy() { --s.busy_; }
+    Stage& s;
+  };
 
   const Library* lib_;
   std::shared_ptr<Clip> root_;
@@ -114,6 +140,8 @@ class Stage {
   std::weak_ptr<DisplayObject> drag_;
   double dragDx_ = 0, dragDy_ = 0;
   TextMeasurer* measurer_ = nullptr;
+  InputTap tap_;
+  int busy_ = 0;
 };
 
 }  // namespace qm

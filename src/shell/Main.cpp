@@ -192,10 +192,13 @@ void Main::mouseM(Event&) {
 void Main::s_mouseMove() {
   Clip* mc = ctx_.main.MC;
   if (!mc) return;
+  // On the border of two lines only the first lights: the one a release there answers.
+  bool lit = false;
   for (const char* name : {"s1", "s2", "s3", "s4"}) {
     TextField* s = mc->text(name);
     if (!s || s->text().empty()) continue;
-    if (s->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), true)) {
+    if (!lit && s->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), true)) {
+      lit = true;
       s->background = true;
       s->backgroundColor = 0x00FFFF;
       s->backgroundAlpha = 1;

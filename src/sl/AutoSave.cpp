@@ -21,6 +21,14 @@ void AutoSave::autoSave() {
   ctx_.slf.select = 1;
   SL_data::save(ctx_, ctx_.sl.slot(1));
   std::erase_if(badges_, [](auto& b) { return b->done; });
+  // One badge at a time: a save while it shows starts its stay again, so
+  // two scene ends close together never stack two badges.
+  if (!badges_.empty()) {
+    Badge& b = *badges_.back();
+    b.t = 0;
+    if (b.clip) b.clip->alpha = 1;
+    return;
+  }
   auto b = std::make_unique<Badge>();
   Badge* raw = b.get();
   b->timer = ctx_.stage.createTimer(10);

@@ -3,7 +3,8 @@
 // (ticks of 10 ms: five to slide in, 80 to stay, 10 to fade). Installed as
 // the story player's saver in the set-up of every play. The scene end has
 // already left out scenes that end with the item view open or without an
-// autosave ("不自动存档").
+// autosave ("不自动存档"). A save while the badge shows keeps that one
+// badge and starts its stay again.
 #pragma once
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ class AutoSave : public PlotSaver {
   explicit AutoSave(Ctx& ctx) : ctx_(ctx) {}
   ~AutoSave() override;
   void autoSave() override;
-  // Badges still on screen (each save has its own).
+  // Badges still on screen (at most one).
   int badges() const;
 
  private:

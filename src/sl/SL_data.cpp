@@ -196,6 +196,7 @@ void SL_data::save(Ctx& ctx, Store& slot) {
     izuhe.push_back(it->zuheArr);
     irea.push_back(it->re_arr);
   }
+  for (auto& m : play.miti()) m->undoneForSnapshot(ire);
   slot.set("i_get", iget), slot.set("i_zt", izt), slot.set("i_chance", ich), slot.set("i_getNeedOther", ineed);
   slot.set("i_name", iname), slot.set("i_info", iinfo), slot.set("i_re", ire);
   slot.set("i_mix", imix), slot.set("i_zuheArr", izuhe), slot.set("i_re_arr", irea);

@@ -378,8 +378,8 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
   // the note shows its read face, and nothing of the story covers the view
   for (const auto& o : readDump(d.path + "/note.tree.json")) {
     const std::string path = o["path"];
-    if (path == "/mc/mc/mc/r/t_m23") EXPECT_EQ(o["frame"], 2);
-    if (path == "/mc/mc/jq/pic/black" && o["visible"] == true) EXPECT_EQ(o["alpha"], 0);
+    if (path == "/mc/mc/mc/r/t_m23") { EXPECT_EQ(o["frame"], 2); }
+    if (path == "/mc/mc/jq/pic/black" && o["visible"] == true) { EXPECT_EQ(o["alpha"], 0); }
   }
   auto before = readDump(d.path + "/before.json");
   EXPECT_EQ(before["main"]["zt"], 4);
@@ -604,11 +604,12 @@ std::string keys(const std::string& panel, const std::string& presses) {
 // (room 152, view 2): the note, the leg and the fog; out by the sitting room
 // and round by the guest room, where the brick comes out of its recess (its
 // digits are the ones the keypad does not want), goes back and the other five
-// are keyed in ascending; the stairs of the south corridor that lead back; the
-// leg knocks down the key hung out of reach; the note burnt at the star lights
-// it and the leg wakes it; through the star to the sewer, the second brick
-// from the storeroom, the key's door, and the lever box set to the closed
-// spaces of its shapes, which opens the way to the reservoir.
+// are keyed in ascending; a child crying in the south corridor; the leg
+// knocks down the key hung out of reach; the stairs that lead back; the note
+// burnt at the star lights it and the leg wakes it; through the star to the
+// sewer, the second brick from the storeroom, the key's door, the crying
+// again, and the lever box set to the closed spaces of its shapes, which
+// opens the way to the reservoir.
 const char* const kBrickCode = "12469";  // the digits the brick leaves out, under seed 7
 
 // A walk through the star and back costs her about two points of stamina.
@@ -631,6 +632,8 @@ std::string routeFiveToTheGate(const std::string& dir, int roundTrips) {
          "click-on mc/r/t_m17\nframes 10\nclick-on mc/r/s_m17\nframes 15\n" + keys("m17", kBrickCode) +
          "frames 10\nscreenshot " + dir + "/keypad.png\nclick 40 300\nframes 5\n" + through("d21") +
          "dump " + dir + "/corridor.json\n"
+         // a child crying somewhere in the corridor (scene 1), to the window and back
+         "click-on fx/f1\nframes 10\n" + repeat(next, 17) +
          // the key out of reach, knocked down with the doll's leg
          "click-on fx/f1\nframes 10\nclick-on wpl/mc1/gezi\nframes 5\nclick-on mc/r/mc1/mc\nframes 15\n"
          "dump " + dir + "/key.json\n"
@@ -649,6 +652,8 @@ std::string routeFiveToTheGate(const std::string& dir, int roundTrips) {
          // the storeroom's brick, back, and the key's door
          through("d129") + "click-on mc/r/h1\nframes 10\nclick-on mc/r/mc1/mc\nframes 15\n"
          "click-on fx/f1\nframes 10\n" + through("d130") + "click-on wpl/mc2/gezi\nframes 5\n" + through("d122") +
+         // the crying again, from the switch box (scene 1)
+         "click-on fx/f1\nframes 10\n" + repeat(next, 16) +
          // the lever box: trefoil 3, triangle 1, window 4, cross 0, spectacles 2
          "click-on fx/f1\nframes 10\nclick-on mc/r/h1\nframes 10\nclick-on mc/r/s_m19\nframes 15\n" +
          keys("m19", "0001222244") + "frames 10\nscreenshot " + dir + "/levers.png\nclick 40 300\nframes 5\n"

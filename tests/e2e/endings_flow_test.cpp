@@ -210,6 +210,30 @@ double brightness(SDL_Surface* s, int x0, int y0, int w, int h) {
   return sum / (3.0 * w * h);
 }
 
+// Each card is its own ending's: its picture's frame and the number on it
+// are those of the ending it stands for (ending 28 reads "28").
+TEST(EndingFlow, EveryCardOfTheEndingsPageShowsItsOwnEnding) {
+  EndingHarness h;
+  h.toMenu();
+  Ctx& c = h.ctx();
+  c.sl.s0().set("endingGot", std::vector<int>(36, 1));
+  h.click("t_finish");
+  ASSERT_EQ(c.game.zt, 2);
+  for (int i = 0; i < 36; ++i) {
+    SCOPED_TRACE("ending " + std::to_string(i));
+    Clip* card = h.card(i);
+    ASSERT_TRUE(card && card->visible);
+    EXPECT_EQ(card->currentFrame(), i + 1);
+    std::vector<std::string> numbers;
+    for (auto& ch : card->children())
+      if (const TextField* t = ch->asText(); t && ch->visible) numbers.push_back(t->text());
+    char own[8];
+    std::snprintf(own, sizeof own, "%02d", i);
+    EXPECT_EQ(numbers, std::vector<std::string>{own});
+  }
+  h.shot("endings_all.png");
+}
+
 TEST(EndingFlow, TheEndingsPageShowsRecordsAndOpensProfileCardsByClicks) {
   EndingHarness h;
   h.toMenu();

@@ -208,7 +208,7 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   toView(h, 34, 2);
   for (int press = 0; press < 7; ++press) {
     ASSERT_TRUE(tapClip(h, "d7"));
-    if (c.plot.now_plot == 30) ASSERT_TRUE(playThrough(h));  // the remark on the lock
+    if (c.plot.now_plot == 30) { ASSERT_TRUE(playThrough(h)); }  // the remark on the lock
     ASSERT_NE(c.plot.now_plot, 7) << "press " << press;
   }
   // (the keypad opens the door) the corridor, and the calming voice
@@ -273,9 +273,15 @@ TEST(Route3, CalmMakesTheFirstOfferAHesitationAndTheWastePoolIsFatal) {
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 60));
   EXPECT_EQ(story(c).aim.aim, 4);
   expectPlayScreenClear(h, canvas, "after the shoulder");
-  // the tool store's door to the waste pool
+  // the tool store's door to the waste pool: locked, and two doors broken are all he can
   c.room.floor = -1;
   toView(h, 133, 1);
+  ASSERT_EQ(c.play->door().d[112].state, 0);
+  ASSERT_TRUE(tapClip(h, "d112"));
+  EXPECT_NE(c.plot.now_plot, 7) << "no third door";
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  EXPECT_EQ(c.room.room, 133);
+  c.play->door().d[111].state = c.play->door().d[112].state = 1;  // (as a key would open it)
   ASSERT_TRUE(tapClip(h, "d112"));
   ASSERT_TRUE(h.until([&] { return c.room.room == 136 && c.main.zt == 1; }, 200));
   tapNothing(h);
@@ -373,25 +379,21 @@ TEST(Route3, TheTiledWallDrivesHimOutUntilHeHasTheStick) {
   expectPlayScreenClear(h, canvas, "after the stick");
 }
 
-// After the shoulder the weapon search: the stick is picked up by the story
-// (the world draws the stick as the camera layer's clip `stick`), and the
-// objective moves on to the way out.
+// After the shoulder the weapon search: the stick leaning by the Azure Dragon
+// room's tea cabinet (the camera layer's clip `stick`) is picked up by the
+// story, the objective moves on to the way out, and the stick is gone from
+// the room.
 TEST(Route3, TheStickEndsTheWeaponSearch) {
   StoryHarness h;
   toRoute3(h);
   Ctx& c = h.ctx();
   bannerRoom(h, 1);
-  toView(h, 36, 1);
+  toView(h, 36, 2);
   h.until([&] { return c.main.zt == 1; }, 20);
-  auto stick = h.host.stage.instantiate("ItemState_100");
-  ASSERT_TRUE(stick);
-  stick->name = "stick";
-  stick->x = 200;
-  stick->y = 200;
-  c.play->room().cameraLayer()->addChild(stick);
+  ASSERT_TRUE(c.play->room().cameraLayer()->child("stick"));
   ASSERT_TRUE(tapClip(h, "stick"));
   EXPECT_NE(c.plot.now_plot, 30) << "before the shoulder he does not look for a weapon";
-  if (c.plot.now_plot >= 0) ASSERT_TRUE(playThrough(h));
+  if (c.plot.now_plot >= 0) { ASSERT_TRUE(playThrough(h)); }
   scene(h, 7).done[5] = 1;
   story(c).aim.aim = 4;
   ASSERT_TRUE(tapClip(h, "stick"));
@@ -401,8 +403,12 @@ TEST(Route3, TheStickEndsTheWeaponSearch) {
   EXPECT_EQ(c.play->items()[100]->get, 1);
   EXPECT_GE(c.play->wpl().placeOf(100), 0);
   EXPECT_EQ(story(c).aim.aim, 3) << "with a weapon in hand: on to the way out";
-  ASSERT_TRUE(tapClip(h, "stick"));
-  EXPECT_NE(c.plot.now_plot, 30) << "once only";
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  toView(h, 36, 1);
+  toView(h, 36, 2);
+  DisplayObject* drawn = c.play->room().cameraLayer()->child("stick");
+  ASSERT_TRUE(drawn);
+  EXPECT_FALSE(drawn->visible) << "taken: no longer in the room";
 }
 
 // A door broken in the tool store keeps automatic walks out of the waste
@@ -436,7 +442,8 @@ TEST(Route3, ADoorBrokenInTheToolStoreMarksThePoolUntilItIsEntered) {
 
 // The banquet room's window: the fog plays the same short remark on every
 // click; once he has decided to be rid of the shoe, the shoe in hand goes out
-// of the window. (The window's fog is the camera layer's clip `fog`.)
+// of the window. (The window's fog is the camera layer's clip `fog` of view
+// 2, which takes the release over the window only.)
 TEST(Route3, TheFogRepeatsUntilTheShoeInHandGoesOutOfTheWindow) {
   StoryHarness h;
   toRoute3(h);
@@ -445,12 +452,9 @@ TEST(Route3, TheFogRepeatsUntilTheShoeInHandGoesOutOfTheWindow) {
   bannerRoom(h, 2);
   toView(h, 34, 2);
   h.until([&] { return c.main.zt == 1; }, 20);
-  auto fog = h.host.stage.instantiate("ItemState_100");
+  DisplayObject* fog = c.play->room().cameraLayer()->child("fog");
   ASSERT_TRUE(fog);
-  fog->name = "fog";
-  fog->x = 420;
-  fog->y = 120;
-  c.play->room().cameraLayer()->addChild(fog);
+  EXPECT_FALSE(fog->hitTestPoint(60, 380, true)) << "the mist over the floor takes no release";
   for (int k = 1; k <= 3; ++k) {
     ASSERT_TRUE(tapClip(h, "fog"));
     ASSERT_EQ(c.plot.now_plot, 30);
@@ -466,7 +470,6 @@ TEST(Route3, TheFogRepeatsUntilTheShoeInHandGoesOutOfTheWindow) {
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   EXPECT_EQ(c.room.cam, 2);
   ASSERT_GE(c.play->wpl().placeOf(19), 0);
-  c.play->room().cameraLayer()->addChild(fog);
   c.play->wpl().now_item = 19;
   ASSERT_TRUE(tapClip(h, "fog"));
   ASSERT_EQ(scene(h, 30).now_module, 6);
@@ -474,7 +477,6 @@ TEST(Route3, TheFogRepeatsUntilTheShoeInHandGoesOutOfTheWindow) {
   EXPECT_LT(c.play->wpl().placeOf(19), 0) << "thrown away";
   ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
   expectPlayScreenClear(h, canvas, "after the window");
-  c.play->room().cameraLayer()->addChild(fog);
   ASSERT_TRUE(tapClip(h, "fog"));
   EXPECT_EQ(scene(h, 30).now_module, 4) << "afterwards the fog is only fog";
 }
@@ -572,7 +574,7 @@ TEST(Route3, TheTelevisionRemarkWantsItsScreen) {
   if (whole.x + 2 < b.x) {
     h.tap(whole.x + 1, b.y + b.h / 2);
     EXPECT_NE(c.plot.now_plot == 30 ? scene(h, 30).now_module : -1, 11);
-    if (c.plot.now_plot >= 0) ASSERT_TRUE(playThrough(h));
+    if (c.plot.now_plot >= 0) { ASSERT_TRUE(playThrough(h)); }
   }
   h.tap(b.x + b.w / 2, b.y + b.h / 2);
   ASSERT_EQ(c.plot.now_plot, 30);

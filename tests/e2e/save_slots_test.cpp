@@ -275,5 +275,36 @@ TEST(Loading, APendingFlushKeepsTheQuestionOpenAndWritesNothing) {
   EXPECT_EQ(tips->currentFrame(), 1);
 }
 
+// Two scenes ending close together (a scene that ends at once after the one
+// before, as in the subway's waiting hall) show one badge, not two on top
+// of each other; at rest it lies wholly on the stage, its shadow too.
+TEST(AutoSaves, TwoSceneEndsInQuickSuccessionShowOneBadgeWhollyOnTheStage) {
+  AutoSavePlay p;
+  p.sceneEnds();
+  p.host.stage.runTimersFor(30);
+  p.sceneEnds();
+  EXPECT_EQ(p.ctx().sl.slot(1).getOr("saved", 0), 1);  // both saved
+  EXPECT_EQ(p.saver->badges(), 1);
+  int most = 0, settled = 0;
+  for (int tick = 0; tick < 110; ++tick) {
+    p.host.stage.runTimersFor(10);
+    int n = 0;
+    for (auto& ch : p.ctx().game.MC->children()) n += ch->name == "AutoSave" && ch->visible;
+    most = std::max(most, n);
+    Clip* b = p.badge();
+    if (!b || b->x < 0) continue;
+    ++settled;
+    const Rect r = b->getBounds();
+    EXPECT_GE(r.x, 0) << "tick " << tick;
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.x + r.w, Stage::kWidth);
+    EXPECT_LE(r.y + r.h, Stage::kHeight);
+    if (settled == 10) p.shot("autosave_badge");
+  }
+  EXPECT_EQ(most, 1);
+  EXPECT_GT(settled, 80);
+  EXPECT_EQ(p.badge(), nullptr);
+}
+
 }  // namespace
 }  // namespace qm::test

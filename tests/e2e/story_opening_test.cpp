@@ -138,8 +138,9 @@ TEST(StoryOpening, EveryDoorRemarkOfTheRouteOpeningsAgreesWithTheDoorTable) {
     for (const nlohmann::json& l : opening.note) {
       const std::string text = spoken(l);
       for (const std::string& w : doorWords)
-        if (text.find(w) != std::string::npos)
+        if (text.find(w) != std::string::npos) {
           EXPECT_NE(std::find(checked.begin(), checked.end(), text), checked.end()) << "unchecked remark: " << text;
+        }
     }
   }
 }

@@ -91,5 +91,38 @@ TEST(StoryPanel, EachOfferedOptionStandsOnAPlateWithAMarker) {
   EXPECT_NE(shoot(canvas).at(int(s1.x) + 300, int(s1.y) + 2), 0x00FFFFu) << "a cyan band stays behind";
 }
 
+// A pointer exactly on the border of two choice lines lights one of them,
+// the one a release there would answer (the first in order).
+TEST(StoryPanel, APointerOnTheBorderOfTwoChoiceLinesLightsOnlyOne) {
+  StoryHarness h;
+  h.freePlay();
+  Ctx& c = h.ctx();
+  Render canvas(h.host);
+  ScriptScene& s = h.install();
+  s.modules[1] = {P("select", "推门进去", "先在走廊里等一等", "回楼梯口", "喊一声"), "之后"};
+  h.begin(s);
+  h.tap();
+  ASSERT_TRUE(c.plot.showSelect);
+  Clip* scr = h.screen();
+  auto bounds = [&](int k) { return scr->text("s" + std::to_string(k))->getBounds(); };
+  int borders = 0;
+  for (int k = 1; k < 4; ++k) {
+    SCOPED_TRACE("between s" + std::to_string(k) + " and s" + std::to_string(k + 1));
+    const Rect a = bounds(k), b = bounds(k + 1);
+    const double y = a.y + a.h;
+    if (b.y > y) continue;  // a gap: no common border
+    ++borders;
+    h.host.stage.pointerMove(a.x + 200, y);
+    int lit = 0;
+    for (int j = 1; j <= 4; ++j) lit += scr->text("s" + std::to_string(j))->background;
+    EXPECT_EQ(lit, 1);
+    EXPECT_TRUE(scr->text("s" + std::to_string(k))->background);
+    const Shot shot = shoot(canvas);
+    EXPECT_EQ(shot.at(int(a.x) + 300, int(a.y + a.h / 2)), 0x00FFFFu);
+    EXPECT_NE(shot.at(int(b.x) + 300, int(b.y + b.h / 2)), 0x00FFFFu) << "both lines are lit";
+  }
+  EXPECT_GT(borders, 0) << "the choice lines never touch: the case does not arise";
+}
+
 }  // namespace
 }  // namespace qm::test

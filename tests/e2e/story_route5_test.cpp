@@ -341,7 +341,13 @@ TEST(StoryRoute5, EveryPictureTheChapterShowsIsDrawn) {
     collect(h.scene().note);
     h.scene().end();
   }
-  EXPECT_GE(labels.size(), 15u);
+  Plot& nightmare = *h.ctx().play->plots()[1];  // the crying of scene 1
+  for (int m : {5, 7, 8}) {
+    nightmare.start(m, false);
+    collect(nightmare.note);
+    nightmare.end();
+  }
+  EXPECT_GE(labels.size(), 16u);
   Clip* jq = h.panel();
   jq->gotoAndStop(2);
   Clip* pic = jq->clip("pic");
@@ -354,6 +360,68 @@ TEST(StoryRoute5, EveryPictureTheChapterShowsIsDrawn) {
     r.keep("route5 picture " + label);
     EXPECT_GT(colours(seen, 22, 62, 856, 376), 8);
   }
+}
+
+// Scene 1 on route 5: a child crying where no child can be, in the south
+// corridor and again in the sewer, until the loudspeaker in the opened switch
+// box is found (its heartbeat plays on). Each plays once, and the room is
+// hers again after each.
+TEST(StoryRoute5, TheCryingInTheCorridorAndTheSewerLeadsToTheLoudspeaker) {
+  Route5 h;
+  Render r(h.host);
+  h.enterPastTheNote(r);
+  Ctx& c = h.ctx();
+  Plot& cry = *c.play->plots()[1];
+  auto crying = [&](int m) { return c.plot.now_plot == 1 && cry.now_module == m; };
+  h.go(54, 1);
+  c.sounds.f_bgm("m_bgm");
+  h.tap();
+  ASSERT_TRUE(crying(5));
+  EXPECT_EQ(c.sounds.lastMusicKey(), "clear") << "the room's music stops";
+  std::vector<int> views;
+  bool wailed = false;
+  std::string music;
+  ASSERT_TRUE(playThrough(h, 1, [&] {
+    if (views.empty() || views.back() != c.room.cam) views.push_back(c.room.cam);
+    wailed = wailed || (c.plot.zt == 1 && h.td().find("哇——") != std::string::npos);
+    if (c.plot.now_plot == 1) music = c.sounds.lastMusicKey();
+    return false;
+  }));
+  EXPECT_TRUE(wailed) << "the crying on the story line";
+  EXPECT_EQ(views, (std::vector<int>{1, 2, 1})) << "to the window and back";
+  EXPECT_EQ(music, "m_心跳声");
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, r, "route5 the crying in the corridor");
+  h.tap();
+  EXPECT_EQ(c.plot.now_plot, -1) << "the corridor cries once";
+
+  h.go(153, 1);
+  h.tap();
+  ASSERT_TRUE(crying(7));
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  EXPECT_EQ(c.room.cam, 1) << "back where she came in";
+  expectPlayScreenClear(h, r, "route5 the crying in the sewer");
+  h.miti(19).zt = 1;  // the levers set: the box is still shut
+  h.tap();
+  EXPECT_EQ(c.plot.now_plot, -1) << "nothing more until the switch box is opened";
+
+  h.miti(19).zt = 2;
+  c.sounds.f_bgm("m_心跳声");
+  h.tap();
+  ASSERT_TRUE(crying(8));
+  EXPECT_EQ(c.sounds.lastMusicKey(), "m_心跳声") << "the music goes on";
+  ASSERT_TRUE(playThrough(h, 1, [&] { return c.plot.zt == 1 && h.panel()->clip("pic")->currentLabel() == "旧喇叭"; }));
+  {
+    const Shot seen = shoot(r);
+    r.keep("route5 the loudspeaker");
+    EXPECT_GT(colours(seen, 22, 62, 856, 376), 8);
+  }
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  expectPlayScreenClear(h, r, "route5 the loudspeaker found");
+  h.tap();
+  EXPECT_EQ(c.plot.now_plot, -1);
 }
 
 TEST(StoryRoute5, TheBuildersAppendOnlyForTheirKey) {

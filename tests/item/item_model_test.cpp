@@ -97,7 +97,7 @@ TEST(ItemModel, PickUpPreconditions) {
     EXPECT_EQ(box.get, c.taken ? 1 : 0);
     EXPECT_EQ(p.wpl().haveGet, c.taken);
     EXPECT_EQ(p.tt(), c.message);
-    if (c.held >= 0) EXPECT_GE(p.wpl().placeOf(50), 0);  // a single-use tool stays
+    if (c.held >= 0) { EXPECT_GE(p.wpl().placeOf(50), 0); }  // a single-use tool stays
   }
 }
 

@@ -70,7 +70,7 @@ TEST_F(Registry, PutsEveryNamedItemClassAtItsIndexAndThePlaceholderEverywhereEls
   }
   EXPECT_EQ(named.size(), 51u);  // the two tables agree on 51 classed items and 58 placeholders
   for (int i = 0; i < 109; ++i)
-    if (!named.count(i)) EXPECT_TRUE(is<ItemGeneric>(*lists.items[size_t(i)])) << i;
+    if (!named.count(i)) { EXPECT_TRUE(is<ItemGeneric>(*lists.items[size_t(i)])) << i; }
 }
 
 TEST_F(Registry, CatalogueValuesOfTheClassedItems) {

@@ -272,7 +272,7 @@ TEST(Player, APauseReadsAsAnEllipsisWhereverItComesFrom) {
   for (size_t i = 0; i < shown.size(); ++i) {
     ASSERT_TRUE(h.ready());
     h.tap();
-    if (c.plot.zt != 1) ASSERT_TRUE(h.ready());
+    if (c.plot.zt != 1) { ASSERT_TRUE(h.ready()); }
     EXPECT_EQ(h.tt(), shown[i]) << "line " << i;
   }
   EXPECT_EQ(c.room.cam, 3);

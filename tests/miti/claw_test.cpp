@@ -102,7 +102,7 @@ TEST(ClawMachine, ADropOffCentreShakesTheDollsAndCatchesNothing) {
     EXPECT_EQ(p.doll(k)->y, rest[k]) << k;  // set down where it was
     if (lowest[k] == rest[k] - 4) ++shaken;  // lifted by 2 twice
     else EXPECT_EQ(lowest[k], rest[k]) << k;
-    if (k >= 2) EXPECT_EQ(lowest[k], rest[k]) << k;  // too far from the claw
+    if (k >= 2) { EXPECT_EQ(lowest[k], rest[k]) << k; }  // too far from the claw
   }
   EXPECT_GE(shaken, 1);
   EXPECT_EQ(p.machine().carried(), -1);

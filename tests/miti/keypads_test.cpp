@@ -74,7 +74,7 @@ TEST_P(DoorLock, TheRightCodeUnlocksBothSidesOfItsDoor) {
   Keys keys = k.code(p);
   for (size_t i = 0; i < keys.size(); ++i) {
     p.clickKey(k.n, keys[i]);
-    if (i + 1 < keys.size()) EXPECT_EQ(p.lastSound(), "S_select") << keys[i];
+    if (i + 1 < keys.size()) { EXPECT_EQ(p.lastSound(), "S_select") << keys[i]; }
   }
   EXPECT_EQ(p.doorState(k.doorA), 1);
   EXPECT_EQ(p.doorState(k.doorB), 1);

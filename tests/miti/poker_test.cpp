@@ -11,6 +11,7 @@
 #include "miti/BlackjackRules.h"
 #include "miti/_26_Poker.h"
 #include "render/Renderer.h"
+#include "sl/SL_data.h"
 #include "tests/miti/MitiPlay.h"
 
 namespace qm::test {
@@ -241,6 +242,29 @@ TEST(Poker, LeavingTheTableMidGameGivesTheStakeBack) {
   EXPECT_EQ(p.table().gameState(), _26_Poker::INIT);
 }
 
+// A snapshot holds no hand half played: saved mid-hand, the play loads with
+// the stake back on the bank card and the table ready for a new hand, as if
+// the player had left the table; the hand itself plays on after the save.
+TEST(Poker, ASaveInTheMiddleOfAHandLoadsWithTheStakeBack) {
+  PokerPlay p;
+  p.stack({10, 6, 7, 10});
+  p.deal();
+  ASSERT_EQ(p.balance(), 7000);
+  Ctx& c = p.ctx();
+  SL_data::save(c, c.sl.slot(3));
+  EXPECT_EQ(p.balance(), 7000);  // the save takes nothing off the table
+  EXPECT_TRUE(p.shown("b_end"));
+  p.press("b_end");  // 16 against the dealer's 17: lost
+  p.ticks(6);
+  ASSERT_EQ(p.balance(), 7000);
+  ASSERT_TRUE(SL_data::load(c, c.sl.slot(3)));
+  EXPECT_EQ(p.balance(), 9000);
+  p.standAt(46, 8);
+  EXPECT_FALSE(p.table().dealing());
+  EXPECT_TRUE(p.shown("b_newGame"));
+  EXPECT_EQ(p.text("t_money"), "￥9000");
+}
+
 TEST(Poker, ARedrawInTheMiddleOfAHandKeepsIt) {
   PokerPlay p;
   p.stack({10, 6, 7, 10});
@@ -287,7 +311,7 @@ TEST(Poker, TheAwakeDealerArrangesEveryGameOfARichPlayer) {
       EXPECT_EQ(p.balance(), 16000);
       continue;
     }
-    if (s == _26_Poker::AI_BJ) EXPECT_TRUE(blackjack::isBlackjack(p.table().aiCards()));
+    if (s == _26_Poker::AI_BJ) { EXPECT_TRUE(blackjack::isBlackjack(p.table().aiCards())); }
     p.press("b_end");
     p.ticks(8);
     const int dealer = blackjack::calc(p.table().aiCards());

@@ -52,7 +52,7 @@ TEST_P(Levers, EachClickMovesOneNotchAndNineGoesBackToZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Levers,
-                         ::testing::Values(LeverBox{18, 15, 2, 4}, LeverBox{19, 153, 3, 5}),
+                         ::testing::Values(LeverBox{18, 164, 1, 4}, LeverBox{19, 153, 3, 5}),
                          [](const auto& info) { return "Puzzle" + std::to_string(info.param.index); });
 
 struct Solved {
@@ -76,23 +76,23 @@ TEST_P(WhenSolved, TheSecondCopyOpensOrSaysTheLockIsOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, WhenSolved,
-                         ::testing::Values(Solved{18, 15, 2, 2, true}, Solved{19, 153, 3, 2, true},
+                         ::testing::Values(Solved{18, 164, 1, 2, true}, Solved{19, 153, 3, 2, true},
                                            Solved{29, 46, 9, 2, true}, Solved{30, 46, 5, 1, false},
                                            Solved{21, 135, 2, 1, false}),
                          [](const auto& info) { return "Puzzle" + std::to_string(info.param.index); });
 
-TEST(Switch18, TheGlyphsOnTheStoreroomWallSetTheLeversAndTheCompartmentGivesTheTooth) {
+TEST(Switch18, TheGlyphsOnTheContainerWallSetTheLeversAndTheCompartmentGivesTheTooth) {
   DialsPlay p;
   const std::vector<int> code = ints(p.miti(18).re_arr[1]);
   ASSERT_EQ(code.size(), 4u);
   // the clue: each glyph of the wall shows its digit
-  p.standAt(13, 2);
+  p.standAt(166, 2);
   Clip* clue = p.layerClip("t_m18");
   ASSERT_TRUE(clue);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(clue->clip("m" + std::to_string(k))->currentFrame(), code[size_t(k)] + 1);
   p.shot("t_m18_clue");
 
-  p.standAt(15, 2);
+  p.standAt(164, 1);
   p.clickLayer("s_m18");
   ASSERT_TRUE(p.closeUpOpen(18));
   p.shot("m18_before");
@@ -115,7 +115,7 @@ TEST(Switch18, TheGlyphsOnTheStoreroomWallSetTheLeversAndTheCompartmentGivesTheT
   EXPECT_EQ(p.miti(18).zt, 2);
   EXPECT_EQ(p.tt(), " 打开了暗格。");
   EXPECT_EQ(ints(p.miti(18).re_arr[0]), code);  // the levers stay where they were set
-  for (int k = 0; k < 4; ++k)  // and the box on the kitchen wall shows them too
+  for (int k = 0; k < 4; ++k)  // and the box on the pump station wall shows them too
     EXPECT_EQ(p.layerClip("s_m18/b" + std::to_string(k) + "/btn")->y, 10 * code[size_t(k)]);
   EXPECT_EQ(p.layerClip("s_m18")->currentFrame(), 3);
   Clip* holder = p.layerClip("m18/mc1");
@@ -155,10 +155,10 @@ TEST(Switch18, ThePuzzlesSavedFieldsCarryItsCode) {
   DialsPlay p;  // seed 1
   ASSERT_NE(p.miti(18).re_arr[1], saved[1]);
   p.miti(18).re_arr = saved;
-  p.standAt(13, 2);
+  p.standAt(166, 2);
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(p.layerClip("t_m18/m" + std::to_string(k))->currentFrame(), saved[1][size_t(k)].get<int>() + 1);
-  p.standAt(15, 2);
+  p.standAt(164, 1);
   p.clickLayer("s_m18");
   for (int k = 0; k < 4; ++k) p.clickKeyTimes(18, "b" + std::to_string(k), saved[1][size_t(k)].get<int>());
   EXPECT_EQ(p.miti(18).zt, 1);

@@ -324,5 +324,41 @@ TEST(TextInputTest, LengthLimitCountsCharactersAndFocusEventsFire) {
   EXPECT_EQ(outs, 1);
 }
 
+// The input tap (recordings) sees what comes from outside, never what the
+// game does on its own: a replay makes that again.
+TEST(InputTapTest, SeesOutsideInputOnlyAndCanDropIt) {
+  Stage stage(nullptr);
+  auto root = stage.createEmptyClip();
+  stage.setRoot(root);
+  std::vector<InputEvent> seen;
+  bool drop = false;
+  stage.setInputTap([&](const InputEvent& e) {
+    seen.push_back(e);
+    return !drop;
+  });
+  int keys = 0;
+  root->on(EventType::Key, [&](Event& e) {
+    ++keys;
+    if (e.key == "enter") stage.key("menu");  // the game's own input inside a dispatch
+  });
+  auto t = stage.createTimer(10, 1);
+  t->onTick([&](Timer&) { stage.key("back"); });  // and inside a frame
+  t->start();
+  stage.key("enter");
+  stage.advanceFrame();
+  stage.pointerMove(3.5, 4);
+  stage.lifecycle(false);
+  using K = InputEvent::Kind;
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], (InputEvent{K::Key, 0, 0, "enter", false}));
+  EXPECT_EQ(seen[1], (InputEvent{K::Move, 3.5, 4, {}, false}));
+  EXPECT_EQ(seen[2], (InputEvent{K::Lifecycle, 0, 0, {}, false}));
+  EXPECT_EQ(keys, 3);  // enter, its menu, the timer's back
+  drop = true;
+  stage.key("enter");
+  EXPECT_EQ(keys, 3);
+  EXPECT_EQ(seen.size(), 4u);
+}
+
 }  // namespace
 }  // namespace qm

@@ -105,8 +105,8 @@ TEST(TextLayout, NoItemDescriptionBreaksAgainstTheRule) {
       for (size_t i = 0; i < lines.size(); ++i) {
         auto chars = utf8Chars(lines[i]);
         if (chars.empty()) continue;
-        if (i > 0) EXPECT_FALSE(kNoStart.count(chars.front())) << it.index << ": " << lines[i];
-        if (i + 1 < lines.size()) EXPECT_FALSE(kNoEnd.count(chars.back())) << it.index << ": " << lines[i];
+        if (i > 0) { EXPECT_FALSE(kNoStart.count(chars.front())) << it.index << ": " << lines[i]; }
+        if (i + 1 < lines.size()) { EXPECT_FALSE(kNoEnd.count(chars.back())) << it.index << ": " << lines[i]; }
       }
       ++checked;
     }

@@ -208,6 +208,8 @@ const std::vector<Telling> kTelling = {
     {range(251, 262), 10, -1, "5", 1},
     // locked with no key until their puzzles open them (the keypads 17 and 32, card dials 30, lever box 19)
     {{21, 22, 75, 76, 79, 80, 119, 120}, 0, -1, "1", 0},
+    // the waste pool's door: no key opens it, route 3 breaks it
+    {{111, 112}, 0, -1, "1", 0},
 };
 
 TEST(DoorTable, TellingRowsAndPlainRows) {

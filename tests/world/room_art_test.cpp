@@ -144,8 +144,12 @@ TEST_F(RoomArt, CloseUpPanelsWaitHiddenAndSmallObjectsShow) {
         const bool panel = (p[0] == 'm' || p.rfind("t_m", 0) == 0) && names.count("s_" + p);
         EXPECT_EQ(c->visible, !panel) << where(n, vn) << ": " << p;
         const std::string sym = c->symbolName();
-        const bool scene = p == "pic" || p == "fog" || (p.size() == 2 && p[0] == 'p');
-        EXPECT_EQ(sym, (scene ? "Scene_" : "Miti_") + p) << where(n, vn);
+        const bool scene = p == "pic" || p == "fog" || p == "stick" || (p.size() == 2 && p[0] == 'p');
+        // a fogged view other than the first has its own mist, its patch over its own window
+        const std::string own = "Scene_fog_" + std::to_string(n) + "_" + std::to_string(vn);
+        if (p != "fog" || sym != own) {
+          EXPECT_EQ(sym, (scene ? "Scene_" : "Miti_") + p) << where(n, vn);
+        }
         if (panel) {
           Rect b = c->getBounds(r);
           EXPECT_NEAR(b.w, 420, 2) << where(n, vn) << ": " << p;

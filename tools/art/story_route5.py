@@ -210,6 +210,33 @@ def pic_girl_on_floor():
     return out + _vignette()
 
 
+def pic_loudspeaker():
+    """旧喇叭: inside the opened switch box of the sewer, an old horn loudspeaker, its cone torn, wired to the levers."""
+    out = _ground("#101418", "#050607")
+    out += [rect(250, 80, 400, 340, "#2a3036"), rect(264, 94, 372, 312, "#14181c"),
+            grad(264, 94, 372, 60, "#000000", "#000000", 0.6, 0, hit=False)]
+    out += [rect(636, 90, 34, 330, "#3a4248"), rect(640, 150, 26, 10, "#22282c"), rect(640, 340, 26, 10, "#22282c")]
+    for i in range(5):  # the five levers, set
+        out += [rect(290 + i * 30, 300, 8, 90, "#3a4248"), rect(285 + i * 30, 300 + (i * 17) % 60, 18, 12, "#a02a22")]
+    # a horn loudspeaker on a bracket, its flared mouth turned towards her
+    out += [rect(420, 100, 100, 10, "#4a4036"), rect(464, 108, 12, 34, "#4a4036"),
+            poly([(430, 150), (470, 136), (486, 170), (446, 186)], "#3a3026")]  # the driver at its back
+    # two wires from its back, behind the mouth down to the lever rail
+    out += [line([(440, 180), (400, 230), (330, 280), (300, 300)], "#a02a22", 2),
+            line([(452, 184), (430, 250), (420, 290), (410, 300)], "#1a1a1a", 2)]
+    out += [ellipse(492, 224, 92, 76, "#6a5436"), ellipse(492, 224, 80, 66, "#4e3e28")]
+    for k, (rx, ry, col) in enumerate(((66, 54, "#3e3020"), (50, 41, "#2e2418"), (34, 28, "#1e1810"))):
+        out.append(ellipse(492 - 3 * k, 224 - 3 * k, rx, ry, col))
+    out += [ellipse(484, 216, 16, 13, "#050403"),  # the throat, its paper cone torn
+            line([(476, 210), (468, 204), (480, 206), (472, 198)], "#8a7a60", 1, 0.8),
+            line(arc_points(492, 224, 86, 71, 200, 320, 12), "#9a8464", 2, 0.6)]
+    for k in range(8):  # rust on the rim
+        out.append(ellipse(430 + (k * 41) % 130, 170 + (k * 29) % 110, 5, 3, "#7a3a1a", 0.55))
+    out += glow(492, 224, 170, 130, "#c8a060", 0.05, rings=4)
+    out += [ellipse(450, 430, 200, 10, WATER_HI, 0.15)]
+    return out + _vignette()
+
+
 # ---------------------------------------------------------------- under the water, the dream and the waking
 
 
@@ -318,6 +345,6 @@ def pic_girl_in_doorway():
 
 PICTURES = (("门缝纸条", pic_note_under_door), ("便笺", pic_note), ("雾窗", pic_fogged_window), ("琴房", pic_music_room),
             ("水库闸门", pic_reservoir_gate), ("水面人偶", pic_floating_doll), ("后院池塘", pic_garden_pond),
-            ("游水", pic_swimming), ("倒地的女孩", pic_girl_on_floor), ("水下暗流", pic_undertow),
+            ("游水", pic_swimming), ("旧喇叭", pic_loudspeaker), ("倒地的女孩", pic_girl_on_floor), ("水下暗流", pic_undertow),
             ("水中的手", pic_hand_in_water), ("伸来的手", pic_reaching_hand), ("两个女孩", pic_two_girls),
             ("晨光中的主人房", pic_morning_bedroom), ("湿脚印", pic_wet_footprints), ("门口的白裙", pic_girl_in_doorway))

@@ -3,6 +3,7 @@
 #include "miti/Miti.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
+#include "world/Room.h"
 
 namespace qm {
 
@@ -11,6 +12,12 @@ _58_HandWheel::_58_HandWheel(Ctx& ctx) : Item(ctx, 58) { place(118, 1); }
 _59_Mask::_59_Mask(Ctx& ctx) : Item(ctx, 59) { place("m31", 1); }
 _99_Duck::_99_Duck(Ctx& ctx) : Item(ctx, 99) { place(38, 1); }
 _100_Stick::_100_Stick(Ctx& ctx) : Item(ctx, 100) {}
+
+void _100_Stick::special(double, double) {
+  if (get == 0 || !ctx_.play) return;
+  if (Clip* layer = ctx_.play->room().cameraLayer())
+    if (DisplayObject* drawn = layer->child("stick")) drawn->visible = false;
+}
 
 // The doll is made after character 7 (docs/CONTENT.md).
 const std::string DollPart::kTag = "如故人偶";

@@ -10,7 +10,12 @@ class _56_Gun final : public Item { public: explicit _56_Gun(Ctx& ctx); };  // s
 class _58_HandWheel final : public Item { public: explicit _58_HandWheel(Ctx& ctx); };
 class _59_Mask final : public Item { public: explicit _59_Mask(Ctx& ctx); };
 class _99_Duck final : public Item { public: explicit _99_Duck(Ctx& ctx); };
-class _100_Stick final : public Item { public: explicit _100_Stick(Ctx& ctx); };
+// Lies in the room as the story's clip `stick` (route 3 hands it over); gone once taken.
+class _100_Stick final : public Item {
+ public:
+  explicit _100_Stick(Ctx& ctx);
+  void special(double x, double y) override;
+};
 
 // A part of the doll; its tag names the character it was made after.
 class DollPart : public Item {
