@@ -36,12 +36,20 @@ std::string defaultDataDir() {
 
 void debugLineToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-GameHost::GameHost(HostOptions opt) : rng(opt.seed) {
+namespace {
+std::shared_ptr<const Library> libraryFor(const HostOptions& opt) {
+  if (opt.library) return opt.library;
+  auto lib = std::make_shared<Library>();
+  lib->assetsRoot = opt.assetsDir.empty() ? findAssetsDir() : opt.assetsDir;
+  lib->loadDir(lib->assetsRoot + "/clips");
+  return lib;
+}
+}  // namespace
+
+GameHost::GameHost(HostOptions opt) : library(libraryFor(opt)), rng(opt.seed) {
   if (opt.debug) debugLog = DebugLog(debugLineToStderr, [this] { return stage.nowMs() / 1000; });
-  assetsDir = opt.assetsDir.empty() ? findAssetsDir() : opt.assetsDir;
-  library.assetsRoot = assetsDir;
-  library.loadDir(assetsDir + "/clips");
-  assetProblems = library.errors();
+  assetsDir = library->assetsRoot;
+  assetProblems = library->errors();
 
   StoreOptions so;
   so.pendingFlush = opt.pendingFlush;

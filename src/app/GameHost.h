@@ -22,6 +22,9 @@ namespace qm {
 
 struct HostOptions {
   std::string assetsDir;         // empty: findAssetsDir()
+  // Set: the host reads this library (and its assets folder) instead of
+  // loading its own; tests share one among all their games.
+  std::shared_ptr<const Library> library;
   std::string dataDir;           // empty with memoryStore: nothing on disk
   bool memoryStore = false;
   bool pendingFlush = false;
@@ -54,8 +57,8 @@ class GameHost {
   bool quitRequested() const { return quit_; }
   void requestQuit() { quit_ = true; }
 
-  Library library;
-  Stage stage{&library};
+  std::shared_ptr<const Library> library;  // never null; read-only, maybe shared
+  Stage stage{library.get()};
   Random rng;
   DateClock clock;
   DebugLog debugLog;  // silent unless debug; used by the stores and the game

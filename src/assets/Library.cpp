@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -215,6 +216,20 @@ bool Library::loadDir(const std::string& dir) {
   for (auto& p : parsed) freers.emplace_back([&p] { p.doc = json(); });
   for (auto& f : freers) f.join();
   return ok;
+}
+
+std::shared_ptr<const Library> Library::shared(const std::string& assetsRoot) {
+  static std::mutex m;
+  static std::map<std::string, std::shared_ptr<const Library>> loaded;
+  std::lock_guard<std::mutex> lock(m);
+  auto& lib = loaded[assetsRoot];
+  if (!lib) {
+    auto l = std::make_shared<Library>();
+    l->assetsRoot = assetsRoot;
+    l->loadDir(assetsRoot + "/clips");
+    lib = std::move(l);
+  }
+  return lib;
 }
 
 const SymbolDef* Library::symbol(const std::string& name) const {

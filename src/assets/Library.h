@@ -27,6 +27,11 @@ class Library {
   std::vector<std::string> validate() const;
   std::string assetsRoot;  // folder holding clips/, sounds/, pictures/
 
+  // The library of `assetsRoot` (its clips/ folder), loaded on the first
+  // call and then handed out read-only for the rest of the process: tests
+  // start hundreds of games, and loading is most of starting one.
+  static std::shared_ptr<const Library> shared(const std::string& assetsRoot);
+
  private:
   bool loadDoc(const nlohmann::json& doc, const std::string& sourceName);
   std::map<std::string, std::unique_ptr<SymbolDef>> symbols_;

@@ -64,8 +64,8 @@ struct TimelineEntry {
   std::string name;            // instance name; empty for plain graphics
   enum class Kind { Graphic, Symbol, Text } kind = Kind::Graphic;
   std::string symbol;          // Kind::Symbol
-  std::shared_ptr<Graphic> graphic;  // Kind::Graphic
-  std::shared_ptr<TextDef> text;     // Kind::Text
+  std::shared_ptr<const Graphic> graphic;  // Kind::Graphic
+  std::shared_ptr<const TextDef> text;     // Kind::Text
   std::vector<Placement> keys; // one or more; tweened linearly between keys
   bool mouseEnabled = true;
   bool mouseChildren = true;

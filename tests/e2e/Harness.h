@@ -15,8 +15,16 @@
 
 namespace qm::test {
 
-inline HostOptions memoryHost(bool touch = false, bool pending = false, bool debug = false) {
+// Options for a test game: the shipped library, loaded once per test program
+// and shared read-only by every game in it.
+inline HostOptions testHost() {
   HostOptions o;
+  o.library = Library::shared(findAssetsDir());
+  return o;
+}
+
+inline HostOptions memoryHost(bool touch = false, bool pending = false, bool debug = false) {
+  HostOptions o = testHost();
   o.memoryStore = true;
   o.touch = touch;
   o.pendingFlush = pending;

@@ -173,7 +173,7 @@ TEST(MenuFlow, AStoreFileThatIsNotOursIsMovedAsideAndThePlayerIsTold) {
     std::ofstream f(dir.path + "/quillmere.sqlite3");
     f << "this is not a database";
   }
-  HostOptions o;
+  HostOptions o = testHost();
   o.dataDir = dir.path;
   Harness h(std::move(o));
   ASSERT_FALSE(h.host.db->movedAsidePath().empty());

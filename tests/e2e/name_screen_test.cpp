@@ -153,7 +153,7 @@ TEST(NameScreen, OkStartsThePlayOnTheNextFrame) {
 TEST(NameScreen, ANameTypedIsInTheProfileOfTheNextRun) {
   TempDir dir;
   {
-    HostOptions o;
+    HostOptions o = testHost();
     o.dataDir = dir.path;
     Harness h(std::move(o));
     h.toMenu();
@@ -163,7 +163,7 @@ TEST(NameScreen, ANameTypedIsInTheProfileOfTheNextRun) {
     h.click("/mc/ID/ok");
     h.host.frame();
   }
-  HostOptions o;
+  HostOptions o = testHost();
   o.dataDir = dir.path;
   Harness again(std::move(o));
   again.toNotice();  // through the start-up profile check

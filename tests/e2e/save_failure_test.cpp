@@ -47,7 +47,7 @@ int bandPixelsDrawnBy(Harness& h, DisplayObject* notice) {
 
 TEST(SaveFailure, AFailedCommitIsShownOnceAndTheChangesStayQueued) {
   TempDir dir;
-  HostOptions o;
+  HostOptions o = testHost();
   o.dataDir = dir.path;
   Harness h(std::move(o));
   const std::string file = dir.path + "/quillmere.sqlite3";
@@ -118,7 +118,7 @@ TEST(SaveFailure, ASecondRunOfFailuresIsToldAgain) {
 // retried on later frames, and only a lock that lasts is told to the player.
 TEST(SaveFailure, ALockHeldElsewhereIsRetriedOnLaterFramesWithoutWaiting) {
   TempDir dir;
-  HostOptions o;
+  HostOptions o = testHost();
   o.dataDir = dir.path;
   Harness h(std::move(o));
   const std::string file = dir.path + "/quillmere.sqlite3";

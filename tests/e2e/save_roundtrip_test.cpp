@@ -80,7 +80,7 @@ class RoundTrip : public ::testing::TestWithParam<int> {};
 
 TEST_P(RoundTrip, TheDumpOfTheLoadedPlayEqualsTheDumpAtSaving) {
   TempDir dir;
-  HostOptions o;
+  HostOptions o = testHost();
   o.dataDir = dir.path;
   nlohmann::json atSave;
   {
@@ -95,7 +95,7 @@ TEST_P(RoundTrip, TheDumpOfTheLoadedPlayEqualsTheDumpAtSaving) {
     h.click("SaveLoad/back_btn");  // back to the options, then the play
     ASSERT_TRUE(h.ctx().game.zt == 1);
   }  // the program ends
-  HostOptions again;
+  HostOptions again = testHost();
   again.dataDir = dir.path;
   again.seed = 2;  // the new controller draws other codes than the saved play's
   SaveHarness h(std::move(again));
@@ -250,7 +250,7 @@ namespace {
 TEST(SaveScreen, OpenedFromTheEndingsPageItClosesBackThereAndLoadsFromThere) {
   TempDir dir;
   auto o = [&] {
-    HostOptions h;
+    HostOptions h = testHost();
     h.dataDir = dir.path;
     return h;
   };

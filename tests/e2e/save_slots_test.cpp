@@ -81,7 +81,7 @@ const Damage kDamages[] = {
 TEST(SaveSlots, DamagedSlotsAreListedAsDamagedAndRefusedWithoutTouchingAnything) {
   TempDir dir;
   {
-    HostOptions o;
+    HostOptions o = testHost();
     o.dataDir = dir.path;
     SaveHarness h(std::move(o));
     h.startPlay();
@@ -99,7 +99,7 @@ TEST(SaveSlots, DamagedSlotsAreListedAsDamagedAndRefusedWithoutTouchingAnything)
     ++slot;
   }
   sqlite3_close(db);
-  HostOptions o;
+  HostOptions o = testHost();
   o.dataDir = dir.path;
   SaveHarness h(std::move(o));
   h.toMenu();

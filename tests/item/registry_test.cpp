@@ -128,7 +128,7 @@ TEST_F(Registry, APlaceholderOutsideTheCatalogueSaysItIsNotSet) {
 
 // Every item the game can hand over reads as a real thing, in every state its picture has.
 TEST_F(Registry, EveryItemHasANameADescriptionAndAPictureForEachState) {
-  const Library& lib = h.host.library;
+  const Library& lib = *h.host.library;
   const SymbolDef* picture = lib.symbol("ItemPicture");
   const SymbolDef* large = lib.symbol("ItemPictureLarge");
   ASSERT_TRUE(picture && large);

@@ -21,15 +21,7 @@ inline const nlohmann::json& shippedPlan() {
   return p;
 }
 
-// Every clip symbol of assets/clips.
-inline Library& shippedLibrary() {
-  static Library lib = [] {
-    Library l;
-    l.assetsRoot = findAssetsDir();
-    l.loadDir(l.assetsRoot + "/clips");
-    return l;
-  }();
-  return lib;
-}
+// Every clip symbol of assets/clips (the one library the test games share).
+inline const Library& shippedLibrary() { return *Library::shared(findAssetsDir()); }
 
 }  // namespace qm::test

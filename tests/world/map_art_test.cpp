@@ -44,10 +44,10 @@ class MapArt : public ::testing::TestWithParam<const char*> {
     if (c) stage->root()->addChild(c);
     return c;
   }
-  static Library* lib_;
+  static const Library* lib_;
   std::unique_ptr<Stage> stage;
 };
-Library* MapArt::lib_ = nullptr;
+const Library* MapArt::lib_ = nullptr;
 
 // Both floor clips: the big map's and the small map's.
 TEST_P(MapArt, EveryRoomHasItsClipOnItsFloorAndEveryDoorSideAMark) {

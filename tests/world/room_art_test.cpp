@@ -40,11 +40,11 @@ class RoomArt : public ::testing::Test {
     if (r) r->gotoAndStop(v);
     return r;
   }
-  static Library* lib_;
+  static const Library* lib_;
   std::unique_ptr<Stage> stage;
   std::shared_ptr<Clip> view;
 };
-Library* RoomArt::lib_ = nullptr;
+const Library* RoomArt::lib_ = nullptr;
 
 std::string where(int room, int v) { return "room " + std::to_string(room) + " view " + std::to_string(v); }
 
