@@ -42,8 +42,6 @@ std::string assetsDir() {
 // load screen does.
 struct Play {
   Play() {
-    library.assetsRoot = assetsDir();
-    library.loadDir(library.assetsRoot + "/clips");
     clock.set({2026, 1, 2, 3, 4, 5});
     Platform p;
     p.quit = [] {};
@@ -90,8 +88,9 @@ struct Play {
     return true;
   }
 
-  Library library;
-  Stage stage{&library};
+  // read once per process (a new play after an ending keeps the art)
+  std::shared_ptr<const Library> library = Library::shared(assetsDir());
+  Stage stage{library.get()};
   Random rng{1};
   DateClock clock;
   StoreDb db{":memory:"};
