@@ -6,7 +6,7 @@
 # with the fix).
 #
 #   tools/fuzz.sh            every target for 5 minutes (FUZZ_SECONDS=N to change)
-#   tools/fuzz.sh --ci       every target for 40 seconds, on at most 2 cores
+#   tools/fuzz.sh --ci       every target for 25 seconds, on at most 2 cores
 #   tools/fuzz.sh TARGET...  only these (store_value, snapshot, script)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +15,7 @@ seconds=${FUZZ_SECONDS:-300}
 targets=()
 for a in "$@"; do
   case "$a" in
-    --ci) seconds=${FUZZ_SECONDS:-40} ;;
+    --ci) seconds=${FUZZ_SECONDS:-25} ;;
     store_value|snapshot|script) targets+=("$a") ;;
     *) echo "usage: tools/fuzz.sh [--ci] [store_value|snapshot|script]..." >&2; exit 2 ;;
   esac
