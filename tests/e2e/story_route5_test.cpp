@@ -42,17 +42,6 @@ struct Route5 : StoryHarness {
   }
   Plot& scene() { return *ctx().play->plots()[50]; }
   Miti& miti(int n) { return *ctx().play->miti()[size_t(n)]; }
-  // Stands in a room's view, the way a walk there leaves the player.
-  void go(int room, int cam) {
-    Ctx& c = ctx();
-    c.room.room = room;
-    c.room.floor = room < 100 ? room / 10 : -1;
-    if (room <= 2) c.room.floor = -2;
-    c.room.cam = cam;
-    c.play->room().turn();
-    c.play->map().room[size_t(room)] = 1;
-    host.frame();
-  }
   bool pointOn(const std::string& path, Point& at) {
     DisplayObject* o = ctx().play->room().cameraLayer()->find(path);
     if (!o) return false;

@@ -8,6 +8,8 @@
 #include "juqing/Plot.h"
 #include "shell/Main.h"
 #include "tests/e2e/Harness.h"
+#include "world/Map.h"
+#include "world/Room.h"
 
 namespace qm::test {
 
@@ -44,6 +46,17 @@ struct StoryHarness : Harness {
     Ctx& c = ctx();
     if (c.plot.now_plot >= 0) c.play->plots()[size_t(c.plot.now_plot)]->end();
     ASSERT_TRUE(until([&] { return c.main.zt == 1; }, 100));
+  }
+  // Stands in a room's view, the way a walk there leaves the player.
+  void go(int room, int cam) {
+    Ctx& c = ctx();
+    c.room.room = room;
+    c.room.floor = room < 100 ? room / 10 : -1;
+    if (room <= 2) c.room.floor = -2;
+    c.room.cam = cam;
+    c.play->room().turn();
+    c.play->map().room[size_t(room)] = 1;
+    host.frame();
   }
   ScriptScene& install(int index = 20) {
     auto s = std::make_unique<ScriptScene>(ctx(), index);
