@@ -13,7 +13,6 @@
 #include "shell/EndingsPage.h"
 #include "shell/Gt.h"
 #include "shell/History.h"
-#include "shell/Hotspots.h"
 #include "shell/HistoryPanel.h"
 #include "shell/Option.h"
 #include "shell/PlayHosts.h"
@@ -176,17 +175,22 @@ void Main::scenePass(double x, double y) {
 Main::Aim Main::aimOf(double x, double y) const {
   Clip* mc = ctx_.main.MC;
   if (!mc) return Aim::None;
-  auto hit = [&](const char* name, bool shape) {
-    DisplayObject* o = mc->child(name);
-    return o && o->visible && o->hitTestPoint(x, y, shape);
-  };
-  for (const char* control : {"b_takePic", "b_showPic", "b_ckgl", "b_option", "s_map", "wpl", "b_hotspots"})
-    if (hit(control, true)) return Aim::Control;
-  for (const Hotspot& h : releaseTargets(ctx_))
-    if (h.clip->hitTestPoint(x, y, true)) return Aim::View;
-  // an open close-up's keys, and the panels lying in the view (the card table)
-  for (auto& p : lists_.miti)
-    if (Clip* panel = p->mainClip(); panel && panel->visible && panel->hitTestPoint(x, y, true)) return Aim::View;
+  auto hit = [&](DisplayObject* o) { return o && o->visible && o->hitTestPoint(x, y, true); };
+  for (const char* control : {"b_takePic", "b_showPic", "b_ckgl", "b_option", "s_map"})
+    if (hit(mc->child(control))) return Aim::Control;
+  // the keys of an open close-up (no scene holds for them)
+  if (const int open = Miti::openCloseUp(ctx_); ctx_.main.zt == 4 && open >= 0 && size_t(open) < lists_.miti.size())
+    if (hit(lists_.miti[size_t(open)]->mainClip())) return Aim::Control;
+  if (ctx_.main.zt != 1 || wpl_->now_item != -1) return Aim::None;
+  // Turning, doors and items lying there. Puzzles in the view are left to
+  // their scenes, which often hold for them (a game begun, a remark).
+  for (const Room::TurnSpot& t : room_->turnSpots())
+    if (hit(t.clip)) return Aim::View;
+  if (Clip* layer = room_->cameraLayer())
+    for (auto& ch : layer->children())
+      if (int n = room_->doorSideOf(ch.get()); n && door_->takesClick(n) && hit(ch.get())) return Aim::View;
+  for (auto& it : lists_.items)
+    if (Clip* area = it->pickArea(); area && it->pickUp() != Item::PickUp::None && hit(area)) return Aim::View;
   return Aim::None;
 }
 
@@ -317,6 +321,7 @@ void Main::MouseUp(Event& e) {
   // click is given back when it is over. Scenes that hold only for what was
   // clicked (a door, a hotspot) start as before.
   const Aim aim = ctx_.plot.now_plot == -1 && !ctx_.plot.showSelect ? aimOf(x, y) : Aim::None;
+  if (aim != Aim::Control) dueCheck_ = false;  // this release's own pass tests what is due
   if (aim == Aim::None) {
     scenePass(x, y);
   } else if (aim == Aim::View) {

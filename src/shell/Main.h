@@ -81,9 +81,9 @@ class Main {
   bool hits(const char* name, bool shape) const;
   void clearLines(bool withTt);
   // What a release at (x, y) is aimed at: a control of the play screen (its
-  // buttons, the bar, the small map), a thing of the view (a turn arrow, a
-  // door, an item lying there, a puzzle or its close-up: scenes may hold for
-  // those), or neither.
+  // buttons, the small map, an open close-up's keys), a thing of the view
+  // (a turn arrow, a door, an item lying there: scenes may hold for those),
+  // or neither (puzzles in the view are their scenes' business).
   enum class Aim { None, Control, View };
   Aim aimOf(double x, double y) const;
   // Every scene's trigger test and line; a point off the stage tests only

@@ -1,7 +1,7 @@
 // A scene that is due (one the next click anywhere would start) never takes
 // a click aimed at something the play acts on: a control acts and the scene
 // starts after it; a thing of the view waits for the scene and then gets
-// its click. Over the five the fault was seen with: 拍照, a keypad, a door,
+// its click. Over the five the fault was seen with: 拍照, a keypad's digits, a door,
 // the small map's double-click and a turn arrow.
 #include <gtest/gtest.h>
 
@@ -20,13 +20,15 @@
 namespace qm::test {
 namespace {
 
-// A scene of two lines that starts on any release while it is armed.
+// A scene of two lines that starts on any release while it is armed, in
+// exploration or over a close-up.
 class DueScene : public Plot {
  public:
   DueScene(Ctx& ctx, int index) : Plot(ctx, index, 1) {}
   bool armed = false;
 
  protected:
+  bool triggerState() const override { return ctx_.main.zt == 1 || ctx_.main.zt == 4; }
   void triggers(double, double) override {
     if (!armed) return;
     armed = false;
@@ -76,19 +78,20 @@ TEST(DueScene, AClickAimedAtAControlOrHotspotActsAndTheSceneStillPlays) {
   const Aimed cases[] = {
       {"拍照", {}, [](DuePlay& p) { p.click("b_takePic"); },
        [](DuePlay& p) { return p.ctx().play->camera().photoCount() == 1; }},
-      {"a keypad: its panel opens, its digits open the door",
+      {"a keypad's digits",
        [](DuePlay& p) {
          p.standAt(34, 3);
          p.clickLayer("mc1");  // the red shoe's note holds the code
          p.standAt(34, 2);
          p.setDoorPairForTest(7, 8, 0);
+         p.clickLayer("s_m23");
+         ASSERT_TRUE(p.closeUpOpen(23));
        },
-       [](DuePlay& p) { p.clickLayer("s_m23"); },
        [](DuePlay& p) {
-         if (!p.closeUpOpen(23)) return false;
          for (const char* key : {"b2", "b9", "b4"}) p.clickKey(23, key);
-         return p.doorState(7) == 1;
-       }},
+         if (p.closeUpOpen(23)) p.clickViewCorner();
+       },
+       [](DuePlay& p) { return p.doorState(7) == 1; }},
       {"a door", {}, [](DuePlay& p) { p.clickLayer("d211"); },
        [](DuePlay& p) { return p.heard("lock"); }},  // its message gives way to the scene's objective
       {"the small map's double-click", {},
