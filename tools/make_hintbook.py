@@ -4,7 +4,7 @@ the look of docs/LOOK.md.
 
 `HintBookButton`: the tall plate with an open book and 提示 left of the play
 screen's four buttons (drawn from its top left). `HintBookPanel`: the
-backdrop (it takes the clicks), a 620 x 470 panel with the heading 提示手册,
+backdrop (it takes the clicks), a 620 x 500 panel with the heading 提示手册,
 the step's title `title`, three numbered rows (`tag1`..`tag3`, the texts
 `l1`..`l3`, filled by the code one level at a time), `none` (the line under
 the rows: what the next ask gives), the button `ask` (`HintBookAsk`, frame
@@ -29,9 +29,12 @@ OUT = os.path.join(ROOT, "assets", "clips", "hintbook.json")
 SYMBOLS = {}
 
 # Kept in step with src/shell/HintPanel.h.
-PANEL = (140, 62, 620, 470)   # x, y, w, h
-ROWS_X, ROWS_Y, ROW_STEP = 186, 200, 92  # the first row's tag, and the rows' spacing
-TEXT_X, TEXT_W = 262, 456     # the level texts
+PANEL = (140, 50, 620, 500)   # x, y, w, h
+WELL = (168, 160, 564, 308)   # the page the hints are written on
+# the three rows: top, height (the answer is the longest)
+ROWS = ((170, 58), (240, 58), (310, 150))
+TAG_X = 196                   # the level's lozenge
+TEXT_X, TEXT_W = 236, 488     # the level texts
 BUTTON = (64, 82)             # the play screen's plate: w, h (its top left at 606, 499)
 ASK = (168, 40)
 
@@ -92,32 +95,29 @@ def row_tag(n):
 
 def build_panel():
     px, py, pw, ph = PANEL
+    wx, wy, ww, wh = WELL
     s = symbol("HintBookPanel")
-    art = L.backdrop(0.66) + L.panel(px, py, pw, ph, heading_y=py + 72, heading_half=170)
-    # the page the hints are written on: a sunk well
-    wx, wy, ww, wh = px + 28, py + 118, pw - 56, ROW_STEP * 3 + 14
+    art = L.backdrop(0.66) + L.panel(px, py, pw, ph, heading_y=py + 66, heading_half=170)
     art += [rect(wx - 2, wy - 2, ww + 4, wh + 4, "#000000", 0.35, radius=5, hit=False),
             rect(wx, wy, ww, wh, L.INK1, 0.9, radius=4),
             line(round_rect_points(wx + 0.5, wy + 0.5, ww - 1, wh - 1, 4), L.BRASS_LO, 1, 0.7, closed=True, hit=False)]
-    for k in (1, 2):
-        y = ROWS_Y + ROW_STEP * k - ROW_STEP / 2 + 8
-        art += L.ornament_rule(wx + ww / 2, y, ww / 2 - 40, L.BRASS, 0.3)
+    for top, h in ROWS[:-1]:
+        art += L.ornament_rule(wx + ww / 2, top + h + 6, ww / 2 - 40, L.BRASS, 0.3)
     s.shapes(art)
-    s.text(None, "提示手册", px, L.text_top(py + 40, L.TITLE), pw, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
-    s.text("title", "", px + 40, L.text_top(py + 96, L.BODY), pw - 80, 24, L.BODY, L.BRASS_HI, "center", mouse=False)
-    for k, tag in enumerate(("提点", "去处", "答案")):
-        y = ROWS_Y + ROW_STEP * k
-        s.shapes([dict(c, hit=False) for c in row_tag(k + 1)], x=ROWS_X, y=y + 4, mouse=False)
-        s.text(None, str(k + 1), ROWS_X - 15, L.text_top(y + 4, L.DIALOGUE), 30, 24, L.DIALOGUE, L.LAMP, "center",
+    s.text(None, "提示手册", px, L.text_top(py + 38, L.TITLE), pw, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
+    s.text("title", "", px + 40, L.text_top(py + 90, L.BODY), pw - 80, 24, L.BODY, L.BRASS_HI, "center", mouse=False)
+    for k, (tag, (top, h)) in enumerate(zip(("提点", "去处", "答案"), ROWS)):
+        s.shapes([dict(c, hit=False) for c in row_tag(k + 1)], x=TAG_X, y=top + 16, mouse=False)
+        s.text(None, str(k + 1), TAG_X - 15, L.text_top(top + 16, L.DIALOGUE), 30, 24, L.DIALOGUE, L.LAMP, "center",
                mouse=False)
-        s.text("tag%d" % (k + 1), tag, ROWS_X - 30, L.text_top(y + 34, L.SMALL), 60, 20, L.SMALL, L.TEXT_DIM,
+        s.text("tag%d" % (k + 1), tag, TAG_X - 30, L.text_top(top + 44, L.SMALL), 60, 20, L.SMALL, L.TEXT_DIM,
                "center", mouse=False)
-        s.text("l%d" % (k + 1), "", TEXT_X, y - 16, TEXT_W, ROW_STEP - 14, L.BODY, L.TEXT, multiline=True, leading=5,
+        s.text("l%d" % (k + 1), "", TEXT_X, top + 2, TEXT_W, h, L.BODY, L.TEXT, multiline=True, leading=4,
                mouse=False)
-    foot = py + ph - 40
-    s.text("none", "", px + 40, L.text_top(foot - 54, L.SMALL), pw - 80, 20, L.SMALL, L.TEXT_DIM, "center",
+    foot = py + ph - 34
+    s.text("none", "", px + 40, L.text_top(wy + wh + 16, L.SMALL), pw - 80, 20, L.SMALL, L.TEXT_DIM, "center",
            mouse=False)
-    s.clip("ask", "HintBookAsk", x=px + pw / 2 - 60, y=foot)
+    s.clip("ask", "HintBookAsk", x=px + pw / 2 - 40, y=foot)
     s.clip("back", "HintBookBack", x=px + pw - 100, y=foot)
     s.text(None, "F1 或 Esc 关闭", px + 36, L.text_top(foot, L.SMALL), 140, 20, L.SMALL, L.TEXT_DIM, mouse=False)
 
