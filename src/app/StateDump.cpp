@@ -107,7 +107,7 @@ json stateDump(GameHost& h) {
     const HintStep* step = book.current();
     json levels = json::array();
     if (step)
-      for (const std::string& h : step->hints) levels.push_back(h);
+      for (int k = 0; k < HintBook::kLevels; ++k) levels.push_back(book.text(*step, k));
     d["hint"] = {{"step", step ? json(step->id) : json(nullptr)}, {"title", step ? json(step->title) : json(nullptr)},
                  {"levels", levels}, {"shown", book.shown()}, {"answerUsed", book.answerUsed()}};
   }

@@ -64,6 +64,22 @@ const HintStep* HintBook::current() const {
   return nullptr;
 }
 
+std::string HintBook::text(const HintStep& s, int k) const {
+  const std::string& t = s.hints[size_t(k)];
+  std::string out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const size_t close = t[i] == '{' ? t.find('}', i) : std::string::npos;
+    if (close == std::string::npos) {
+      out += t[i];
+      continue;
+    }
+    const std::string v = hintValue(t.substr(i + 1, close - i - 1), ctx_);
+    out += v.empty() ? "（照线索推算）" : v;
+    i = close;
+  }
+  return out;
+}
+
 int HintBook::shown() const {
   const HintStep* s = current();
   return s && s->id == askedStep_ ? asked_ : 0;

@@ -48,6 +48,9 @@ struct HintStep {
 
 // The table, in the order it is evaluated (HintSteps.cpp).
 const std::vector<HintStep>& hintSteps();
+// A value a hint names in braces ("{brickCode}"): a code the play drew at
+// random, read from its puzzle (HintSteps.cpp); empty when unknown.
+std::string hintValue(const std::string& name, Ctx& ctx);
 
 class HintBook {
  public:
@@ -58,6 +61,8 @@ class HintBook {
   // table does not know).
   const HintStep* current() const;
   bool holds(const HintCond& c) const;
+  // Level k (0..2) of a step as the player reads it: its values filled in.
+  std::string text(const HintStep& s, int k) const;
   bool holdsAll(const std::vector<HintCond>& cs) const;
 
   // How many levels of the current step are shown (0..3); a different

@@ -9,6 +9,10 @@
 // test holds this table to them.
 #include "juqing/HintBook.h"
 
+#include "miti/Miti.h"
+#include "shell/Ctx.h"
+#include "shell/Main.h"
+
 namespace qm {
 
 namespace {
@@ -204,7 +208,7 @@ std::vector<HintStep> build() {
                {miti(22, 1)},
                {"白虎厅卫生间那张画着蟑螂的纸条，说的是敲几下。",
                 "纸条上写着①五下、②一下、③两下：圈里的数是子弹的编号，要敲的是那颗子弹所在位置的那块瓷砖。",
-                "回到青龙厅卫生间的瓷砖墙，点墙打开特写：1号子弹在第几个孔，就在第几块瓷砖上敲五下，2号的那块敲一下，3号的那块敲两下（孔和瓷砖都从左上角起一行一行地数）。"}});
+                "回到青龙厅卫生间的瓷砖墙，点墙打开特写，照子弹在弹孔里的位置敲砖：{knocks}（瓷砖和弹孔一样，从左上角起一行一行地数）。"}});
   t.push_back({"r3.handle", "碎掉的瓷砖",
                {route(3), miti(22, 1)},
                {got(23)},
@@ -328,7 +332,7 @@ std::vector<HintStep> build() {
                {},
                {"中廊的防毒面具柜上了锁，要四位密码。",
                 "旁边资料室的墙上有一张按键对照表；银行卡上那四组数字，每组要么是某个按键的号码，要么是倒过来写的。",
-                "去资料室看墙上的对照表，把银行卡上的四组数字逐一换成按键号（倒着写的也算），回到中廊在柜子上依次按下这四个键，取出防毒面具。"}});
+                "去资料室看墙上的对照表，把银行卡上的四组数字逐一换成按键号（倒着写的也算），回到中廊在柜子上依次按 {maskCode}，取出防毒面具。"}});
   t.push_back({"r4.station", "地铁站",
                {route(4), visited(121)},
                {},
@@ -380,7 +384,7 @@ std::vector<HintStep> build() {
                {miti(17, 1)},
                {"会客厅里那扇通往南走廊的门上有个密码器，旁边还有个凹槽。",
                 "凹槽里放着一块砖：拿出来翻过来看看。密码器的铜牌上写着“砖上之数 皆不可按 余下五数 由小到大”。",
-                "从主人房经宴会厅、配膳室和小客厅走到会客厅，取出凹槽里的砖头，在道具栏里双击翻看它背面的四个数字，再把砖放回凹槽；然后在密码器上，从小到大按下 1 到 9 里砖上没有的那五个数字。"}});
+                "从主人房经宴会厅、配膳室和小客厅走到会客厅，取出凹槽里的砖头，在道具栏里双击翻看它背面的四个数字，再把砖放回凹槽；然后在密码器上依次按 {brickCode}（1 到 9 里砖上没有的五个数，从小到大）。"}});
   t.push_back({"r5.highkey", "够不着的钥匙",
                {route(5), miti(17, 1)},
                {got(91)},
@@ -416,7 +420,7 @@ std::vector<HintStep> build() {
                {got(69)},
                {"集装箱墙上的记号是一组密码。用在哪里呢？",
                 "集装箱场外、管廊旁的泵站墙上有个四杆电闸箱，刻度边的符号和那些记号是同一套。",
-                "出集装箱，经集装箱场和管廊进泵站，打开墙上的四杆电闸箱，把每根杆拨到与对应粉笔记号相同的符号上，再点一下打开暗格，取出9号钥匙齿。"}});
+                "出集装箱，经集装箱场和管廊进泵站，打开墙上的四杆电闸箱，照粉笔记号把四根杆从左到右拨到刻度 {levers4}，再点一下打开暗格，取出9号钥匙齿。"}});
   t.push_back({"r5.key9", "拼一把钥匙",
                {route(5), got(69)},
                {got(9)},
@@ -451,6 +455,50 @@ std::vector<HintStep> build() {
   return t;
 }
 }  // namespace
+
+namespace {
+// A puzzle's saved list entry k, as numbers (empty when it has another shape).
+std::vector<int> numbers(Ctx& ctx, int puzzle, size_t k) {
+  std::vector<int> out;
+  if (!ctx.play || size_t(puzzle) >= ctx.play->miti().size()) return out;
+  const auto& arr = ctx.play->miti()[size_t(puzzle)]->re_arr;
+  if (!arr.is_array() || arr.size() <= k || !arr[k].is_array()) return out;
+  for (const auto& v : arr[k])
+    if (v.is_number()) out.push_back(v.get<int>());
+  return out;
+}
+std::string joined(const std::vector<int>& v) {
+  std::string s;
+  for (size_t i = 0; i < v.size(); ++i) s += (i ? "、" : "") + std::to_string(v[i]);
+  return s;
+}
+}  // namespace
+
+std::string hintValue(const std::string& name, Ctx& ctx) {
+  // puzzle 17: the five digits the brick leaves out, ascending
+  if (name == "brickCode") return joined(numbers(ctx, 17, 1));
+  // puzzle 31: the four buttons the bank card's numbers stand for
+  if (name == "maskCode") return joined(numbers(ctx, 31, 1));
+  // puzzle 18: the notch of each lever, left to right, with the glyph the scale shows there
+  if (name == "levers4") {
+    static const char* const kGlyphs[] = {"圆圈", "一横", "V", "三角", "方块", "X", "带点的圆圈", "Z", "沙漏", "T"};
+    std::string s;
+    for (int n : numbers(ctx, 18, 1))
+      if (n >= 0 && n <= 9) s += (s.empty() ? "" : "、") + std::to_string(n) + "（" + kGlyphs[n] + "）";
+    return s;
+  }
+  // puzzle 21: the bore of bullets 1, 2 and 3, which is the tile to knock five, one and two times
+  if (name == "knocks") {
+    const std::vector<int> bores = numbers(ctx, 21, 1);
+    static const char* const kTimes[] = {"五下", "一下", "两下"};
+    std::string s;
+    for (int b = 1; b <= 3; ++b)
+      for (size_t i = 0; i < bores.size(); ++i)
+        if (bores[i] == b) s += (s.empty() ? "" : "，") + std::string("第") + std::to_string(i + 1) + "块敲" + kTimes[b - 1];
+    return s;
+  }
+  return {};
+}
 
 const std::vector<HintStep>& hintSteps() {
   static const std::vector<HintStep> kSteps = build();

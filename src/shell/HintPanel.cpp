@@ -95,7 +95,7 @@ void HintPanel::fill() {
   if (TextField* t = panel_->text("title")) t->setText(s ? s->title : "暂无提示");
   for (int k = 0; k < HintBook::kLevels; ++k) {
     const std::string name = "l" + std::to_string(k + 1);
-    if (TextField* t = panel_->text(name)) t->setText(s && k < n ? s->hints[size_t(k)] : "");
+    if (TextField* t = panel_->text(name)) t->setText(s && k < n ? book_.text(*s, k) : "");
   }
   static const char* const kNext[] = {"点「再给一条提示」翻开第一条：先是提点，再是去处，最后是答案。",
                                       "还有两条提示，越往后越直白。", "最后一条就是答案。",
