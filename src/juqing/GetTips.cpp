@@ -1,5 +1,7 @@
 #include "juqing/GetTips.h"
 
+#include <string>
+
 #include "item/Item.h"
 #include "juqing/Party.h"
 #include "juqing/_4_MitiPlot.h"
@@ -37,7 +39,7 @@ void GetTips::addButton(const char* symbol) {
   Clip* mc = ctx_.main.MC;
   button_ = ctx_.stage.instantiate(symbol);
   if (!button_ || !mc) return;
-  button_->x = kX;
+  button_->x = std::string(symbol) == "IdCheckTips" ? kIdX : kX;
   button_->y = kY;
   mc->addChild(button_);
   story(ctx_).mitiTips = button_;

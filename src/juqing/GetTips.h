@@ -16,6 +16,7 @@ struct Ctx;
 class GetTips {
  public:
   static constexpr double kX = 520, kY = 380;
+  static constexpr double kIdX = 488;  // the wider 身份验证 plate keeps the same right edge, inside the view
   static constexpr double kDjX = 30, kDjY = 380;
   explicit GetTips(Ctx& ctx);
   ~GetTips();

@@ -99,7 +99,7 @@ void HintPanel::fill() {
   }
   static const char* const kNext[] = {"点「再给一条提示」翻开第一条：先是提点，再是去处，最后是答案。",
                                       "还有两条提示，越往后越直白。", "最后一条就是答案。",
-                                      "答案已经翻开：本局的评价页会记下这一点。"};
+                                      "答案已经翻开：本局若走到结局，评价页会记下这一点。"};
   if (TextField* t = panel_->text("none"))
     t->setText(s ? kNext[n] : "眼下没有要提示的地方：先四处看看吧。");
   if (Clip* a = panel_->clip("ask")) a->gotoAndStop(s && n < HintBook::kLevels ? 1 : 2);
