@@ -12,6 +12,8 @@
 #include "shell/Focus.h"
 #include "shell/HintPanel.h"
 #include "shell/HistoryPanel.h"
+#include "runtime/TextLayout.h"
+#include "tests/e2e/Render.h"
 #include "tests/e2e/SaveHarness.h"
 #include "tests/juqing/StoryHarness.h"
 #include "world/Door.h"
@@ -69,6 +71,26 @@ TEST(HintBook, EveryStepHasATitleAndThreeDistinctHintsAndAnIdOfItsOwn) {
     EXPECT_EQ(texts.size(), 3u) << "a level repeats another";
   }
   EXPECT_GE(ids.size(), 60u);
+}
+
+TEST(HintBook, EveryHintFitsItsRowOfThePanel) {
+  HintPlay h;
+  h.freePlay();
+  h.settle();
+  h.host.stage.key("hint");
+  ASSERT_TRUE(h.panel().shown());
+  Render r(h.host);  // the renderer's font measures the lines
+  TextMeasurer* m = h.host.stage.measurer();
+  ASSERT_TRUE(m);
+  for (const HintStep& s : hintSteps())
+    for (int k = 0; k < HintBook::kLevels; ++k) {
+      TextField* f = h.panel().panel()->text("l" + std::to_string(k + 1));
+      ASSERT_TRUE(f);
+      f->setText(h.book().text(s, k));
+      const auto lines = layoutText(*f, m);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_LE(lines.back().y + m->lineHeight(f->size()), f->height + 1) << s.id << " level " << k + 1 << " runs out of its row";
+    }
 }
 
 TEST(HintBook, ThePanelGivesOneLevelPerAskHoldsTheClockAndClosesByEscAndBack) {
