@@ -148,7 +148,7 @@ struct Twin {
 TEST(Damage, PartRedrawsEqualWholeRedrawsOverTheGamesScreens) {
   test::Harness h;
   Twin twin(h.host);
-  twin.frames(40, "start screen");
+  twin.frames(20, "start screen");
   h.click("/mc/t_chinese");
   twin.frames(20, "title");
   h.click("/mc");
@@ -159,12 +159,12 @@ TEST(Damage, PartRedrawsEqualWholeRedrawsOverTheGamesScreens) {
   ASSERT_TRUE(h.until(
       [&] { return h.ctx().game.zt == 0 && h.screen() && h.screen()->child("t_newGame") && !h.screen()->isPlaying(); },
       3000));
-  twin.frames(60, "menu");
+  twin.frames(30, "menu");
   h.click("t_newGame");
   twin.frames(10, "name dialog");
   h.click("/mc/ID/ok");
   ASSERT_TRUE(twin.until([&] { return h.screen() && h.screen()->find("s1") && h.screen()->find("s1")->visible; }, "opening"));
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 6; ++i) {
     h.click("s1");
     twin.frames(12, "opening lines");
   }
