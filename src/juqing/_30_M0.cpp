@@ -166,7 +166,8 @@ void _30_M0::module_6() {
 }
 
 void _30_M0::module_7() {
-  add(json::array({3, "通往走廊的门锁上了。门边那个密码器……得先找到密码。"}));
+  // the door has both a lock for key 10 and the keypad: the remark names both, as the door's message does
+  add(json::array({3, "通往走廊的门锁上了，锁孔上标着10号，可手边哪有钥匙。门边倒有个密码器……得先找到密码。"}));
 }
 
 void _30_M0::module_8() {
@@ -174,11 +175,11 @@ void _30_M0::module_8() {
 }
 
 void _30_M0::module_9() {
-  add(json::array({3, "这只鞋……我总觉得在哪里见过穿它的人。"}));
+  add(json::array({3, "那只红鞋……一想起它，就想起评审席上那张脸。"}));
 }
 
 void _30_M0::module_10() {
-  add(json::array({3, "齿根刻着“10”。光有钥匙齿开不了门，得找个钥匙柄配上。"}));
+  add(json::array({3, "齿根刻着“10”。光有钥匙齿开不了门，得找个钥匙柄配上——这屋里是没见着。"}));
 }
 
 void _30_M0::module_11() {
@@ -213,7 +214,12 @@ void _30_M0::module_13() {
   add("jump");
 }
 
-void _30_M0::module_14() { YW_3 sequence(note); }
+// He takes the pistol from the rack and loads it at once (the bullets go next
+// line): it is given as the loaded pistol, so the bag never shows an empty one.
+void _30_M0::module_14() {
+  ctx_.play->items()[kGun]->zt = 2;
+  YW_3 sequence(note);
+}
 
 void _30_M0::module_15() {
   add(json::array({json::array({2, "一般"}), json::array({3, "一般"})}));
