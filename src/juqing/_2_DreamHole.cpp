@@ -3,7 +3,9 @@
 #include "juqing/Party.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
+#include "runtime/TextField.h"
 #include "world/Door.h"
+#include "world/Room.h"
 
 namespace qm {
 
@@ -14,6 +16,8 @@ namespace {
 const char* kLeading[7] = {"", "我先进去探探路，你们在这儿等着。", "我先过去看看，你们别走开。",
                            "我先钻进去开路，你们在这儿等着，别乱跑。", "我去前面看看情况，你们原地别动。",
                            "我……我先过去看看，很快就回来。", "我去去就回，你们等我一下。"};
+// A passage door clicked before the stars are lit: its room's star is a few turns away.
+constexpr const char* kSealed = "后面黑洞洞的，像是连着一条暗道，可现在怎么也钻不进去……会和这屋里那颗六芒星有关吗？";
 const char* kGoing[7] = {"", "交给我吧。", "嗯，我试试。", "这点窄缝算什么，我去。", "行，我去看看值不值得。",
                          "我会小心的。", "好，我去看看。"};
 }  // namespace
@@ -30,10 +34,27 @@ _2_DreamHole::_2_DreamHole(Ctx& ctx) : Plot(ctx, 2, 10, kModuleRows, kJumpRows) 
 
 int _2_DreamHole::characterOf(int door) { return door >= 251 && door <= 262 ? (door - 251) / 2 + 1 : 0; }
 
+bool _2_DreamHole::starsLit() const {
+  const auto& miti = ctx_.play->miti();
+  return miti.size() > 1 && miti[1]->zt == 2;
+}
+
+bool _2_DreamHole::idleNow(const DisplayObject& target) const {
+  if (!ctx_.play || starsLit()) return false;
+  const int n = ctx_.play->room().doorSideOf(&target);
+  return characterOf(n) != 0;
+}
+
 void _2_DreamHole::triggers(double, double) {
-  auto& miti = ctx_.play->miti();
-  if (miti.size() < 2 || miti[1]->zt != 2) return;
   Door& door = ctx_.play->door();
+  if (!starsLit()) {
+    // the door table hands these sides to the scene and says nothing itself
+    if (characterOf(door.door) != 0) {
+      door.door = -1;
+      if (TextField* t = tt()) t->setText(kSealed);
+    }
+    return;
+  }
   if (characterOf(door.door) != 0) {
     d = door.door;
     door.door = -1;

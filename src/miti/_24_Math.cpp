@@ -1,5 +1,6 @@
 #include "miti/_24_Math.h"
 
+#include "item/Item.h"
 #include "shell/Ctx.h"
 
 namespace qm {
@@ -10,7 +11,13 @@ _24_Math::_24_Math(Ctx& ctx) : Miti(ctx, 24) {
 }
 
 void _24_Math::solve(double x, double y) {
-  if (zt == 0 && insidePanel(x, y)) say(0);
+  if (zt == 0 && insidePanel(x, y)) {
+    // the key handle drawn in the frame can never be taken: say so, not the sums
+    Item* handle = item(kHandle);
+    Clip* at = handle ? handle->pickArea() : nullptr;
+    if (at && at->visible && at->hitTestPoint(x, y, true)) sayText(kHandleFixed);
+    else say(0);
+  }
   closeUpStep(x, y);
 }
 

@@ -24,19 +24,6 @@ std::string spokenText(const nlohmann::json& l) {
 }
 
 struct RemarkPlay : StoryHarness {
-  // A new play on the route of the photo, its opening played.
-  void enter(int photo) {
-    startNewGame();
-    Ctx& c = ctx();
-    c.sl.s0().set("跳过片头", true);
-    ASSERT_TRUE(playThrough(*this));
-    ASSERT_TRUE(until([&] { return c.main.zt == 1; }, 20));
-    c.play->plots()[9]->done.assign(c.play->plots()[9]->done.size(), 1);  // no tutorial
-    go(2, 2);
-    clickPhoto(*this, photo);
-    ASSERT_TRUE(playThrough(*this));
-    ASSERT_TRUE(until([&] { return c.main.zt == 1; }, 20));
-  }
   Plot& scene(int n) { return *ctx().play->plots()[size_t(n)]; }
   void markPlayed(int s, std::initializer_list<int> modules) {
     for (int m : modules) scene(s).done[size_t(m)] = 1;
@@ -153,7 +140,7 @@ TEST(StoryWorld, EveryRemarkAgreesWithTheWorldWhenItIsSaid) {
   for (const Remark& r : kRemarks) {
     SCOPED_TRACE(r.name);
     RemarkPlay p;
-    p.enter(r.photo);
+    enterRoute(p, r.photo);
     if (::testing::Test::HasFatalFailure()) return;
     r.reach(p);
     ASSERT_GE(p.ctx().plot.now_plot, 0) << "no scene started";
