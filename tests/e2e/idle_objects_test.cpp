@@ -62,6 +62,12 @@ const Idle kIdle[] = {
      [](IdlePlay& p) { return layerThing(p, "s_m6"); }, -1, "表、里", false},
     {"the key handle set in the chalkboard", 3, 33, 2, "s_m24",
      [](IdlePlay& p) -> DisplayObject* { return p.ctx().play->items()[25]->pickArea(); }, -1, "抠不下来", true},
+    {"the televisions only change their eye charts", 3, 34, 3, "s_m15",
+     [](IdlePlay& p) { return layerThing(p, "m15/mc"); }, -1, "敲打电视", false},
+    {"a talisman that warns of the waste pool", 3, 133, 1, "",
+     [](IdlePlay& p) { return layerThing(p, "s_m11"); }, -1, "凶险", true},
+    {"a talisman of the site that means nothing", 4, 143, 1, "",
+     [](IdlePlay& p) { return layerThing(p, "s_m11"); }, -1, "镇宅", false},
     {"the whole shoe at the heel socket", 3, 35, 2, "s_m20",
      [](IdlePlay& p) { return layerThing(p, "m20/mc"); }, 19, "只有鞋跟", true},
 };
