@@ -165,7 +165,7 @@ void _2_DreamHole::module_4() {
   add(json::array({4, "……这味道，我好像闻到过。"}));
   add(json::array({"bgm", "m_心跳声"}));
   add(json::array({"pic", "旧办公室", "白屏"}));
-  add(json::array({4, "面试那天，那栋楼的走廊里也是这股消毒水味。我在一间小办公室门口，从傍晚等到深夜。"}));
+  add(json::array({4, "面试那天，走廊里也是这股消毒水味，我从傍晚一直等到深夜。"}));
   add(json::array({"pic", "撕碎的合同", "白屏"}));
   add(json::array({4, "那份合同……是我自己签下的。当时为什么一点都没有犹豫？"}));
   add(json::array());
@@ -180,9 +180,9 @@ void _2_DreamHole::module_4() {
 
 void _2_DreamHole::module_5() {
   add(json::array({json::array({5, "一般"})}));
-  add(json::array({5, "这里……是下水道？宅子底下怎么会连着这种地方。"}));
+  add(json::array({5, "这里……是下水道？宅子底下怎会有这个。"}));
   add(json::array({"move", "", "", 1}));
-  add(json::array({5, "砖墙湿漉漉的，到处是霉味，脚下的水冰得刺骨。"}));
+  add(json::array({5, "砖墙湿漉漉的，到处是一股霉味。"}));
   add(json::array({5, "……不会有事的。一定能找到路出去。"}));
   add(json::array());
 }

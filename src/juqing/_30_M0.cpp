@@ -167,7 +167,7 @@ void _30_M0::module_6() {
 
 void _30_M0::module_7() {
   // the door has both a lock for key 10 and the keypad: the remark names both, as the door's message does
-  add(json::array({3, "通往走廊的门锁上了，锁孔上标着10号，可手边哪有钥匙。门边倒有个密码器……得先找到密码。"}));
+  add(json::array({3, "通往走廊的门锁上了，锁孔10号。门边还有个密码器……"}));
 }
 
 void _30_M0::module_8() {
@@ -175,15 +175,15 @@ void _30_M0::module_8() {
 }
 
 void _30_M0::module_9() {
-  add(json::array({3, "那只红鞋……一想起它，就想起评审席上那张脸。"}));
+  add(json::array({3, "那只红鞋……一想起它，就想起她那张脸。"}));
 }
 
 void _30_M0::module_10() {
-  add(json::array({3, "齿根刻着“10”。光有钥匙齿开不了门，得找个钥匙柄配上——这屋里是没见着。"}));
+  add(json::array({3, "齿根刻着“10”。光有齿开不了门，得配个柄，这屋里没有。"}));
 }
 
 void _30_M0::module_11() {
-  add(json::array({3, "这破电视，画面一会儿清楚一会儿糊，拍两下也只是换一张视力表。跟眼下的事不沾边，别在它身上耽误工夫。"}));
+  add(json::array({3, "这破电视，画面一会儿清楚一会儿糊，拍两下也只换张视力表。跟眼下的事根本不沾边。"}));
 }
 
 void _30_M0::module_12() {

@@ -141,7 +141,7 @@ void _7_HitTheDoor::module_6() {
 
 void _7_HitTheDoor::module_7() {
   add(json::array({json::array({3, "怒"})}));
-  add(json::array({3, "上回忍住了没撞，结果绕了这么一大圈，还是被一扇门拦住。"}));
+  add(json::array({3, "绕了一大圈，还是被门拦住了。"}));
   add(json::array({3, "既然如此——就从这里过去！"}));
   knock(note, 3);
   add(json::array({"unlock"}));

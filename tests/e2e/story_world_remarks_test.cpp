@@ -91,7 +91,7 @@ const Remark kRemarks[] = {
        p.go(35, 2);
        p.tapOn("d12");
      },
-     1, "绕了这么一大圈",
+     1, "绕了一大圈",
      [](RemarkPlay& p) -> std::string {
        if (!p.ctx().play->map().visited(135)) return "the chemical plant was never reached";
        return p.scene(7).done[6] > 0 ? "" : "he never held back before";
