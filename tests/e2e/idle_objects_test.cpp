@@ -68,6 +68,10 @@ const Idle kIdle[] = {
      [](IdlePlay& p) { return layerThing(p, "s_m11"); }, -1, "凶险", true},
     {"a talisman of the site that means nothing", 4, 143, 1, "",
      [](IdlePlay& p) { return layerThing(p, "s_m11"); }, -1, "镇宅", false},
+    {"the red counter over the hall's door", 3, 32, 1, "",
+     [](IdlePlay& p) { return layerThing(p, "p_m8"); }, -1, "倒数", false},
+    {"the red counter of the control room", 3, 134, 1, "",
+     [](IdlePlay& p) { return layerThing(p, "p_m8"); }, -1, "倒数", false},
     {"the whole shoe at the heel socket", 3, 35, 2, "s_m20",
      [](IdlePlay& p) { return layerThing(p, "m20/mc"); }, 19, "只有鞋跟", true},
 };
