@@ -13,10 +13,6 @@ class _24_Math : public Miti {
     if (mainClip()) Miti::showItem(ctx_);
   }
   void solve(double x, double y) override;
-
- private:
-  static constexpr int kHandle = 25;
-  static constexpr const char* kHandleFixed = "远舟：黑板框上嵌着个钥匙柄，跟框子焊成了一块，抠不下来。";
 };
 
 }  // namespace qm
