@@ -96,6 +96,34 @@ const Remark kRemarks[] = {
        if (!p.ctx().play->map().visited(135)) return "the chemical plant was never reached";
        return p.scene(7).done[6] > 0 ? "" : "he never held back before";
      }},
+    {"the Azure Dragon room's door, seen from the empty corridor", 3,
+     [](RemarkPlay& p) {
+       p.markPlayed(30, {1, 3});
+       p.go(35, 1);
+       p.tap(300, 120);
+     },
+     1, "青龙厅……门也关着",
+     [](RemarkPlay& p) -> std::string {
+       const Door& door = p.ctx().play->door();
+       if (p.ctx().room.cam != 2 || !p.ctx().play->room().cameraLayer()->find("d12")) return "door 12 is not in view";
+       if (p.ctx().play->tables().title(door.d[12].room).find("青龙厅") == std::string::npos) return "door 12 leads elsewhere";
+       return door.d[12].state == 1 ? "door 12 stands open" : "";
+     }},
+    {"the locked east end of the corridor, in anger", 3,
+     [](RemarkPlay& p) {
+       p.markPlayed(30, {1, 2, 16});
+       p.go(35, 1);
+       p.tap(300, 120);
+     },
+     1, "东头的两扇门",
+     [](RemarkPlay& p) -> std::string {
+       const Door& door = p.ctx().play->door();
+       for (int side : {12, 15})
+         if (door.d[size_t(side)].state == 1) return "door " + std::to_string(side) + " stands open";
+       const auto& east = shippedPlan()["rooms"]["35"]["views"][1];
+       if (east.value("facing", std::string()).find("东段") == std::string::npos) return "view 2 is not the east end";
+       return east["doors"] == nlohmann::json::array({12, 15}) ? "" : "the east end has other doors";
+     }},
     {"the corridor door of the White Tiger room", 3,
      [](RemarkPlay& p) {
        p.markPlayed(30, {1, 3});
