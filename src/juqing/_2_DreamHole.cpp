@@ -39,10 +39,15 @@ bool _2_DreamHole::starsLit() const {
   return miti.size() > 1 && miti[1]->zt == 2;
 }
 
+// Before the stars are lit every passage only says so; afterwards one that
+// nobody in the party can crawl through only says that (module 7).
 bool _2_DreamHole::idleNow(const DisplayObject& target) const {
-  if (!ctx_.play || starsLit()) return false;
-  const int n = ctx_.play->room().doorSideOf(&target);
-  return characterOf(n) != 0;
+  if (!ctx_.play) return false;
+  const int c = characterOf(ctx_.play->room().doorSideOf(&target));
+  if (c == 0) return false;
+  if (!starsLit()) return true;
+  const auto& ranks = ctx_.plot.ranks;
+  return c != route() && !(size_t(c) < ranks.size() && ranks[size_t(c)] == 1);
 }
 
 void _2_DreamHole::triggers(double, double) {

@@ -112,6 +112,12 @@ TEST(IdleObjects, ThePassagesAreOutlinedOnceTheStarsAreLit) {
   c.play->miti()[1]->zt = 2;
   p.go(35, 1);
   EXPECT_TRUE(p.outlined("d255"));
+  // the hole of the booking hall is another's, who is not with him: it only says so
+  p.go(122, 2);
+  EXPECT_FALSE(p.outlined("d254"));
+  p.tapOn(p.find("d254"));
+  ASSERT_TRUE(playThrough(p));
+  EXPECT_EQ(c.room.room, 122);
 }
 
 }  // namespace
