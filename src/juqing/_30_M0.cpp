@@ -85,7 +85,12 @@ int _30_M0::jump_1() {
 int _30_M0::jump_13() {
   const json& ammo = ctx_.play->items()[kAmmo]->re;
   const bool loaded = ammo.is_number() && ammo.get<double>() > 0;
-  if (loaded && !played(14) && !played(15)) return 14;
+  if (loaded && !played(14) && !played(15)) {
+    // he takes the pistol from the rack and loads it at once (the bullets go
+    // in the next lines): it comes into the bag as the loaded pistol
+    ctx_.play->items()[kGun]->zt = 2;
+    return 14;
+  }
   if (!played(15)) return 15;
   return now_module;
 }
@@ -214,12 +219,7 @@ void _30_M0::module_13() {
   add("jump");
 }
 
-// He takes the pistol from the rack and loads it at once (the bullets go next
-// line): it is given as the loaded pistol, so the bag never shows an empty one.
-void _30_M0::module_14() {
-  ctx_.play->items()[kGun]->zt = 2;
-  YW_3 sequence(note);
-}
+void _30_M0::module_14() { YW_3 sequence(note); }
 
 void _30_M0::module_15() {
   add(json::array({json::array({2, "一般"}), json::array({3, "一般"})}));
