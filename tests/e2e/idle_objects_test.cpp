@@ -8,6 +8,7 @@
 #include "miti/Miti.h"
 #include "shell/Hotspots.h"
 #include "tests/e2e/StoryPlay.h"
+#include "tests/world/ShippedWorld.h"
 #include "world/Room.h"
 
 namespace qm::test {
@@ -72,6 +73,8 @@ const Idle kIdle[] = {
      [](IdlePlay& p) { return layerThing(p, "p_m8"); }, -1, "倒数", false},
     {"the red counter of the control room", 3, 134, 1, "",
      [](IdlePlay& p) { return layerThing(p, "p_m8"); }, -1, "倒数", false},
+    {"the empty fume cupboard of the biochemical lab before the gas", 4, 118, 3, "",
+     [](IdlePlay& p) { return layerThing(p, "s_m13"); }, -1, "", false},
     {"the whole shoe at the heel socket", 3, 35, 2, "s_m20",
      [](IdlePlay& p) { return layerThing(p, "m20/mc"); }, 19, "只有鞋跟", true},
 };
@@ -87,6 +90,11 @@ TEST(IdleObjects, EachSaysWhatItIsAndOnlyWhatWorksIsOutlined) {
     p.go(r.room, r.view);
     const std::string outlinedName = *r.opener ? r.opener : (r.target(p) ? r.target(p)->name : "");
     EXPECT_EQ(p.outlined(outlinedName), r.outlined) << outlinedName;
+    // the room picture's brass rim round a second copy promises a use as the outline does
+    if (outlinedName.rfind("s_m", 0) == 0) {
+      const std::string rim = "Rim_" + std::to_string(r.room) + "_" + std::to_string(r.view) + "_" + outlinedName;
+      EXPECT_EQ(shippedLibrary().has(rim), r.outlined) << rim;
+    }
     if (*r.opener) {
       p.tapOn(p.find(r.opener));
       ASSERT_EQ(c.main.zt, 4) << "the close-up did not open";
