@@ -130,3 +130,36 @@ TEST(IdleObjects, ThePassagesAreOutlinedOnceTheStarsAreLit) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A wrong item on a door says "没有效果。" in the red corridor too, as
+// everywhere else, and stays in the bag.
+TEST(IdleObjects, AWrongItemOnEveryDoorOfTheRedCorridorHasNoEffect) {
+  IdlePlay p;
+  enterRoute(p, 4);
+  Ctx& c = p.ctx();
+  for (auto& s : c.play->plots()) s->done.assign(s->done.size(), 1);
+  int doors = 0;
+  for (int view = 1; view <= 4; ++view) {
+    p.go(48, view);
+    std::vector<std::string> names;
+    for (auto& ch : c.play->room().cameraLayer()->children())
+      if (c.play->room().doorSideOf(ch.get())) names.push_back(ch->name);
+    for (const std::string& n : names) {
+      SCOPED_TRACE(n);
+      p.hold(99);
+      p.tapOn(p.find(n));
+      EXPECT_EQ(p.tt(), "没有效果。");
+      EXPECT_EQ(c.play->wpl().now_item, -1);
+      EXPECT_GE(c.play->wpl().placeOf(99), 0);
+      EXPECT_EQ(c.room.room, 48);
+      ++doors;
+    }
+  }
+  EXPECT_EQ(doors, 7);
+}
+
+}  // namespace
+}  // namespace qm::test
