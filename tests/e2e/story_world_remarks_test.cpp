@@ -137,6 +137,32 @@ const Remark kRemarks[] = {
        if (door.lockMessage(7).find("【10】") == std::string::npos) return "the door's own message names another lock";
        return p.ctx().play->room().cameraLayer()->find("s_m23") ? "" : "no keypad beside the door";
      }},
+    {"the three locked doors of the staff office", 4,
+     [](RemarkPlay& p) {
+       p.markPlayed(40, {1, 7});
+       p.go(46, 1);
+       p.tap(300, 120);
+     },
+     1, "三扇门全都锁着",
+     [](RemarkPlay& p) -> std::string {
+       const Door& door = p.ctx().play->door();
+       const auto& wall = shippedPlan()["rooms"]["46"]["views"][1]["doors"];
+       if (wall.size() != 3) return "the end wall has " + std::to_string(wall.size()) + " doors";
+       for (const auto& side : wall)
+         if (door.d[size_t(side.get<int>())].state == 1) return "door " + side.dump() + " stands open";
+       return "";
+     }},
+    {"the bank card in the reader", 4,
+     [](RemarkPlay& p) {
+       p.markPlayed(40, {1, 7});
+       p.go(46, 1);
+       p.tap(300, 120);
+     },
+     1, "卡槽里插着一张银行卡",
+     [](RemarkPlay& p) -> std::string {
+       if (p.ctx().play->miti()[28]->re != 1) return "the reader holds no card";
+       return p.ctx().play->wpl().placeOf(108) >= 0 ? "the card is in the bag" : "";
+     }},
     {"the unlit star of the mansion", 5,
      [](RemarkPlay& p) {
        p.markPlayed(50, {1, 2});
