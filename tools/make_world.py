@@ -340,7 +340,7 @@ room(54, "mansion", "洋馆南走廊",
      v("东段：会客厅与宴会厅的门", a="1>2 2>4", d=[22, 24],
        fu=["door to the parlour", "door to the banquet hall", "carpet"]),
      v("西段：窗", a="1>1", h="1>3", d=[259], mc=[1], p=["s_m1"], fu=["tall window", "side table"]),
-     star_view("窗边地板上未点亮的六芒星", back=2, extra_p=["t_m1"], fu=["inscription under the star"]),
+     star_view("窗边墙上未点亮的六芒星与地上的红字", back=2, extra_p=["t_m1"], fu=["inscription under the star"]),
      v("楼梯口", a="1>1", d=[29], fu=["stairs going up", "banister"]))
 room(55, "mansion", "洋馆宴会厅",
      v("宴会厅北侧：南走廊与主人房的门", a="3>2", h="1>3", d=[23, 34],

@@ -24,6 +24,7 @@ namespace qm {
 
 struct Ctx;
 class Clip;
+class DisplayObject;
 class TextField;
 class History;
 
@@ -67,6 +68,10 @@ class Plot {
   virtual void itemViewClosed(int item) {}
   // The current line is a "select" line.
   virtual bool lineIsChoice() const;
+  // A thing of the view that only this scene answers and that does nothing
+  // yet (its release gets no more than a "not now" line): the hotspot
+  // outlines leave it out.
+  virtual bool idleNow(const DisplayObject& target) const { return false; }
 
   // --- the player
   // Starts module m (music stops unless told not to).

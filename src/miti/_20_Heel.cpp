@@ -82,6 +82,10 @@ void _20_Heel::press(double x, double y) {
     say(3);
     sound("on");
     showMiti();
+  } else if (heldItem() == kHeel && heel && heel->zt != kHeelState && socket && socket->getBounds().contains(x, y)) {
+    // the whole shoe: the socket's shape says what it wants, and the shoe stays in the bag
+    sayText(kWholeShoe);
+    wpl()->sub_now_item();
   }
 }
 
