@@ -642,6 +642,18 @@ PHOTO_SCENES = (None, _scene_apartment, _scene_hotel, _scene_restaurant, _scene_
                 _scene_hospital)
 
 
+# The photos whose routes have no story in this game: the wall marks them.
+FREE_PHOTOS = (1, 2, 6)
+
+
+def photo_slip():
+    """The paper slip pinned under a photo of FREE_PHOTOS, for its two words."""
+    w, h = PHOTO_W + 6, 23
+    return [rect(-3 + 0.8, PHOTO_H + 0.8, w, h, "#000000", 0.35, hit=False),
+            rect(-3, PHOTO_H, w, h, "#e8dcb8", hit=False),
+            line([(-3, PHOTO_H + 0.5), (w - 3, PHOTO_H + 0.5)], "#b8a880", 0.6, 0.8, hit=False)]
+
+
 def photo(k):
     """Photo k pinned to the board: a print with a white border, its shadow, a pin."""
     pw, ph = PHOTO_W - 2, PHOTO_H - 2
