@@ -114,6 +114,7 @@ void _0_Begin::module_7() {
   add(json::array({0, "这里是……哪儿？"}));
   add(json::array({"move", "", "", 1, "项目部●会议室"}));
   add(json::array());
+  add(json::array({"pic", "会议室"}));  // the place the lines describe
   add(json::array({0, "是间会议室。长桌、投影幕，椅子摆得整整齐齐，像是刚散会不久。"}));
   add(json::array({0, "可我怎么也想不起来，自己为什么会在这里。"}));
   add(json::array({0, "脑子里只剩下一句话，反反复复地响——“去找那面照片墙。”"}));
