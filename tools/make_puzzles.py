@@ -141,17 +141,19 @@ def key_symbol(name, label, w, h, face="#c9cdd3", shade="#8a9098", ink="#1b1d22"
 CLOSE_W, CLOSE_H = 56, 26
 
 
-def close_key(s, frames=None):
+def close_key(s, frames=None, w=CLOSE_W):
     """The 关闭 key in the well's top right corner: a way out besides a click
     outside the panel. One frame, so it never needs resetting."""
-    if "PzKeyClose" not in SYMBOLS:
-        k = symbol("PzKeyClose")
-        k.shapes([rect(1, 3, CLOSE_W, CLOSE_H, "#000000", 0.5, radius=5, hit=False),
-                  rect(0, 0, CLOSE_W, CLOSE_H, "#15171b", radius=5),
-                  grad(1, 1, CLOSE_W - 2, CLOSE_H - 2, "#5a4a36", "#2e251a"),
-                  line(round_rect_points(1, 1, CLOSE_W - 2, CLOSE_H - 2, 4), L.BRASS, 1, 0.8, closed=True)])
-        k.text(None, "关闭", 0, (CLOSE_H - 14) / 2 - 3, CLOSE_W, CLOSE_H, 14, L.BRASS_HI, "center", mouse=False)
-    s.clip("close", "PzKeyClose", frames=frames, x=PW - 24 - CLOSE_W, y=26)
+    name = "PzKeyClose" if w == CLOSE_W else "PzKeyClose%d" % w
+    if name not in SYMBOLS:
+        k = symbol(name)
+        k.shapes([rect(1, 3, w, CLOSE_H, "#000000", 0.5, radius=5, hit=False),
+                  rect(0, 0, w, CLOSE_H, "#15171b", radius=5),
+                  grad(1, 1, w - 2, CLOSE_H - 2, "#5a4a36", "#2e251a"),
+                  line(round_rect_points(1, 1, w - 2, CLOSE_H - 2, 4), L.BRASS, 1, 0.8, closed=True)])
+        size = 14 if w >= 44 else 12
+        k.text(None, "关闭", 0, (CLOSE_H - size) / 2 - 3, w, CLOSE_H, size, L.BRASS_HI, "center", mouse=False)
+    s.clip("close", name, frames=frames, x=PW - (24 if w == CLOSE_W else 22) - w, y=26)
 
 
 def clear_bar(s, tag, x, y, w, h, frames=None, size=15):
@@ -389,6 +391,7 @@ def build_m20():
                  grad(8, 2, 18, 36, "#ff6a5a", "#7a1010", 0.8, 0.9),
                  line([(6, 0), (28, 0), (24, 40), (12, 40), (6, 0)], L.BRASS, 1.2, 0.8)], frames=2)
     s.clip("mc", "PzHeelSocket", x=fx + fw - 60, y=fy + fh - 64)
+    close_key(s, w=34)  # narrow, in the strip right of the painting's frame
 
 
 def build_clue_heel():

@@ -343,6 +343,26 @@ TEST(Heel, AWrongPressSpoilsTheAttemptUntilTheCloseUpIsOpenedAgain) {
   EXPECT_EQ(p.miti(20).zt, 1);
 }
 
+// The painting's 关闭 key closes it as a click outside does, and a spoiled
+// attempt starts afresh on the next opening; a click on the key counts as no press.
+TEST(Heel, TheCloseKeyClosesThePaintingAndTheNextOpeningStartsAfresh) {
+  MitiPlay p;
+  seeShoeNote(p);
+  p.ctx().play->map().markVisited(_20_Heel::kClueRoom);
+  p.standAt(35, 2);
+  p.clickLayer("s_m20");
+  p.clickKey(20, "b1");
+  const size_t pressed = p.miti(20).re_arr.size();
+  p.clickKey(20, "close");
+  EXPECT_FALSE(p.closeUpOpen(20));
+  EXPECT_EQ(p.ctx().main.zt, 1);
+  EXPECT_EQ(p.miti(20).re_arr.size(), pressed) << "the close key is no letter";
+  p.clickLayer("s_m20");
+  ASSERT_TRUE(p.closeUpOpen(20));
+  for (int k : _20_Heel::kCode) p.clickKey(20, "b" + std::to_string(k));
+  EXPECT_EQ(p.miti(20).zt, 1);
+}
+
 TEST(Heel, TheBrokenHeelInItsSocketSkipsTheWord) {
   MitiPlay p;
   p.standAt(35, 2);
