@@ -156,6 +156,9 @@ class Plot {
   void subItemLine(const nlohmann::json& line);
   void partyLine(const nlohmann::json& line, bool leave, int to);
   void selectLine(const nlohmann::json& line);
+  // The option each choice line offers (1 to 4, 0 none): the options on offer
+  // stand on consecutive lines from s1, and `select` stays the option's number.
+  int rowOption_[5] = {0, 0, 0, 0, 0};
   void showWindowMan(const nlohmann::json& line);
   void tipsLine(const nlohmann::json& line);
   void f_movie();

@@ -40,7 +40,7 @@ void _20_Heel::setKeyColour(int key, unsigned rgb) {
 }
 
 void _20_Heel::solve(double x, double y) {
-  if (insidePanel(x, y)) {
+  if (insidePanel(x, y) && !onCloseKey(x, y)) {
     if (zt == 0) {
       press(x, y);
     } else if (zt == 1) {
