@@ -40,6 +40,7 @@ const char* keyName(const SDL_Keysym& k) {
     case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? "backtab" : "tab";
     case SDLK_SPACE: return "space";
     case SDLK_h: return "history";  // the dialogue history
+    case SDLK_F1: return "hint";     // the hint book
     case SDLK_PAGEUP: return "pageup";
     case SDLK_PAGEDOWN: return "pagedown";
     default: return nullptr;
@@ -120,6 +121,8 @@ class WindowOutput {
   TextMeasurer& measurer() { return sdl_ ? static_cast<TextMeasurer&>(*renderer_) : canvas_->renderer(); }
   void present(const Stage& stage) {
     if (sdl_) {
+      // A frame where nothing changed keeps the picture presented before.
+      if (damage_.update(stage).empty()) return;
       renderer_->draw(stage);
       SDL_RenderPresent(sdl_);
     } else {
@@ -128,6 +131,7 @@ class WindowOutput {
   }
   void invalidate() {
     if (canvas_) canvas_->invalidate();
+    damage_.invalidate();
   }
   // The window's own picture of the stage as a PNG, 900 x 600: on the
   // canvas path what the window surface holds, on the GPU path a frame read
@@ -170,6 +174,7 @@ class WindowOutput {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<WindowCanvas> canvas_;
+  DamageTracker damage_;  // the GPU path: whether a frame needs drawing at all
 };
 
 }  // namespace
@@ -334,6 +339,8 @@ int runDesktop(const Options& opt) {
               host.stage.lifecycle(true);
             }
             break;
+          case SDL_RENDER_TARGETS_RESET:
+          case SDL_RENDER_DEVICE_RESET: out.invalidate(); break;
           case SDL_APP_WILLENTERBACKGROUND:
             if (!minimized) minimized = true, host.stage.lifecycle(false);
             break;
