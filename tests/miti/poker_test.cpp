@@ -274,6 +274,11 @@ TEST(Poker, PreviewingAnotherRoomOnTheBigMapLeavesTheHandAlone) {
   EXPECT_TRUE(p.shown("b_end"));
   EXPECT_FALSE(p.shown("b_newGame"));
   EXPECT_EQ(p.text("t_pl_num"), "玩家：19点");
+  if (const char* dir = std::getenv("QM_SHOT_DIR")) {
+    SoftwareCanvas canvas(p.host.assetsDir);
+    canvas.render(p.host.stage);
+    canvas.savePng(std::string(dir) + "/poker_after_map_preview.png");
+  }
   p.press("b_end");  // 19 against the dealer's 17
   p.ticks(12);
   EXPECT_EQ(p.balance(), 11000);
