@@ -94,6 +94,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   endings_ = std::make_unique<EndingsPage>(ctx_);
   ctx.openExit = [this](int face) { exitGame_ = std::make_unique<ExitGame>(ctx_, face); };
   ctx.openSaveLoad = [this](int mode) { openSaveLoad(mode); };
+  ctx.storeNotice = [this](const std::string& m) { showStoreNotice(m); };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
   // Back key and lifecycle: the touch build's handlers, which the desktop
@@ -203,7 +204,7 @@ void Game::onRelease(Event&) {
     Clip* notice = ctx_.main.MC ? ctx_.main.MC->clip("mc") : nullptr;
     DisplayObject* ok = notice ? notice->child("ok") : nullptr;
     if (ok && ok->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), false) &&
-        ctx_.sl.s0().flush(99999999) == FlushResult::Flushed)
+        ctx_.sl.s0().flush(99999999) != FlushResult::Pending)  // a failed write is told by its notice
       notice->play();
   } else if (zt == 0) {
     if (hit("t_newGame")) {
@@ -332,6 +333,9 @@ void Game::onFrame() {
     if (Clip* top = topClip()) top->gotoAndStop(3);
     takeScreenClip();
     main_ = std::make_unique<Main>(ctx_);
+    // The name and the new play's records reach the disk now, or the player hears why not.
+    if (const std::string why = ctx_.sl.writeNow(); !why.empty())
+      showStoreNotice("存档写入失败（" + why + "），新游戏的进度没有被保存。");
   } else if (ctx_.game.zt == 0) {
     if (ctx_.line.now_ending != -1) ctx_.line.now_ending = -1;
     if (Clip* mc = ctx_.main.MC) {
