@@ -12,6 +12,7 @@
 #include "shell/HistoryPanel.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
+#include "shell/Option.h"
 #include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
 #include "shell/Waiting.h"
@@ -79,6 +80,7 @@ void Game::registerFrameScripts(Ctx& ctx) {
 
 Game::Game(Ctx& ctx) : ctx_(ctx) {
   registerFrameScripts(ctx);
+  Option::restoreVolumes(ctx);  // before the first music starts
   root_ = ctx.stage.instantiate("Root");
   if (!root_) root_ = ctx.stage.createEmptyClip();
   ctx.main.ROOT = root_.get();
