@@ -156,7 +156,7 @@ class WindowOutput {
 int runDesktop(const Options& opt) {
   auto t0 = std::chrono::steady_clock::now();
   HostOptions ho;
-  ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+  if (!dataDirOfRun(opt, ho.dataDir)) return 2;
   ho.seed = opt.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
   ho.debug = opt.debug;
   ho.touch = opt.touch;

@@ -70,7 +70,10 @@ int runHeadless(const Options& opt) {
   StopSignals signals;
   {
     HostOptions ho;
-    ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+    if (!dataDirOfRun(opt, ho.dataDir)) {
+      SDL_Quit();
+      return 2;
+    }
     ho.seed = opt.seed.value_or(1);
     ho.debug = opt.debug;
     ho.touch = opt.touch;
