@@ -377,6 +377,7 @@ void Game::logScreen() {
 }
 
 void Game::onKey(Event& e) {
+  if (e.key == "close") return onWindowClose();  // whatever else is up
   // The history panel's keys, and every key while it is up (not over the exit dialog).
   const bool exitShown = exitGame_ && exitGame_->shown();
   if (main_ && !exitShown && main_->historyPanel().key(e.key)) return;
@@ -385,6 +386,19 @@ void Game::onKey(Event& e) {
     exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
   else
     exitGame_->f_back();
+}
+
+// The window's close button. In a play it asks first, on the quit face,
+// which warns that progress since the last save is lost; closing again
+// while it asks quits. Elsewhere nothing is lost: it quits at once.
+void Game::onWindowClose() {
+  const bool asking = exitGame_ && exitGame_->shown() && exitGame_->face() == 2;
+  if (!ctx_.main.begin || asking) {
+    if (ctx_.platform.quit) ctx_.platform.quit();
+    return;
+  }
+  if (exitGame_ && exitGame_->shown()) exitGame_->f_back();  // leaving the play gives way to quitting
+  exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
 }
 
 void Game::onLifecycle(bool active) {
