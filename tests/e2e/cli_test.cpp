@@ -300,8 +300,11 @@ TEST(Cli, TheSavesFolderIsAlwaysAnAbsolutePathOrTheRunIsRefused) {
                  (c.account ? c.account : "(none)"));
     const DataDirChoice got = chooseDataDir(c.xdg, c.home, c.account);
     EXPECT_EQ(got.dir, c.dir);
-    if (*c.note) EXPECT_NE(got.note.find(c.note), std::string::npos) << got.note;
-    else EXPECT_EQ(got.note, "");
+    if (*c.note) {
+      EXPECT_NE(got.note.find(c.note), std::string::npos) << got.note;
+    } else {
+      EXPECT_EQ(got.note, "");
+    }
   }
 }
 
@@ -367,6 +370,13 @@ TEST(Cli, ScriptsThatAreNotFilesAndWritesThatFailExitWith2AndAShortMessage) {
   EXPECT_EQ(longLine.code, 2);
   EXPECT_NE(longLine.out.find("line 1"), std::string::npos);
   EXPECT_LT(longLine.out.size(), 1000u);
+  // A script is read whole: past 16 MB it is refused unread (this one is sparse).
+  const std::string huge = d.path + "/huge.txt";
+  std::ofstream(huge) << "frames 1\n";
+  std::filesystem::resize_file(huge, (16u << 20) + 1);
+  CliRun big = run(dd + "--script " + huge);
+  EXPECT_EQ(big.code, 2);
+  EXPECT_NE(big.out.find("larger than a script may be (16 MB)"), std::string::npos) << big.out;
 }
 
 // A new game by clicks to route 3: the meeting room's code box and key, the
