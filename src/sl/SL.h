@@ -39,6 +39,10 @@ class SL {
   // when given, reads again as the file holds it, so the slot list never
   // shows a save that the disk did not take.
   std::string writeNow(Store* slot = nullptr);
+  // True when this run keeps its saves in memory only because the file could
+  // not be used (said on the start screen): a save then lasts until the game
+  // quits, and a save by hand says so.
+  bool memoryOnly() const { return !db_.persistent() && !db_.openMessage().empty(); }
   // Marks the profile as outdated and empties every slot, so the next
   // s0_init_2 redoes the second-stage reset.
   void forcedReset();

@@ -234,8 +234,9 @@ void SaveLoad::confirm() {
     const std::string failed = ctx_.sl.writeNow(&slot);
     showSlot(i);
     t->gotoAndStop(1);
-    if (failed.empty()) message("已保存到档案" + std::to_string(i) + "。", true);
-    else message(saveFailedText(ctx_, i, failed));
+    if (!failed.empty()) message(saveFailedText(ctx_, i, failed));
+    else if (ctx_.sl.memoryOnly()) message("已保存到档案" + std::to_string(i) + "，但存档文件无法使用，退出游戏后不会保留。");
+    else message("已保存到档案" + std::to_string(i) + "。", true);
     return;
   }
   std::string why;

@@ -158,3 +158,24 @@ TEST_F(FullDisk, EveryNewGameThatCannotBeSavedSaysSo) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A file the game could not use at start keeps this run's saves in memory
+// (the start screen says so); a save by hand says again that it will not last.
+TEST(MemoryOnlySaves, ASaveByHandSaysItLastsOnlyUntilTheGameQuits) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path + "/quillmere.sqlite3-journal");  // not a file: unusable
+  HostOptions o = testHost();
+  o.dataDir = dir.path;
+  SaveHarness h(std::move(o));
+  ASSERT_FALSE(h.host.db->persistent());
+  h.startPlay();
+  h.saveBySlot(5);
+  EXPECT_EQ(h.screenOpen()->clip()->text("t_msg")->text(), "已保存到档案5，但存档文件无法使用，退出游戏后不会保留。");
+  EXPECT_EQ(h.ctx().sl.slot(5).getOr("saved", 0), Value(1));  // loadable until then
+}
+
+}  // namespace
+}  // namespace qm::test
