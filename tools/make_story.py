@@ -161,6 +161,14 @@ def build_marks():
              line(round_rect_points(0.5, 0.5, 71, 43, 5), L.LAMP, 1.4, 0.95, closed=True)] +
              [poly([(14, 28), (20, 12), (26, 28)], L.LAMP), rect(18, 30, 4, 3, L.LAMP)])
     m.text(None, "提示", 28, L.text_top(22, L.DIALOGUE), 40, 26, L.DIALOGUE, L.TEXT_HI, mouse=False)
+    # the identity door's button: the same lamp plate, wider, named for what it does (the check),
+    # so 提示 is only ever a hint
+    v = symbol("IdCheckTips")
+    v.shapes(glow(52, 22, 56, 24, L.LAMP, 0.25, rings=3) + [rect(0, 0, 104, 44, "#0b0d12", 0.95, radius=5),
+             line(round_rect_points(0.5, 0.5, 103, 43, 5), L.LAMP, 1.4, 0.95, closed=True)] +
+             [line(round_rect_points(10.5, 13.5, 14, 18, 2), L.LAMP, 1.4, 1, closed=True),
+              rect(14, 18, 6, 5, L.LAMP), rect(14, 25, 7, 1.5, L.LAMP)])
+    v.text(None, "身份验证", 28, L.text_top(22, L.DIALOGUE), 72, 26, L.DIALOGUE, L.TEXT_HI, mouse=False)
     # the solve-for-me button: a key, in brass so it never reads as the hint lamp beside it
     d = symbol("DjTips")
     d.shapes(glow(36, 22, 40, 24, L.BRASS, 0.22, rings=3) + [rect(0, 0, 72, 44, "#0b0d12", 0.95, radius=5),

@@ -781,6 +781,9 @@ TEST_P(RouteFiveWater, ByClicksFromANewGameToTheEnding) {
   expectTheWayToTheGate(d.path);
   auto gate = readDump(d.path + "/gate.json");
   EXPECT_EQ(gate["miti"][9]["zt"], 0) << "the pipe still runs";
+  // the hint book at the gate without the wheel: where the wheel is, and what swimming now costs
+  EXPECT_EQ(gate["hint"]["step"], "r5.swim");
+  EXPECT_NE(gate["hint"]["levels"][2].get<std::string>().find("体力"), std::string::npos);
   const double stamina = gate["plot"]["power"][5];
   EXPECT_EQ(stamina < 60, k.ending == 28) << stamina;
   auto last = readDump(d.path + "/last.json");
