@@ -327,7 +327,14 @@ def build_photo_wall():
     that choose the route (placed by tools/make_rooms.py)."""
     symbol("Scene_pic").shapes(T.photo_board())
     for k in range(1, 7):
-        symbol("Scene_p%d" % k).shapes(T.photo(k))
+        s = symbol("Scene_p%d" % k)
+        s.shapes(T.photo(k))
+        if k in T.FREE_PHOTOS:
+            # a slip pinned under the photo: this one leads to no story, only free exploration
+            s.shapes(T.photo_slip(), mouse=False)
+            for i, word in enumerate(("自由探索", "暂无剧情")):
+                s.text(None, word, -4, T.PHOTO_H + 1 + i * 11, T.PHOTO_W + 8, 12, 9, "#3a2a1a", "center",
+                       mouse=False, bold=True)
 
 
 BUILDERS = (build_story_panel, build_choice_plate, build_entrance, build_portraits, build_pictures, build_marks, build_tips,

@@ -543,7 +543,9 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
       // the door wall, the gaming corner, then the card table, where the decision to gamble plays
       "click-on mc/r/h4\nframes 10\nclick-on mc/r/h8\nframes 10\nclick 300 300\nframes 5\n" +
       // then the stock game there: declined, and every report only watched (the card keeps its balance)
-      lines("click-on s2\nframes 12\nclick-on s4\nframes 30\n", 45) +
+      // (观望 stands on the second line beside 买进100股, and alone on the first at the last report)
+      lines("click-on s2\nframes 12\nclick-on s2\nframes 30\n", 45) + "click-on s1\nframes 30\n" +
+      lines("click-on s2\nframes 12\n", 12) +
       "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\n"
       "click-on mc/r/h2\nframes 10\nclick-on mc/r/h6\nframes 10\ndump " + d.path + "/table.json\n"
       "click-on mc/r/m26/b_newGame\nframes 5\n" + lines(next, 30) +
