@@ -7,6 +7,7 @@
 #include "camera/TakePic.h"
 #include "item/NewObject.h"
 #include "item/Wpl.h"
+#include "runtime/Jpeg.h"
 #include "juqing/Party.h"
 #include "juqing/_4_MitiPlot.h"
 #include "juqing/common/TipsBox.h"
@@ -44,6 +45,9 @@ bool listOf(const Value& v, F each, long n = -1) {
 bool ints(const Value& v, long n = -1) { return listOf(v, isInt, n); }
 bool nums(const Value& v, long n = -1) { return listOf(v, isNum, n); }
 bool texts(const Value& v, long n = -1) { return listOf(v, [](const Value& e) { return e.is_string(); }, n); }
+// A photo or thumbnail as the game writes them; anything else (a progressive
+// or huge picture) is refused before it could cost a long decode.
+bool photo(const Value& v) { return v.is_binary() && isGameJpeg(v.get_binary()); }
 
 Value intList(const std::vector<int>& v) { return Value(v); }
 std::vector<int> toInts(const Value& v) {
@@ -144,7 +148,7 @@ const FieldRule kRules[] = {
        return listOf(v, [](const Value& e) { return ints(e, 1); }, s.letters);
      }},
     {"p", [](const Value& v, const Sizes&) {
-       return listOf(v, [](const Value& e) { return e.is_binary(); }) && v.size() <= 24;
+       return v.is_array() && v.size() <= 24 && listOf(v, photo);
      }},
 };
 
@@ -367,6 +371,8 @@ std::optional<SL_data::Snapshot> SL_data::read(Ctx& ctx, const Store& slot, std:
     if (!r.ok(*v, sizes)) return fail(std::string("“") + r.name + "”的内容不对");
     snap.f.emplace(r.name, std::move(*v));
   }
+  // Beyond the snapshot, the thumbnail the slot list shows.
+  if (auto pic = slot.get("pic"); pic && !photo(*pic)) return fail("“pic”的内容不对");
   const Value& f = snap.f.at("flag_lg");
   const size_t lg = size_t(asInt(f));
   for (const char* n : {"flag_x", "flag_y", "flag_c", "flag_f"})

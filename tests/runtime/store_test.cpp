@@ -79,9 +79,11 @@ class StoreFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
+  // The folder's files, but for the lock file a StoreDb leaves there.
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename() != "quillmere.sqlite3.lock") names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -483,16 +485,33 @@ TEST_F(StoreMoveAsideTest, BadFileIsMovedAsideWithItsBytesAndAFreshStoreStarts) 
     fs::create_directory(dir_);
     bad.make(path_);
     if (::testing::Test::HasFatalFailure()) return;
-    std::vector<std::string> before;
-    for (const auto& e : fs::directory_iterator(dir_)) before.push_back(e.path().filename().string());
+    const std::vector<std::string> before = entries();
     std::map<std::string, std::string> bytes;
     for (const auto& name : before) bytes[name] = readBytes(dir_ + "/" + name);
+    // Our own damaged database keeps the rows that still read; nothing
+    // comes from any other file.
+    const bool ours = std::string(bad.what).rfind("database with garbage", 0) == 0;
     {
       StoreDb db(path_, opt_);
       EXPECT_EQ(db.movedAsidePath(), dir_ + "/" + stampName);
-      EXPECT_EQ(db.openMessage(), "存档文件无法读取，已另存为 " + stampName + "，游戏将以全新存档开始。");
       EXPECT_TRUE(db.persistent());
-      for (int i = 0; i < StoreDb::kStoreCount; ++i) EXPECT_TRUE(db.store(i).fields().empty()) << i;
+      if (ours) {
+        EXPECT_GT(db.carriedRows(), 200);
+        EXPECT_LT(db.carriedRows(), 300);
+        EXPECT_EQ(db.openMessage(), "存档文件无法读取，已另存为 " + stampName + "；其中还能读出的内容已带入新的存档。");
+      } else {
+        EXPECT_EQ(db.carriedRows(), 0);
+        EXPECT_EQ(db.openMessage(), "存档文件无法读取，已另存为 " + stampName + "，游戏将以全新存档开始。");
+      }
+      int rows = 0;
+      for (int i = 0; i < StoreDb::kStoreCount; ++i)
+        for (const std::string& f : db.store(i).fields()) {
+          ++rows;
+          const int n = std::stoi(f.substr(1));
+          EXPECT_EQ(i, 1 + n % 18) << f;
+          EXPECT_EQ(db.store(i).get(f), Value(std::string(900, char('a' + n % 26)))) << f;
+        }
+      EXPECT_EQ(rows, db.carriedRows());
       db.store(0).set("ID", "新的");
     }
     // Every file that was there survives, byte for byte, under the new name

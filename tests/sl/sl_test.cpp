@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -173,23 +174,61 @@ TEST_F(SLTest, FreshProfileGetsEveryResetValue) {
   for (const char* untouched : {"showTips", "muisc", "sound"}) EXPECT_FALSE(sl.s0().has(untouched)) << untouched;
 }
 
-TEST_F(SLTest, OnlyTheRealGameVersionCountsAsCurrent) {
-  const std::vector<std::pair<const char*, std::optional<Value>>> cases = {
-      {"absent", std::nullopt},   {"older", 0.13},         {"forced reset", 0},
-      {"as text", "0.14"},        {"close but not equal", 0.14000001},
-      {"current", SL::kGameVersion},
+// Only a version this game can read as older resets anything; a damaged
+// one keeps every field and slot, says so, and is repaired.
+TEST_F(SLTest, OnlyAReadableOlderVersionResetsADamagedOneKeepsEverything) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::optional<Value> verson;
+    SL::Version version;
+  } cases[] = {
+      {"older", 0.13, SL::Version::Older},
+      {"forced reset", 0, SL::Version::Older},
+      {"current", SL::kGameVersion, SL::Version::Current},
+      {"absent", std::nullopt, SL::Version::Damaged},
+      {"minus one", -1, SL::Version::Damaged},
+      {"NaN", std::numeric_limits<double>::quiet_NaN(), SL::Version::Damaged},
+      {"infinite", inf, SL::Version::Damaged},
+      {"as text", "0.14", SL::Version::Damaged},
+      {"a list", Value::array({0.14}), SL::Version::Damaged},
+      {"newer", 0.14000001, SL::Version::Damaged},
   };
-  for (const auto& [what, verson] : cases) {
-    SCOPED_TRACE(what);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     sl.s0().clear();
     sl.s0().set("ID", "小明");
-    if (verson) sl.s0().set("verson", *verson);
-    sl.slot(5).set("x", 1);
+    sl.s0().set("endingGot", list(36, 1));
+    if (c.verson) sl.s0().set("verson", *c.verson);
+    fillSlots();
+    EXPECT_EQ(sl.version(), c.version);
+    EXPECT_EQ(sl.versionNotice().empty(), c.version != SL::Version::Damaged);
     sl.s0_init();
-    const bool current = std::string(what) == "current";
-    EXPECT_EQ(field("ID"), Value(current ? "小明" : "佚名玩家"));
-    EXPECT_EQ(sl.slot(5).has("x"), current);
+    sl.s0_init_2({1});
+    const bool reset = c.version == SL::Version::Older;
+    EXPECT_EQ(field("ID"), Value(reset ? "佚名玩家" : "小明"));
+    EXPECT_EQ(field("endingGot"), list(36, reset ? 0 : 1));
+    for (int i = 1; i <= SL::kSlotCount; ++i) EXPECT_EQ(sl.slot(i).has("level"), !reset) << "slot " << i;
+    EXPECT_EQ(field("verson"), Value(SL::kGameVersion));
+    EXPECT_EQ(sl.version(), SL::Version::Current);
   }
+}
+
+// Nothing stored at all is a new profile, reset as an older one; a restart
+// before the first play finds it older, not damaged.
+TEST_F(SLTest, ANewProfileIsResetAndStaysResettableUntilThePlayStamps) {
+  EXPECT_EQ(sl.version(), SL::Version::New);
+  EXPECT_EQ(sl.versionNotice(), "");
+  sl.s0_init();
+  EXPECT_EQ(field("ID"), Value("佚名玩家"));
+  EXPECT_EQ(sl.version(), SL::Version::Older);
+  sl.s0().set("ID", "小明");
+  sl.s0_init();  // the next start, still before a play
+  EXPECT_EQ(field("ID"), Value("佚名玩家"));
+  // Slots without any profile: not new, damaged.
+  sl.s0().clear();
+  sl.slot(3).set("saved", 1);
+  EXPECT_EQ(sl.version(), SL::Version::Damaged);
 }
 
 TEST_F(SLTest, SlotNumbersMapToTheirStores) {
