@@ -476,11 +476,11 @@ std::string fileUri(const std::string& path) {
 void eachSalvagedRow(sqlite3* db, const std::function<void(sqlite3_stmt*)>& row) {
   std::set<int64_t> ids;
   auto collect = [&](sqlite3_stmt* st) { ids.insert(sqlite3_column_int64(st, 0)); };
-  eachRow(db, "SELECT rowid FROM store_fields", collect);
+  eachRow(db, "SELECT rowid FROM store_fields NOT INDEXED", collect);
   eachRow(db, "SELECT rowid FROM store_fields INDEXED BY sqlite_autoindex_store_fields_1", collect);
   Stmt one(db,
            "SELECT store, field, CASE WHEN typeof(value) = 'blob' AND length(value) <= ?2 THEN value END"
-           " FROM store_fields WHERE rowid = ?1");
+           " FROM store_fields NOT INDEXED WHERE rowid = ?1");
   if (!one.ok()) return;
   for (int64_t id : ids) {
     sqlite3_bind_int64(one.get(), 1, id);
