@@ -69,4 +69,30 @@ inline std::vector<uint8_t> withRepeatedLastScan(const std::vector<uint8_t>& j, 
   return out;
 }
 
+// The picture with its smallest scan repeated until the whole is at least
+// `bytes` long: many scans of a few bytes each, every one of which a
+// decoder runs over every block of the picture.
+inline std::vector<uint8_t> withManySmallScans(const std::vector<uint8_t>& j, size_t bytes) {
+  size_t eoi = 0;
+  const std::vector<size_t> scans = scanStarts(j, &eoi);
+  if (scans.empty()) return j;
+  size_t best = 0, bestLen = SIZE_MAX;
+  for (size_t k = 0; k < scans.size(); ++k) {
+    const size_t end = k + 1 < scans.size() ? scans[k + 1] : eoi;
+    if (end - scans[k] < bestLen) best = k, bestLen = end - scans[k];
+  }
+  const size_t from = scans[best], to = from + bestLen;
+  std::vector<uint8_t> out(j.begin(), j.begin() + long(to));
+  while (out.size() + (j.size() - to) < bytes) out.insert(out.end(), j.begin() + long(from), j.begin() + long(to));
+  out.insert(out.end(), j.begin() + long(to), j.end());
+  return out;
+}
+
+// A flat picture: its scans past the first are nearly empty.
+inline Bitmap flatPicture(int w, int h) {
+  Bitmap b(w, h);
+  for (size_t k = 0; k < b.rgba.size(); ++k) b.rgba[k] = (k % 4 == 3) ? 255 : 128;
+  return b;
+}
+
 }  // namespace qm::test
