@@ -164,7 +164,7 @@ TEST(SaveFileStart, AManyScanProgressiveThumbnailShowsItsSlotDamaged) {
   }
 }
 
-// Another process holds short exclusive locks (30 ms, gaps of 1.5 ms),
+// Another process holds short exclusive locks (30 or 3 ms, gaps of 1.5 ms),
 // beginning at a random moment in the first 50 ms of a start; the game
 // starts and reaches the profile check. No start leaves fewer slots or
 // marks in the file. (tools/probe_saves.py runs the real program many
@@ -174,9 +174,12 @@ TEST(SaveFileStart, StartsAmongAnotherProcesssShortLocksNeverLoseSlotsOrMarks) {
   std::mt19937 rng(2024);
   const auto t0 = std::chrono::steady_clock::now();
   int starts = 0;
-  while (starts < 3 || (starts < 40 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(3))) {
+  while (starts < 3 || (starts < 60 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(2))) {
     ++starts;
     const int delayUs = std::uniform_int_distribution<int>(0, 50000)(rng);
+    // Locks of 30 ms as reported, and of 3 ms, whose gaps a check of the
+    // file slips through more often, so that a read behind them is tried.
+    const int holdUs = starts % 3 == 0 ? 30000 : 3000;
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -186,11 +189,14 @@ TEST(SaveFileStart, StartsAmongAnotherProcesssShortLocksNeverLoseSlotsOrMarks) {
       sqlite3_busy_timeout(w, 1000);
       for (;;) {
         sqlite3_exec(w, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        usleep(30000);
+        usleep(useconds_t(holdUs));
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
         usleep(1500);
       }
     }
+    // The start itself begins somewhere in the same 50 ms, so that some
+    // open the file while the locks come and go.
+    usleep(useconds_t(std::uniform_int_distribution<int>(0, 50000)(rng)));
     {
       SaveHarness h(f.host());
       h.click("/mc/t_chinese");

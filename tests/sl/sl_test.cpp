@@ -1,11 +1,17 @@
 #include "sl/SL.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -268,5 +274,71 @@ TEST(SLFileTest, ResetIsDurableAfterCommit) {
   std::filesystem::remove_all(dir);
 }
 
+
+// Another process holds short exclusive locks (3 or 30 ms, gaps of 1.5 ms)
+// while the game opens its file and runs the start-up check, over and over
+// at random moments: no start may leave fewer slots or seen-scene marks in
+// the file. A read that stopped early used to look like an empty profile,
+// whose reset then wiped every slot.
+TEST(SLFileTest, StartsAmongAnotherProcesssShortLocksNeverLoseSlotsOrMarks) {
+  char tmpl[] = "/tmp/qm-sl-test-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, path = dir + "/quillmere.sqlite3";
+  const Value marks = Value::array({Value::array({Value::array({nullptr, 2, 0, 1, 0, 0, 0})})});
+  {
+    StoreDb db(path);
+    db.store(0).set("verson", SL::kGameVersion);
+    db.store(0).set("plot_done", marks);
+    for (int i = 1; i <= SL::kSlotCount; ++i) {
+      db.store(i).set("saved", 1);
+      for (int k = 0; k < 20; ++k) db.store(i).set("f" + std::to_string(k), std::string(300, char('a' + k)));
+    }
+  }
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    sqlite3* w = nullptr;
+    sqlite3_open(path.c_str(), &w);
+    sqlite3_busy_timeout(w, 1000);
+    for (int k = 0;; ++k) {
+      sqlite3_exec(w, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+      usleep(k % 3 == 0 ? 30000 : 3000);
+      sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+      usleep(1500);
+    }
+  }
+  std::mt19937 rng(7);
+  int starts = 0, lost = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - t0 < std::chrono::seconds(3) && lost == 0) {
+    usleep(useconds_t(std::uniform_int_distribution<int>(0, 20000)(rng)));
+    ++starts;
+    {
+      StoreDb db(path);
+      SL sl(db);
+      sl.s0_init();
+    }  // the last commit, as at the end of a run
+    sqlite3* r = nullptr;
+    sqlite3_open(path.c_str(), &r);
+    // Poll often: the gaps between the locks are short.
+    sqlite3_busy_handler(r, [](void*, int n) { return n < 20000 ? (usleep(200), 1) : 0; }, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(r, "SELECT count(*) FROM store_fields WHERE field = 'saved'", -1, &st, nullptr);
+    const int saved = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(r);
+    lost += saved != SL::kSlotCount;
+    EXPECT_EQ(saved, SL::kSlotCount) << "start " << starts;
+  }
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  {
+    StoreDb db(path);
+    EXPECT_EQ(db.store(0).get("plot_done"), marks);
+  }
+  std::printf("%d starts among short locks\n", starts);
+  EXPECT_GE(starts, 20);
+  std::filesystem::remove_all(dir);
+}
 }  // namespace
 }  // namespace qm
