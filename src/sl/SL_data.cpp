@@ -372,7 +372,7 @@ std::optional<SL_data::Snapshot> SL_data::read(Ctx& ctx, const Store& slot, std:
     snap.f.emplace(r.name, std::move(*v));
   }
   // Beyond the snapshot, the thumbnail the slot list shows.
-  if (auto pic = slot.get("pic"); pic && !photo(*pic)) return fail("“pic”的内容不对");
+  if (auto pic = slot.get("pic"); pic && !photo(*pic)) return fail("缩略图已损坏");
   const Value& f = snap.f.at("flag_lg");
   const size_t lg = size_t(asInt(f));
   for (const char* n : {"flag_x", "flag_y", "flag_c", "flag_f"})
