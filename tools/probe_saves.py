@@ -14,6 +14,9 @@
              many-scan progressive thumbnail: its time (each start to the
              menu with and without opening the load screen, medians) and the
              slot shown damaged.
+  flipped    3 bits flipped in the header of the key index's root page (the
+             file fails SQLite's quick_check, its rows still read): the file
+             is moved aside untouched and every row comes into the fresh one.
   rss        peak RSS of a start to the menu with a 60 MB field in the file
              (/usr/bin/time -v); must stay under 200 MB.
 
@@ -271,7 +274,38 @@ def probe_rss(args):
     shutil.rmtree(d)
 
 
-PROBES = {"version": probe_version, "locks": probe_locks, "twocopies": probe_twocopies, "jpeg": probe_jpeg,
+def probe_flipped(args):
+    print("flipped: three bits flipped in the key index's root page")
+    if not args.saves:
+        print("  skipped: no file of saved slots (--saves)")
+        return
+    d = fresh_dir(args.saves)
+    path = os.path.join(d, "quillmere.sqlite3")
+    db = sqlite3.connect(path)
+    rows = db.execute("SELECT count(*) FROM store_fields").fetchone()[0]
+    root = db.execute("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_store_fields_1'").fetchone()[0]
+    size = db.execute("PRAGMA page_size").fetchone()[0]
+    db.close()
+    b = bytearray(open(path, "rb").read())
+    at = (root - 1) * size + 20
+    for k in range(3):
+        b[at + 5 * k] ^= 1 << (k + 2)
+    open(path, "wb").write(b)
+    db = sqlite3.connect(path)
+    bad = db.execute("PRAGMA quick_check").fetchone()[0] != "ok"
+    db.close()
+    p, _ = run_game(args, d, TO_MENU)
+    aside = [n for n in os.listdir(d) if ".corrupt-" in n]
+    db = sqlite3.connect(path)
+    now = db.execute("SELECT count(*) FROM store_fields").fetchone()[0]
+    db.close()
+    untouched = bool(aside) and open(os.path.join(d, aside[0]), "rb").read() == bytes(b)
+    check(bad and untouched and now >= rows,
+          "flipped: quick_check failed %s, moved aside untouched %s, %d of %d rows carried" % (bad, untouched, now, rows))
+    shutil.rmtree(d)
+
+
+PROBES = {"version": probe_version, "flipped": probe_flipped, "locks": probe_locks, "twocopies": probe_twocopies, "jpeg": probe_jpeg,
           "rss": probe_rss}
 
 
