@@ -70,6 +70,12 @@ bool doorRow(const Value& r) {
   return true;
 }
 
+// Lists the game keeps per character (18 of them, entry 0 unused) and logs
+// it only appends to are never longer than this in a slot it wrote.
+constexpr long kMaxPerCharacter = 32;
+constexpr long kMaxLog = 1000;
+bool atMost(const Value& v, long n) { return v.is_array() && long(v.size()) <= n; }
+
 // The sizes a slot's lists must have to fit this play.
 struct Sizes {
   long items, miti, plots, letters;
@@ -122,28 +128,28 @@ const FieldRule kRules[] = {
     {"r_room", [](const Value& v, const Sizes&) { return ints(v, Map::kRooms); }},
     {"r_plot", [](const Value& v, const Sizes&) { return ints(v, Map::kRooms); }},
     {"plot_done", [](const Value& v, const Sizes& s) { return listOf(v, [](const Value& e) { return ints(e); }, s.plots); }},
-    {"plot_arr", [](const Value& v, const Sizes&) { return v.is_array(); }},
+    {"plot_arr", [](const Value& v, const Sizes&) { return atMost(v, kMaxLog); }},
     {"plot_re", [](const Value& v, const Sizes& s) { return v.is_array() && long(v.size()) == s.plots; }},
-    {"MitiPlotArr", [](const Value& v, const Sizes&) { return v.is_array(); }},
+    {"MitiPlotArr", [](const Value& v, const Sizes&) { return atMost(v, kMaxLog); }},
     {"rest", [](const Value& v, const Sizes&) { return isInt(v); }},
     {"dj", [](const Value& v, const Sizes&) { return isInt(v); }},
-    {"plot_ranks", [](const Value& v, const Sizes&) { return ints(v); }},
-    {"power", [](const Value& v, const Sizes&) { return nums(v); }},
-    {"pain", [](const Value& v, const Sizes&) { return nums(v); }},
-    {"plot_now_ranks", [](const Value& v, const Sizes&) { return ints(v); }},
-    {"dress", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"plot_ranks", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && ints(v); }},
+    {"power", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && nums(v); }},
+    {"pain", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && nums(v); }},
+    {"plot_now_ranks", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && ints(v); }},
+    {"dress", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && ints(v); }},
     {"susu_room", [](const Value& v, const Sizes&) { return isInt(v); }},
     {"canshow1", [](const Value& v, const Sizes&) { return v.is_boolean(); }},
     {"canshow2", [](const Value& v, const Sizes&) { return v.is_boolean(); }},
     {"flag_lg", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) <= Map::kFlags; }},
-    {"flag_x", [](const Value& v, const Sizes&) { return nums(v); }},
-    {"flag_y", [](const Value& v, const Sizes&) { return nums(v); }},
-    {"flag_c", [](const Value& v, const Sizes&) { return ints(v); }},
-    {"flag_f", [](const Value& v, const Sizes&) { return ints(v); }},
-    {"plot_knowName", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"flag_x", [](const Value& v, const Sizes&) { return atMost(v, Map::kFlags) && nums(v); }},
+    {"flag_y", [](const Value& v, const Sizes&) { return atMost(v, Map::kFlags) && nums(v); }},
+    {"flag_c", [](const Value& v, const Sizes&) { return atMost(v, Map::kFlags) && ints(v); }},
+    {"flag_f", [](const Value& v, const Sizes&) { return atMost(v, Map::kFlags) && ints(v); }},
+    {"plot_knowName", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && ints(v); }},
     {"now_js", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) < Wpl::kCharacters; }},
     {"line_index", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) <= 6; }},
-    {"plot_line", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"plot_line", [](const Value& v, const Sizes&) { return atMost(v, kMaxLog) && ints(v); }},
     {"letter", [](const Value& v, const Sizes& s) {
        return listOf(v, [](const Value& e) { return ints(e, 1); }, s.letters);
      }},
