@@ -204,25 +204,29 @@ def probe_twocopies(args):
         new_store_file(os.path.join(d, "quillmere.sqlite3"), [("vkt3_0", "ID", b"\x62ab")])
     script = os.path.join(d, "long.txt")
     with open(script, "w") as f:
-        f.write(TO_MENU + "wait 3600000\n")
+        f.write(TO_MENU + "wait 3600000\n" * 1000)  # far longer than the probe; ended by a signal
     first = subprocess.Popen([args.bin, "--headless", "--data-dir", d, "--script", script], cwd=d,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # Until the first copy holds the file's lock.
     lock = os.path.join(d, "quillmere.sqlite3.lock")
-    for _ in range(500):
+    held = False
+    deadline = time.monotonic() + 120  # a sanitized build loads its assets slowly
+    while not held and time.monotonic() < deadline and first.poll() is None:
         if os.path.exists(lock):
             with open(lock, "a") as f:
                 try:
                     fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
                     fcntl.flock(f, fcntl.LOCK_UN)
                 except OSError:
-                    break
-        time.sleep(0.01)
+                    held = True
+        time.sleep(0.02)
+    check(held, "twocopies: the first copy holds the lock")
     p, _ = run_game(args, d, TO_MENU + "dump second.json\n")
     first.terminate()
     first.wait(timeout=60)
     said = "another copy" in p.stderr
-    check(p.returncode == 0 and said, "twocopies: the second copy says the file is in use")
+    check(p.returncode == 0 and said, "twocopies: the second copy says the file is in use (exit %d%s)"
+          % (p.returncode, "" if said else ": " + p.stderr.strip()[-300:]))
     if args.saves:
         check(saved_slots(d) == saved_in(args.saves), "twocopies: every slot remains")
     shutil.rmtree(d)
@@ -324,6 +328,9 @@ def main():
         args.hostile = os.path.join(REPRO, "many-scan-thumbnail.sqlite3")
     if args.runs is None:
         args.runs = 5 if args.ci else 50
+    args.bin = os.path.abspath(args.bin)
+    # A sanitized build: its leak report (fontconfig's, at exit) is not what these probe.
+    os.environ.setdefault("ASAN_OPTIONS", "detect_leaks=0")
     if not os.access(args.bin, os.X_OK):
         sys.exit("no game at %s (build it first, or give --bin)" % args.bin)
     if not os.access("/usr/bin/time", os.X_OK) and (args.ci or "rss" in args.probes):
