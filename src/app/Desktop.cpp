@@ -254,6 +254,10 @@ int runDesktop(const Options& opt) {
               out.mouseToStage(float(e.button.x), float(e.button.y), x, y);
               if (e.type == SDL_MOUSEBUTTONDOWN) host.stage.pointerPress(x, y);
               else host.stage.pointerRelease(x, y);
+            } else if (e.button.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONUP && !opt.touch) {
+              float x = 0, y = 0;
+              out.mouseToStage(float(e.button.x), float(e.button.y), x, y);
+              host.stage.rightClick(x, y);  // goes back, as Esc does
             }
             break;
           case SDL_MOUSEMOTION:

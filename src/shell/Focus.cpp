@@ -9,6 +9,7 @@
 #include "shell/Ctx.h"
 #include "shell/Hotspots.h"
 #include "shell/Main.h"
+#include "shell/TopScreen.h"
 #include "world/Room.h"
 
 namespace qm {
@@ -191,6 +192,14 @@ std::vector<Focus::Target> Focus::find() {
   }
   out.erase(std::remove_if(out.begin(), out.end(), [](const Target& t) { return t.box.w <= 0 || t.box.h <= 0; }),
             out.end());
+  // Only the screen on top: what lies behind a dialog does not act.
+  if (const TopScreen::Found top = TopScreen::find(ctx_); top.clip && top.row->modal)
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [&](const Target& t) {
+                               const bool around = top.row->way == TopScreen::Way::Around && t.clip == view;
+                               return !around && !top.clip->contains(t.clip);
+                             }),
+              out.end());
   // Reading order: rows from the top, left to right within a row.
   std::sort(out.begin(), out.end(), [](const Target& a, const Target& b) { return centre(a.box).y < centre(b.box).y; });
   std::vector<Target> sorted;
@@ -300,6 +309,7 @@ void Focus::onKey(const std::string& k) {
   else if (k == "right") go(1, 0);
   else if (k == "up") go(0, -1);
   else if (k == "down") go(0, 1);
+  else if (k == "enter" && ctx_.stage.focus()) TopScreen::confirm(ctx_);  // Enter in a text field confirms
   else if (k == "enter") click();
   else if (k == "pageup") turnPage(-1);
   else if (k == "pagedown") turnPage(1);
@@ -339,6 +349,12 @@ void Focus::drawRing() {
 
 void Focus::onFrame() {
   outlines_->frame();
+  // A screen that opens with a default control puts the cursor there.
+  const TopScreen::Found top = TopScreen::find(ctx_);
+  if (top.clip != topSeen_.lock().get()) {
+    topSeen_ = top.clip ? top.clip->weak_from_this() : std::weak_ptr<DisplayObject>();
+    if (DisplayObject* d = top.row ? TopScreen::part(top, top.row->initial) : nullptr) current_ = d->weak_from_this();
+  }
   drawRing();
 }
 

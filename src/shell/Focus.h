@@ -62,6 +62,7 @@ class Focus {
   std::vector<Target> cache_;
   bool cached_ = false;
   uint64_t cacheFrame_ = 0;
+  std::weak_ptr<DisplayObject> topSeen_;  // the screen on top last frame
   double clickX_ = -1, clickY_ = -1;  // our own pointer moves do not hide the cursor
 };
 

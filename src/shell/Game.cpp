@@ -14,6 +14,7 @@
 #include "shell/Notices.h"
 #include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
+#include "shell/TopScreen.h"
 #include "shell/Waiting.h"
 #include "sl/SaveLoad.h"
 
@@ -374,11 +375,25 @@ void Game::onKey(Event& e) {
   // The history panel's keys, and every key while it is up (not over the exit dialog).
   const bool exitShown = exitGame_ && exitGame_->shown();
   if (main_ && !exitShown && main_->historyPanel().key(e.key)) return;
-  if (e.key != "back" && e.key != "escape") return;  // the menu key does nothing
+  const bool backKey = e.key == "back" || e.key == "escape";
+  if (e.key == Stage::kRightClick || (backKey && !ctx_.game.AND)) {
+    // The desktop: Esc and the right button close the screen on top; only
+    // where nothing is open does Esc ask to quit.
+    if (TopScreen::back(ctx_) || e.key == Stage::kRightClick) return;
+    if (asksToQuit()) exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
+    return;
+  }
+  if (!backKey) return;  // the menu key does nothing
+  // The touch build's back key: the quit dialog, and back out of it.
   if (!exitGame_ || !exitGame_->shown())
     exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
   else
     exitGame_->f_back();
+}
+
+bool Game::asksToQuit() const {
+  const double zt = ctx_.game.zt;
+  return zt == -3 || zt == -1 || zt == 0 || zt == 1;
 }
 
 void Game::onLifecycle(bool active) {
