@@ -183,8 +183,10 @@ def build_notice():
 
     tips = symbol("NoticeTips")
     tips.shapes(L.panel(100, 66, 700, 450, heading_y=142, heading_half=240))
-    tips.text("title", "", 150, L.text_top(110, L.NOTICE_TITLE), 600, 40, L.NOTICE_TITLE, L.TEXT_HI, "center")
-    tips.text("note", "", 130, 160, 640, 280, L.BODY, L.TEXT, html=True, multiline=True, leading=8)
+    # words to read, not to click: the pointer and the keyboard cursor pass them by
+    tips.text("title", "", 150, L.text_top(110, L.NOTICE_TITLE), 600, 40, L.NOTICE_TITLE, L.TEXT_HI, "center",
+              mouse=False)
+    tips.text("note", "", 130, 160, 640, 280, L.BODY, L.TEXT, html=True, multiline=True, leading=8, mouse=False)
 
     ok = symbol("NoticeOk")
     ok.shapes(L.plate(0, 0, 150, 42, primary=True))
@@ -368,7 +370,7 @@ def build_tips_hou_ri_tan():
              G(450, ry, 26, 26, L.LAMP, 0.12) + I.at(I.padlock(), 450, ry - 1, 0.6))
     s.text(None, "后日谈", 300, L.text_top(y + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
     s.text("note", "通关三个主线结局后可开启“后日谈”。", x + 30, y + 104, w - 60, 64, 20, L.TEXT, "center",
-           multiline=True, leading=10)
+           multiline=True, leading=10, mouse=False)
     s.clip("back", "BackButton", x=450, y=y + h - 52)
 
     back = symbol("BackButton")
@@ -463,8 +465,8 @@ def build_guide():
 def build_placeholder_panel():
     s = symbol("PlaceholderPanel")
     s.shapes(L.backdrop() + L.panel(220, 166, 460, 268, heading_y=240, heading_half=170))
-    s.text("title", "", 250, L.text_top(206, L.TITLE), 400, 40, L.TITLE, L.TEXT_HI, "center")
-    s.text("note", "", 260, 262, 380, 84, L.BODY, L.TEXT, "center", multiline=True, leading=8)
+    s.text("title", "", 250, L.text_top(206, L.TITLE), 400, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
+    s.text("note", "", 260, 262, 380, 84, L.BODY, L.TEXT, "center", multiline=True, leading=8, mouse=False)
     L.button(s, "t_back", "返回", 450, 388, 120, 40)
 
 
