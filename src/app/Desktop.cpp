@@ -42,6 +42,8 @@ const char* keyName(const SDL_Keysym& k) {
     case SDLK_h: return "history";  // the dialogue history
     case SDLK_PAGEUP: return "pageup";
     case SDLK_PAGEDOWN: return "pagedown";
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return "skip";  // held: fast-forward through lines already seen
     default: return nullptr;
   }
 }

@@ -12,6 +12,7 @@
 #include "shell/HistoryPanel.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
+#include "shell/ReadingPrefs.h"
 #include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
 #include "shell/TopScreen.h"
@@ -103,6 +104,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   root_->on(EventType::Activate, [this](Event&) { onLifecycle(true); });
   root_->on(EventType::Deactivate, [this](Event&) { onLifecycle(false); });
   focus_ = std::make_unique<Focus>(ctx);
+  ReadingPrefs::applyVolumes(ctx);  // the volumes kept from the last run
 }
 
 Game::~Game() = default;

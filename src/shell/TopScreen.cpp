@@ -87,6 +87,7 @@ const std::vector<TopScreen::Row>& TopScreen::rows() {
       {"history", "HistoryPanel", nullptr, W::Button, {"back"}, nullptr},
       {"profile card", "RenWuJianJie", nullptr, W::Beside, {"s_rw"}, nullptr},
       {"options", "Option", nullptr, W::Button, {"t_back"}, nullptr},
+      {"reading page", "OptionMore", nullptr, W::Button, {"t_back"}, nullptr},
       {"guide", "Ckgl", nullptr, W::Button, {"t_back"}, nullptr},
       {"panel", "PlaceholderPanel", nullptr, W::Button, {"t_back"}, nullptr},
       {"name dialog", "ID", nullptr, W::Button, {"back"}, "ok"},
