@@ -276,6 +276,10 @@ int runDesktop(const Options& opt) {
     const auto step = std::chrono::microseconds(1000000 / 30);
     auto next = clock::now();
     PadInput pads;  // game controllers, as keys
+    // The system's hand over what a click acts on (the game decides, Focus::actsAt).
+    SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    PointerShape shown = PointerShape::Arrow;
     bool minimized = false, textActive = false;
     bool running = rc == 0;
     while (running && !host.quitRequested()) {
@@ -364,6 +368,10 @@ int runDesktop(const Options& opt) {
       while (next <= now && todo < 4) next += step, ++todo;
       if (next <= now) next = now + step;
       for (int i = 0; i < todo; ++i) host.frame();
+      if (host.stage.pointerShape() != shown && arrow && hand) {
+        shown = host.stage.pointerShape();
+        SDL_SetCursor(shown == PointerShape::Hand ? hand : arrow);
+      }
       // Text input follows the focused input field (IME included).
       TextField* focus = host.stage.focus();
       if (focus && !textActive) {
@@ -385,6 +393,9 @@ int runDesktop(const Options& opt) {
       if (wait > 0) SDL_Delay(Uint32(wait));
     }
     keepWindowPlace(win, host.ctx->sl.s0());
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    if (hand) SDL_FreeCursor(hand);
+    if (arrow) SDL_FreeCursor(arrow);
     if (!session.finish(why)) std::fprintf(stderr, "quillmere: %s\n", why.c_str());
     host.stage.setMeasurer(nullptr);
   }

@@ -22,6 +22,10 @@ namespace qm {
 
 class Library;
 
+// The pointer the platform shows: the plain arrow, or the hand over
+// something a click acts on. The game sets it; the desktop shows it.
+enum class PointerShape { Arrow, Hand };
+
 // One input call from outside the game (a player's or a script's), as a
 // recording keeps it.
 struct InputEvent {
@@ -111,6 +115,9 @@ class Stage {
   void startDrag(DisplayObject* o, bool lockCenter = false);
   void stopDrag();
 
+  PointerShape pointerShape() const { return pointerShape_; }
+  void setPointerShape(PointerShape s) { pointerShape_ = s; }
+
   TextMeasurer* measurer() const { return measurer_; }
   void setMeasurer(TextMeasurer* m) { measurer_ = m; }
 
@@ -149,6 +156,7 @@ class Stage {
   std::weak_ptr<DisplayObject> drag_;
   double dragDx_ = 0, dragDy_ = 0;
   TextMeasurer* measurer_ = nullptr;
+  PointerShape pointerShape_ = PointerShape::Arrow;
   InputTap tap_;
   int busy_ = 0;
 };
