@@ -365,10 +365,11 @@ SLIDER_STEP = 26    # the step buttons' side, either side of the groove
 
 
 def build_slider():
-    """A groove with a lamp-gold fill, a brass knob, a step button at each end and its value.
+    """A groove with a lamp-gold fill, a brass knob and a step button at each end.
 
-    The code sets the fill's scaleX and the knob's x to the value and writes
-    the value into "t". The groove's band takes the pointer for dragging.
+    The code sets the fill's scaleX and the knob's x to the value (its words
+    are a field of the page beside it). The groove's band takes the pointer
+    for dragging.
     """
     s = symbol("Slider")
     w, b = SLIDER_W, SLIDER_STEP
@@ -379,11 +380,11 @@ def build_slider():
     for k in range(5):  # quiet ticks under the groove
         tx = k * w / 4
         s.shapes([rect(tx - 0.5, 7, 1, 4, L.BRASS_LO, 0.7, hit=False)])
-    s.clip("fill", "SliderFill")
-    s.clip("knob", "SliderKnob")
+    # the fill and the knob pass the pointer to the groove beneath
+    s.clip("fill", "SliderFill", mouse=False)
+    s.clip("knob", "SliderKnob", mouse=False)
     for name, cx, sign in (("dn", -b / 2 - 12, -1), ("up", w + b / 2 + 12, 1)):
         s.clip(name, "SliderStep" + ("Up" if sign > 0 else "Down"), x=cx, y=0)
-    s.text("t", "", w + b + 30, L.text_top(0, 18), 76, 30, 18, L.TEXT_HI)
 
     fill = symbol("SliderFill")
     fill.shapes([grad(0, -2, w, 4, L.EMBER, L.LAMP, 1, 1, horizontal=True, hit=False)])
@@ -418,7 +419,11 @@ def build_option_more():
             # where the sliders' step buttons stand
             s.clip(ctrl, "CheckBox", x=ctrl_x - CHECK / 2, y=cy - CHECK / 2)
         else:
-            s.clip(ctrl, "Slider", x=ctrl_x + SLIDER_STEP / 2 + 12, y=cy)
+            sx = ctrl_x + SLIDER_STEP / 2 + 12
+            s.clip(ctrl, "Slider", x=sx, y=cy)
+            # its value in words: "v_speed" beside "s_speed"
+            s.text("v_" + ctrl[2:], "", sx + SLIDER_W + SLIDER_STEP + 30, L.text_top(cy, 18), 76, 30, 18, L.TEXT_HI,
+                   mouse=False)
     hy = OPTION_MORE_ROW0 + len(OPTION_MORE_ROWS) * OPTION_MORE_STEP - 8
     s.shapes(L.ornament_rule(px + pw / 2, hy, 170, L.BRASS, 0.3, gap=0)[:2])
     s.text(None, "按住 Ctrl（或手柄扳机键）快进已读过的对话", px + 40, L.text_top(hy + 26, L.SMALL), pw - 80, 24,

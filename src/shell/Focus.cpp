@@ -149,7 +149,9 @@ std::vector<Focus::Target> Focus::find() {
       const Rect cb = c->getBounds();
       for (auto& part : c->children()) {
         const TextField* words = part->asText();
-        if (part->name.empty() || (words && words->text().empty()) || seen.count(part.get()) || !onScreen(part.get()))
+        // (a clip that takes no pointer is art of its parent, a slider's knob)
+        if (part->name.empty() || (!words && !part->mouseEnabled) || (words && words->text().empty()) ||
+            seen.count(part.get()) || !onScreen(part.get()))
           continue;
         const Rect pb = part->getBounds();
         double x = 0, y = 0;
@@ -194,11 +196,7 @@ std::vector<Focus::Target> Focus::find() {
             out.end());
   // Only the screen on top: what lies behind a dialog does not act.
   if (const TopScreen::Found top = TopScreen::find(ctx_); top.clip && top.row->modal)
-    out.erase(std::remove_if(out.begin(), out.end(),
-                             [&](const Target& t) {
-                               const bool around = top.row->way == TopScreen::Way::Around && t.clip == view;
-                               return !around && !top.clip->contains(t.clip);
-                             }),
+    out.erase(std::remove_if(out.begin(), out.end(), [&](const Target& t) { return !top.clip->contains(t.clip); }),
               out.end());
   // Reading order: rows from the top, left to right within a row.
   std::sort(out.begin(), out.end(), [](const Target& a, const Target& b) { return centre(a.box).y < centre(b.box).y; });

@@ -31,18 +31,18 @@ OptionMore::OptionMore(Ctx& ctx, Clip* options, std::function<void()> closed)
   Store& s0 = ctx.sl.s0();
   Stage& st = ctx.stage;
   speed_ = std::make_unique<Slider>(
-      st, clip_->clip("s_speed"), RP::kSpeeds,
+      st, clip_->clip("s_speed"), clip_->text("v_speed"), RP::kSpeeds,
       [](double v) { return kSpeedWords[int(std::lround(v * (RP::kSpeeds - 1)))]; },
       [&ctx](double v) { ctx.sl.s0().set(RP::kSpeedField, 1 + int(std::lround(v * (RP::kSpeeds - 1)))); });
   speed_->show(double(RP::speed(s0) - 1) / (RP::kSpeeds - 1));
   delay_ = std::make_unique<Slider>(
-      st, clip_->clip("s_delay"), kDelaySteps, [](double v) { return seconds(delaySeconds(v)); },
+      st, clip_->clip("s_delay"), clip_->text("v_delay"), kDelaySteps, [](double v) { return seconds(delaySeconds(v)); },
       [&ctx](double v) { ctx.sl.s0().set(RP::kDelayField, delaySeconds(v)); });
   delay_->show(delayValue(RP::delaySeconds(s0)));
-  music_ = std::make_unique<Slider>(st, clip_->clip("s_music"), 21, percent,
+  music_ = std::make_unique<Slider>(st, clip_->clip("s_music"), clip_->text("v_music"), 21, percent,
                                     [&ctx](double v) { RP::setMusicVolume(ctx, v); });
   music_->show(ctx.sounds.getBgmVol());
-  sound_ = std::make_unique<Slider>(st, clip_->clip("s_sound"), 21, percent, [&ctx](double v) {
+  sound_ = std::make_unique<Slider>(st, clip_->clip("s_sound"), clip_->text("v_sound"), 21, percent, [&ctx](double v) {
     RP::setSoundVolume(ctx, v);
     ctx.sounds.f_sound("select");  // a sample at the new level
   });

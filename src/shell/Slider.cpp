@@ -7,8 +7,9 @@
 
 namespace qm {
 
-Slider::Slider(Stage& stage, Clip* clip, int steps, Words words, Changed changed)
+Slider::Slider(Stage& stage, Clip* clip, TextField* field, int steps, Words words, Changed changed)
     : stage_(stage), steps_(steps), words_(std::move(words)), changed_(std::move(changed)) {
+  if (field) field_ = field->weak_from_this();
   if (!clip) return;
   clip_ = std::static_pointer_cast<Clip>(clip->shared_from_this());
   auto listen = [&](DisplayObject* o, EventType t, Listener fn) {
@@ -59,7 +60,7 @@ void Slider::show(double v) {
   if (!c) return;
   if (Clip* fill = c->clip("fill")) fill->scaleX = v;
   if (Clip* knob = c->clip("knob")) knob->x = v * kLength;
-  if (TextField* t = c->text("t"); t && words_) t->setText(words_(v));
+  if (auto f = field_.lock(); f && f->asText() && words_) f->asText()->setText(words_(v));
 }
 
 void Slider::set(double v) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "juqing/common/KuaiJin.h"
+#include "shell/Focus.h"
+#include "shell/Game.h"
 #include "render/Renderer.h"
 #include "shell/OptionMore.h"
 #include "shell/ReadingPrefs.h"
@@ -26,7 +28,7 @@ void openPage(Harness& h) {
   ASSERT_TRUE(h.screen()->find("Option/OptionMore"));
 }
 std::string words(Harness& h, const std::string& slider) {
-  return h.screen()->find(std::string(kPage) + slider + "/t")->asText()->text();
+  return h.screen()->find(std::string(kPage) + "v_" + slider.substr(2))->asText()->text();
 }
 // A press on a slider's groove at share v of its length, dragged to w, released.
 void drag(Harness& h, const std::string& slider, double v, double w) {
@@ -113,6 +115,39 @@ TEST(ReadingOptions, TheSecondPageSetsEachOptionAndARestartKeepsThem) {
   EXPECT_EQ(ReadingPrefs::speed(s0), 4);
   EXPECT_TRUE(ReadingPrefs::autoAdvance(s0));
   EXPECT_EQ(ReadingPrefs::delaySeconds(s0), 3);
+}
+
+// By keys: the cursor stays on the page and stops on the step buttons, not
+// on the values; Enter on + moves a slider one step.
+TEST(ReadingOptions, ThePageWorksByKeys) {
+  Harness h;
+  h.startPlay();
+  openPage(h);
+  Focus& f = *h.host.game->focus();
+  auto name = [&](DisplayObject* o) {
+    std::string s;
+    for (; o && o != h.host.stage.root().get(); o = o->parent()) s = "/" + o->name + s;
+    return s;
+  };
+  std::string all;
+  for (auto& t : f.targets()) all += name(t.clip) + " ";
+  for (const char* want : {"/OptionMore/s_speed/up", "/OptionMore/s_music/dn", "/OptionMore/b_auto", "/OptionMore/t_back"})
+    EXPECT_NE(all.find(want), std::string::npos) << want << " in " << all;
+  EXPECT_EQ(all.find("/knob"), std::string::npos) << "a knob is no stop: " << all;
+  EXPECT_EQ(all.find("/v_"), std::string::npos) << "a value is no stop: " << all;
+  EXPECT_EQ(all.find("/Option/t_save"), std::string::npos) << "the first page lies under the second: " << all;
+  for (size_t i = 0; i < f.targets().size() + 1 && name(f.current()) != "/mc/mc/Option/OptionMore/s_speed/up"; ++i)
+    h.host.stage.key("tab");
+  ASSERT_EQ(name(f.current()), "/mc/mc/Option/OptionMore/s_speed/up") << all;
+  h.host.stage.key("enter");
+  EXPECT_EQ(words(h, "s_speed"), "较快");
+  EXPECT_EQ(ReadingPrefs::speed(h.ctx().sl.s0()), 4);
+  h.host.stage.key("back");  // Esc: back to the first page, then out of the options
+  EXPECT_FALSE(h.screen()->find("Option/OptionMore"));
+  EXPECT_TRUE(h.screen()->find("Option"));
+  h.host.stage.key("back");
+  EXPECT_FALSE(h.screen()->find("Option"));
+  EXPECT_EQ(h.ctx().main.zt, 0.9);
 }
 
 TEST(ReadingOptions, AbsentOrBrokenFieldsReadAsTheirDefaults) {
