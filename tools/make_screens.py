@@ -323,7 +323,8 @@ def build_option():
     s = symbol("Option")
     px, py, pw, ph = OPTION_PANEL
     s.shapes(L.backdrop() + L.panel(px, py, pw, ph, heading_y=py + 72, heading_half=150))
-    s.text("t_option", "选项", 300, L.text_top(py + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center")
+    s.text("t_option", "选项", 300, L.text_top(py + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center",
+           mouse=False)  # a heading: no stop for the pointer or the cursor
     fx, fw, fh = OPTION_FIELD
     right = fx + fw
     # one column: the plates' chevrons and the tick boxes line up at its right end
@@ -517,7 +518,8 @@ def play_layout(x0, y0, k):
 def build_guide():
     s = symbol("Ckgl")
     s.shapes(L.screen_ground() + L.vignette(0.5) + L.panel(30, 22, 840, 556, heading_y=96, heading_half=260))
-    s.text("t_option", "游戏指南", 300, L.text_top(62, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI, "center")
+    s.text("t_option", "游戏指南", 300, L.text_top(62, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI, "center",
+           mouse=False)
     L.button(s, "t_back", "返回", 800, 62, 100, 38, size=L.DIALOGUE)
     s.text(None, guide_html(), 66, 118, 540, 440, L.BODY, L.TEXT, html=True, multiline=True, leading=9, mouse=False)
     # the right column: where things are on the play screen, and the keys

@@ -122,15 +122,24 @@ TEST(ReadingOptions, TheSecondPageSetsEachOptionAndARestartKeepsThem) {
 TEST(ReadingOptions, ThePageWorksByKeys) {
   Harness h;
   h.startPlay();
-  openPage(h);
   Focus& f = *h.host.game->focus();
   auto name = [&](DisplayObject* o) {
     std::string s;
     for (; o && o != h.host.stage.root().get(); o = o->parent()) s = "/" + o->name + s;
     return s;
   };
-  std::string all;
-  for (auto& t : f.targets()) all += name(t.clip) + " ";
+  auto listing = [&] {
+    std::string all;
+    for (auto& t : f.targets()) all += name(t.clip) + " ";
+    return all;
+  };
+  h.click("b_option");
+  std::string first = listing();
+  EXPECT_NE(first.find("/Option/t_more"), std::string::npos) << first;
+  EXPECT_EQ(first.find("/Option/t_option"), std::string::npos) << "the heading is no stop: " << first;
+  EXPECT_EQ(first.find("/b_option"), std::string::npos) << "nothing behind the options: " << first;
+  h.click("Option/t_more");
+  const std::string all = listing();
   for (const char* want : {"/OptionMore/s_speed/up", "/OptionMore/s_music/dn", "/OptionMore/b_auto", "/OptionMore/t_back"})
     EXPECT_NE(all.find(want), std::string::npos) << want << " in " << all;
   EXPECT_EQ(all.find("/knob"), std::string::npos) << "a knob is no stop: " << all;
