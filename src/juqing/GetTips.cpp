@@ -1,5 +1,7 @@
 #include "juqing/GetTips.h"
 
+#include <string>
+
 #include "item/Item.h"
 #include "juqing/Party.h"
 #include "juqing/_4_MitiPlot.h"
@@ -33,11 +35,11 @@ GetTips::~GetTips() {
 Clip* GetTips::mitiTips() const { return button_ && button_->parent() ? button_.get() : nullptr; }
 Clip* GetTips::djTips() const { return dj_ && dj_->parent() ? dj_.get() : nullptr; }
 
-void GetTips::addButton() {
+void GetTips::addButton(const char* symbol) {
   Clip* mc = ctx_.main.MC;
-  button_ = ctx_.stage.instantiate("MitiTips");
+  button_ = ctx_.stage.instantiate(symbol);
   if (!button_ || !mc) return;
-  button_->x = kX;
+  button_->x = std::string(symbol) == "IdCheckTips" ? kIdX : kX;
   button_->y = kY;
   mc->addChild(button_);
   story(ctx_).mitiTips = button_;
@@ -113,14 +115,14 @@ void GetTips::show() {
   Door& door = ctx_.play->door();
   const int d = door.door;
   if (d > 0 && d < Door::kSides && door.d[size_t(d)].state == 6) {
-    addButton();
+    addButton("IdCheckTips");
     return;
   }
   const bool below = ctx_.main.MC && ctx_.stage.mouseY() - ctx_.main.MC->y > 50;
   if (ctx_.miti.now_miti >= 0 && below)
     if (const int m = recordedHint(); m > 0) {
       story(ctx_).tipsIndex = m;
-      addButton();
+      addButton("MitiTips");
     }
   if (offersSolve()) addDjButton();
 }

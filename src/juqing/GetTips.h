@@ -1,8 +1,9 @@
-// The hint controller: after every release it takes away the hint button
-// of the release before and offers a new one where it applies: at an
-// identity door (a release on it starts the identity check, scene 3) or at
-// a puzzle with a recorded first-look monologue (scene 4 replays it). It
-// also offers the solve-for-me button (scene 6) for one release.
+// The hint controller: after every release it takes away the button of the
+// release before and offers a new one where it applies: at an identity door
+// the 身份验证 button (a release on it starts the identity check, scene 3),
+// at a puzzle with a recorded first-look monologue the 提示 button (scene 4
+// replays it). It also offers the solve-for-me button (scene 6) for one
+// release. The play's graded hints are the hint book's (HintBook).
 #pragma once
 #include <memory>
 
@@ -15,17 +16,18 @@ struct Ctx;
 class GetTips {
  public:
   static constexpr double kX = 520, kY = 380;
+  static constexpr double kIdX = 488;  // the wider 身份验证 plate keeps the same right edge, inside the view
   static constexpr double kDjX = 30, kDjY = 380;
   explicit GetTips(Ctx& ctx);
   ~GetTips();
   void show();
-  // The hint button on screen, or nullptr (GetTips::mitiTips).
+  // The 提示 or 身份验证 button on screen, or nullptr (GetTips::mitiTips).
   Clip* mitiTips() const;
   // The solve-for-me button on screen, or nullptr (GetTips::djTips).
   Clip* djTips() const;
 
  private:
-  void addButton();
+  void addButton(const char* symbol);  // MitiTips or IdCheckTips, in the same place
   void addDjButton();
   // A recorded monologue stands for the current puzzle here: its module, else -1.
   int recordedHint() const;

@@ -40,7 +40,7 @@ void _20_Heel::setKeyColour(int key, unsigned rgb) {
 }
 
 void _20_Heel::solve(double x, double y) {
-  if (insidePanel(x, y)) {
+  if (insidePanel(x, y) && !onCloseKey(x, y)) {
     if (zt == 0) {
       press(x, y);
     } else if (zt == 1) {
@@ -82,6 +82,10 @@ void _20_Heel::press(double x, double y) {
     say(3);
     sound("on");
     showMiti();
+  } else if (heldItem() == kHeel && heel && heel->zt != kHeelState && socket && socket->getBounds().contains(x, y)) {
+    // the whole shoe: the socket's shape says what it wants, and the shoe stays in the bag
+    sayText(kWholeShoe);
+    wpl()->sub_now_item();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "item/Item.h"
 #include "item/Wpl.h"
+#include "juqing/Plot.h"
 #include "miti/Miti.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
@@ -50,6 +51,12 @@ std::vector<Hotspot> releaseTargets(Ctx& ctx) {
   for (auto& m : play->miti()) m->clickTargets(clips);
   for (DisplayObject* o : clips)
     if (onScreen(o)) add(o, o->getBounds());
+  // what a scene keeps for later only says "not now": no outline
+  std::erase_if(out, [&](const Hotspot& h) {
+    for (auto& p : play->plots())
+      if (p->idleNow(*h.clip)) return true;
+    return false;
+  });
   return out;
 }
 

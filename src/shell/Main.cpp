@@ -4,6 +4,7 @@
 #include "camera/Camera.h"
 #include "item/Wpl.h"
 #include "juqing/GetTips.h"
+#include "juqing/HintBook.h"
 #include "juqing/Party.h"
 #include "juqing/Line.h"
 #include "juqing/common/AutoAdvance.h"
@@ -14,6 +15,7 @@
 #include "shell/EndingsPage.h"
 #include "shell/Gt.h"
 #include "shell/History.h"
+#include "shell/HintPanel.h"
 #include "shell/HistoryPanel.h"
 #include "shell/Option.h"
 #include "shell/PlayHosts.h"
@@ -60,6 +62,8 @@ Main::Main(Ctx& ctx) : ctx_(ctx), history_(std::make_unique<History>()) {
   }
   // After init's handlers, so each frame they see the text bands the play has set.
   historyPanel_ = std::make_unique<HistoryPanel>(ctx, *history_);
+  hintBook_ = std::make_unique<HintBook>(ctx);
+  hintPanel_ = std::make_unique<HintPanel>(ctx, *hintBook_);
   textStyle_ = std::make_unique<TextStyle>(ctx, ctx.main.MC);
 }
 
@@ -147,6 +151,7 @@ Main::~Main() {
   for (auto& [o, id] : listeners_)
     if (auto p = o.lock()) p->off(id);
   textStyle_.reset();
+  hintPanel_.reset();
   historyPanel_.reset();
   option_.reset();
   guide_.reset();
@@ -487,6 +492,7 @@ void Main::gameOver() {
   }
   // The map goes with the play; the score screen may come after the credits.
   ctx_.score.autoMove = map_->autoMove;
+  ctx_.score.hintAnswer = hintBook_->answerUsed();
   if (ctx_.game.zt == 2) {
     EndingsPage::showEnding(ctx_);
     EndingsPage::showRw(ctx_);

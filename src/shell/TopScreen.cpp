@@ -85,6 +85,7 @@ const std::vector<TopScreen::Row>& TopScreen::rows() {
       // 取消 is the default: Enter right after Esc must not quit
       {"exit dialog", "ExitGame", nullptr, W::Button, {"t_back"}, nullptr, true, "t_back"},
       {"history", "HistoryPanel", nullptr, W::Button, {"back"}, nullptr},
+      {"hint book", "HintBookPanel", nullptr, W::Button, {"back"}, nullptr},
       {"profile card", "RenWuJianJie", nullptr, W::Beside, {"s_rw"}, nullptr},
       {"options", "Option", nullptr, W::Button, {"t_back"}, nullptr},
       {"reading page", "OptionMore", nullptr, W::Button, {"t_back"}, nullptr},

@@ -11,6 +11,7 @@
 #include "shell/ExitGame.h"
 #include "shell/Focus.h"
 #include "shell/Game.h"
+#include "shell/HintPanel.h"
 #include "shell/HistoryPanel.h"
 #include "shell/TopScreen.h"
 #include "sl/SaveLoad.h"
@@ -72,6 +73,8 @@ const std::vector<Screen>& playScreens() {
        [](MitiPlay& p) { return p.viewOpen(); }},
       {"history", [](MitiPlay& p) { p.host.stage.key("history"); },
        [](MitiPlay& p) { return p.ctx().play->historyPanel().shown(); }},
+      {"hint book", [](MitiPlay& p) { p.host.stage.key("hint"); },
+       [](MitiPlay& p) { return p.ctx().play->hintPanel().shown(); }},
       {"profile card",
        [](MitiPlay& p) {
          p.ctx().play->party().f_addMan({3});
