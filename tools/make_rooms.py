@@ -1137,6 +1137,8 @@ def small_clue(p, w, h, look, pal, rng):
     elif look == "stick":
         # leaning: the foot on the floor at the left, the top against the cabinet at the right
         foot, top, t = (4, h), (w - 6, 0), 5
+        # a clear plate round it takes the click: the pole alone is a few pixels wide
+        p.rect(-10, 0, w + 20, h, "#000000", 0.01)
         p.poly([(foot[0] - 2, h), (foot[0] + t * 4, h), (foot[0] + t * 4, h - 3), (foot[0] - 2, h - 2)], "#000000", 0.3)
         p.poly([(foot[0], foot[1]), (foot[0] + t * 1.6, foot[1]), (top[0] + t * 0.6, top[1]),
                 (top[0] - t, top[1])], "#6a4a2c")

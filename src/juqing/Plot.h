@@ -24,6 +24,7 @@ namespace qm {
 
 struct Ctx;
 class Clip;
+class DisplayObject;
 class TextField;
 class History;
 
@@ -67,6 +68,10 @@ class Plot {
   virtual void itemViewClosed(int item) {}
   // The current line is a "select" line.
   virtual bool lineIsChoice() const;
+  // Clips of the current view a release on which would start one of this
+  // scene's modules as a thing found there (the stick), for the hotspot
+  // outlines; not the remarks any click in a room may bring.
+  virtual void clickTargets(std::vector<DisplayObject*>& out) const {}
 
   // --- the player
   // Starts module m (music stops unless told not to).

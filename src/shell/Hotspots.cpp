@@ -2,6 +2,7 @@
 
 #include "item/Item.h"
 #include "item/Wpl.h"
+#include "juqing/Plot.h"
 #include "miti/Miti.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
@@ -48,6 +49,7 @@ std::vector<Hotspot> releaseTargets(Ctx& ctx) {
       add(area, area->getBounds());
   std::vector<DisplayObject*> clips;
   for (auto& m : play->miti()) m->clickTargets(clips);
+  for (auto& p : play->plots()) p->clickTargets(clips);
   for (DisplayObject* o : clips)
     if (onScreen(o)) add(o, o->getBounds());
   return out;
