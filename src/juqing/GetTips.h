@@ -15,6 +15,8 @@ struct Ctx;
 class GetTips {
  public:
   static constexpr double kX = 520, kY = 380;
+  // The identity door's button stays up, so it keeps clear of the turning arrows.
+  static constexpr double kIdX = 436;
   static constexpr double kDjX = 30, kDjY = 380;
   explicit GetTips(Ctx& ctx);
   ~GetTips();
@@ -32,7 +34,11 @@ class GetTips {
   // The item just closed in the item view or the current puzzle may be solved for the player.
   bool offersSolve() const;
   void watch();
+  // The identity door the player stands at: the one just clicked, or the
+  // one clicked before while the view and its lock are unchanged; -1 none.
+  int identityDoor();
   Ctx& ctx_;
+  int doorRoom_ = -1, doorCam_ = -1;
   std::shared_ptr<Clip> button_;
   std::shared_ptr<Clip> dj_;
   uint64_t frameId_ = 0;

@@ -12,6 +12,7 @@ namespace {
 constexpr int kLockPuzzle = 6;  // its second copy sits on the coffin's lid
 constexpr int kRoute = 4, kScene = 4, kModule = 11;
 constexpr const char* kMark = "takeable";
+constexpr const char* kTakeable = "槽里嵌着的那截人偶还松松的，抠一下就能取出来。";
 constexpr double kPad = 3;
 }  // namespace
 
@@ -42,7 +43,7 @@ int _16_Coffin::partLeftIn() const {
 }
 
 void _16_Coffin::opened() {
-  if (here() && zt == 2 && mayTakeBack()) sayText("棺木被移开了。槽里嵌着的那截人偶还松松的，抠一下就能取出来。");
+  if (here() && zt == 2 && mayTakeBack()) sayText(info[2] + kTakeable);
 }
 
 void _16_Coffin::markSocket(Clip& panel, DisplayObject* socket, bool on) {
@@ -102,7 +103,8 @@ void _16_Coffin::solve(double x, double y) {
     setDoorPair(c->doorA, c->doorB, 1);
     showMiti();
     sound("挪动");
-    say(2);
+    if (mayTakeBack()) sayText(info[2] + kTakeable);
+    else say(2);
   } else if (zt == 2) {
     if (socket && socket->hitTestPoint(x, y, true) && mayTakeBack()) {
       zt = 3;
