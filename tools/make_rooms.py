@@ -35,6 +35,7 @@ from art import room_walls as RW  # noqa: E402
 from art import rooms as R  # noqa: E402
 from art.shapes import Symbol, diamond, grad, line, mix, rect, round_rect_points  # noqa: E402
 import make_world as W  # noqa: E402
+from make_screens import ARROWS  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "clips", "rooms.json")
@@ -512,6 +513,7 @@ def plan_view(room, view, cam, doors, items, variant):
         if d.place:
             door_rects.append(side_rect(cam, d))
     taken = []
+    arrows = arrow_rects(view)
     n = len(floor)
     for i, it in enumerate(floor):
         Z = cam.zb - 120 - it.d - (40 if cam.k < 0.55 else 0)
@@ -530,7 +532,8 @@ def plan_view(room, view, cam, doors, items, variant):
                 Xc = max(-lim, min(lim, X + dx))
                 Zc = max(R.D * 1.02, Z + dz)
                 r = floor_rect(cam, it, Xc, Zc)
-                if all(not overlap(r, b, -4) for b in door_rects + taken):
+                clear = door_rects + taken + (arrows if (it.clip or "").startswith("t_m") else [])
+                if all(not overlap(r, b, -4) for b in clear):
                     best = (Xc, Zc, r)
                     break
             if best:
@@ -553,6 +556,18 @@ def plan_view(room, view, cam, doors, items, variant):
 
 
 CEIL_ROOM = R.CEIL
+
+
+# The turning arrows over the view, by clip number: the box of each (its plate
+# and glow, as the hotspot outlines draw it). A clue lying under one could be
+# neither read nor clicked, so clues on the floor keep out of them.
+ARROW_HALF = 53
+ARROW_BOXES = {int(name[1:]): (x - ARROW_HALF, y - ARROW_HALF, x + ARROW_HALF, y + ARROW_HALF)
+               for name, _, _, x, y in ARROWS}
+
+
+def arrow_rects(view):
+    return [ARROW_BOXES[clip] for clip, _ in view["arrows"] if clip in ARROW_BOXES]
 
 
 def screen_rect(cam, pts):
