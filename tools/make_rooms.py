@@ -1112,9 +1112,23 @@ def placeholder_puzzles(plan):
                       rect(96, 120, 46, 138, L.FOG, 0)], mouse=False)
         else:
             cmds, front = std_drawing(name, word, pal, rng)
+            cmds = finger_plate(cmds, front) if role in ("object", "small") else cmds
             x0, y0, _, _ = bounds(cmds)
             s.shapes(solid(shift(cmds, -x0, -y0)))
             STD[sym] = (front[0] - x0, front[1] - y0, front[2] - front[0], front[3] - front[1])
+
+
+FINGER = 30  # the side of the smallest target a click should find, in view units of the standard room
+
+
+def finger_plate(cmds, front):
+    """A small thing's drawing with a clear plate round it, FINGER wide at least, that takes the click."""
+    x0, y0, x1, y1 = front
+    w, h = max(FINGER, x1 - x0), max(FINGER, y1 - y0)
+    if (w, h) == (x1 - x0, y1 - y0):
+        return cmds
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    return [rect(cx - w / 2, cy - h / 2, w, h, "#000000", 0.01)] + cmds
 
 
 def std_drawing(name, word, pal, rng):

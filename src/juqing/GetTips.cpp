@@ -38,7 +38,7 @@ void GetTips::addButton() {
   button_ = ctx_.stage.instantiate("MitiTips");
   if (!button_ || !mc) return;
   button_->x = story(ctx_).tipsDoor > 0 ? kIdX : kX;
-  button_->y = kY;
+  button_->y = story(ctx_).tipsDoor > 0 ? kIdY : kY;
   mc->addChild(button_);
   story(ctx_).mitiTips = button_;
   frameId_ = button_->on(EventType::EnterFrame, [this](Event&) { watch(); });

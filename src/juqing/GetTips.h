@@ -15,8 +15,9 @@ struct Ctx;
 class GetTips {
  public:
   static constexpr double kX = 520, kY = 380;
-  // The identity door's button stays up, so it keeps clear of the turning arrows.
-  static constexpr double kIdX = 436;
+  // The identity door's button stays up, so it keeps clear of the turning
+  // arrows and the clues drawn low in the view: top right, under the view's rim.
+  static constexpr double kIdX = 518, kIdY = 62;
   static constexpr double kDjX = 30, kDjY = 380;
   explicit GetTips(Ctx& ctx);
   ~GetTips();
