@@ -120,6 +120,8 @@ class WindowOutput {
   TextMeasurer& measurer() { return sdl_ ? static_cast<TextMeasurer&>(*renderer_) : canvas_->renderer(); }
   void present(const Stage& stage) {
     if (sdl_) {
+      // A frame where nothing changed keeps the picture presented before.
+      if (damage_.update(stage).empty()) return;
       renderer_->draw(stage);
       SDL_RenderPresent(sdl_);
     } else {
@@ -128,6 +130,7 @@ class WindowOutput {
   }
   void invalidate() {
     if (canvas_) canvas_->invalidate();
+    damage_.invalidate();
   }
   // Mouse events arrive in stage units on the GPU path (SDL maps them for
   // its logical size) and in window pixels on the canvas path.
@@ -149,6 +152,7 @@ class WindowOutput {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<WindowCanvas> canvas_;
+  DamageTracker damage_;  // the GPU path: whether a frame needs drawing at all
 };
 
 }  // namespace
@@ -308,6 +312,8 @@ int runDesktop(const Options& opt) {
               host.stage.lifecycle(true);
             }
             break;
+          case SDL_RENDER_TARGETS_RESET:
+          case SDL_RENDER_DEVICE_RESET: out.invalidate(); break;
           case SDL_APP_WILLENTERBACKGROUND:
             if (!minimized) minimized = true, host.stage.lifecycle(false);
             break;

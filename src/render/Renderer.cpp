@@ -249,8 +249,9 @@ size_t Renderer::bytesOf(const Cached& c) {
 
 void Renderer::trimArt() {
   while (artBytes_ > kArtBudget) {
-    // The least recently drawn entry of either cache; never one of this frame.
-    uint64_t oldest = frame_;
+    // The least recently drawn entry of either cache; never one on screen
+    // (drawn by this frame or since the last whole draw).
+    uint64_t oldest = lastWhole_;
     auto g = cache_.end();
     auto k = clipCache_.end();
     for (auto it = cache_.begin(); it != cache_.end(); ++it)
@@ -513,7 +514,7 @@ void Renderer::drawText(const TextField& t, const Matrix& m, const ColorTransfor
     caretY = line.y;
   }
   // Caret of the focused input field, blinking at 2 Hz.
-  if (t.input && stage_ && stage_->focus() == &t && (frame_ / 15) % 2 == 0) {
+  if (t.input && stage_ && stage_->focus() == &t && DamageTracker::caretOn(*stage_)) {
     Color cc = Color::fromHex(t.textColor());
     float x0 = float(caretX), y0 = float(caretY + 2), y1 = float(caretY + lineHeight(t.size()) - 2);
     TexVertex a{x0, y0, cc}, b{x0 + 2, y0, cc}, c{x0 + 2, y1, cc}, d{x0, y1, cc};
@@ -547,6 +548,13 @@ void Renderer::drawNode(const DisplayObject& o, const Matrix& pm, const ColorTra
   drawContent(o, pm, pct, palpha);
 }
 
+bool Renderer::outsideClip(const Matrix& m, const Rect& b) const {
+  Point p[4] = {m.apply(b.x, b.y), m.apply(b.x + b.w, b.y), m.apply(b.x + b.w, b.y + b.h), m.apply(b.x, b.y + b.h)};
+  double lx = p[0].x, hx = p[0].x, ly = p[0].y, hy = p[0].y;
+  for (auto& q : p) lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
+  return hx < clip_.x0 || lx > clip_.x1 || hy < clip_.y0 || ly > clip_.y1;
+}
+
 void Renderer::drawContent(const DisplayObject& o, const Matrix& pm, const ColorTransform& pct, double palpha) {
   Matrix m = pm * o.localMatrix();
   ColorTransform ct = o.colorTransform.identity() ? pct : pct * o.colorTransform;
@@ -554,6 +562,7 @@ void Renderer::drawContent(const DisplayObject& o, const Matrix& pm, const Color
   switch (o.kind()) {
     case DisplayObject::Kind::Graphic: {
       auto& g = *static_cast<const GraphicObject&>(o).graphic;
+      if (partial_ && outsideClip(m, g.bounds)) break;
       // Many triangles, or a large area: the software rasteriser is slow at both.
       bool worthCaching = g.tris.size() + g.noHit.size() >= kCacheMinVertices || g.bounds.w * g.bounds.h >= 4096;
       if (worthCaching && drawCached(g, m, ct, alpha)) break;
@@ -625,26 +634,57 @@ void Renderer::drawObject(const Stage& stage, const DisplayObject& o, int w, int
   setClip({0, 0, int(Stage::kWidth), int(Stage::kHeight)});
 }
 
-void Renderer::draw(const Stage& stage) {
+void Renderer::beginFrame(const Stage& stage) {
   stage_ = &stage;
   dropDeadBitmaps();
   ++frame_;
   stats_ = Stats{};
+  batchTex_ = nullptr;
+}
+
+void Renderer::endFrame() {
+  flush();
+  setClip({0, 0, int(Stage::kWidth), int(Stage::kHeight)});
+  if (frame_ % 30 == 0) dropUnusedArt();
+  stats_.artBytes = artBytes_;
+  partial_ = false;
+}
+
+void Renderer::draw(const Stage& stage) {
+  beginFrame(stage);
+  lastWhole_ = frame_;
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  batchTex_ = nullptr;
   setClip({0, 0, int(Stage::kWidth), int(Stage::kHeight)});
+  stats_.composedPixels = Stage::kWidth * Stage::kHeight;
   if (auto root = stage.root()) drawNode(*root, Matrix{}, ColorTransform{}, 1.0);
-  flush();
-  if (frame_ % 30 == 0) dropUnusedArt();
-  stats_.artBytes = artBytes_;
+  endFrame();
+}
+
+void Renderer::drawRegions(const Stage& stage, const std::vector<PixelRect>& rects) {
+  if (rects.size() == 1 && rects[0] == DamageTracker::kStage) return draw(stage);
+  beginFrame(stage);
+  partial_ = true;
+  for (const PixelRect& r : rects) {
+    if (r.empty()) continue;
+    setClip({r.x0, r.y0, r.x1, r.y1});
+    SDL_Rect box{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderFillRect(r_, &box);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    stats_.composedPixels += double(r.area());
+    if (auto root = stage.root()) drawNode(*root, Matrix{}, ColorTransform{}, 1.0);
+    flush();
+  }
+  endFrame();
 }
 
 void Renderer::dropUnusedArt() {
   auto sweep = [this](auto& cache) {
     for (auto it = cache.begin(); it != cache.end();) {
-      if (it->second.used + kKeepUnusedFrames < frame_) {
+      if (it->second.used < lastWhole_ && it->second.used + kKeepUnusedFrames < frame_) {
         artBytes_ -= bytesOf(it->second);
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         it = cache.erase(it);
@@ -683,6 +723,15 @@ void SoftwareCanvas::render(const Stage& stage) {
   if (!renderer_) return;
   renderer_->draw(stage);
   SDL_RenderPresent(sdl_);
+}
+
+std::vector<PixelRect> SoftwareCanvas::renderChanged(const Stage& stage) {
+  if (!renderer_) return {};
+  std::vector<PixelRect> rects = damage_.update(stage);
+  if (rects.empty()) return rects;
+  renderer_->drawRegions(stage, rects);
+  SDL_RenderPresent(sdl_);
+  return rects;
 }
 
 void SoftwareCanvas::present() {

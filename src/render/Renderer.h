@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "render/Damage.h"
 #include "runtime/Stage.h"
 
 struct SDL_Renderer;
@@ -33,6 +34,9 @@ class Renderer : public TextMeasurer {
   const std::string& fontPath() const { return fontPath_; }
 
   void draw(const Stage& stage);
+  // Draws only inside these stage rectangles (each cleared first); the
+  // target keeps the last frame's pixels elsewhere. Software canvas only.
+  void drawRegions(const Stage& stage, const std::vector<PixelRect>& rects);
   // One object and its children in its own coordinates (its own placement
   // and drawing clip ignored), over a black ground: the camera's capture.
   void drawObject(const Stage& stage, const DisplayObject& o, int w, int h);
@@ -47,6 +51,7 @@ class Renderer : public TextMeasurer {
     int batches = 0;
     int rasterised = 0;    // pieces of art rasterised by that draw
     size_t artBytes = 0;   // the rasterised art kept after it
+    double composedPixels = 0;  // stage pixels cleared and drawn
   };
   // Beyond this many bytes of rasterised art, art the current frame did not
   // draw goes at once, least recently drawn first (a screen change would
@@ -130,6 +135,7 @@ class Renderer : public TextMeasurer {
   bool blit(const Cached& c, const Matrix& m, const ColorTransform& ct, double alpha);
   bool drawCached(const Graphic& g, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+  bool outsideClip(const Matrix& m, const Rect& b) const;
   void drawContent(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
   void drawText(const TextField& t, const Matrix& m, const ColorTransform& ct, double alpha);
   void flush();
@@ -158,6 +164,12 @@ class Renderer : public TextMeasurer {
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTex_ = nullptr;
   uint64_t frame_ = 0;
+  // The last draw of the whole stage: art not drawn since is off screen
+  // (a partial draw leaves everything outside its rectangles as it was).
+  uint64_t lastWhole_ = 0;
+  bool partial_ = false;  // drawing regions: leaves outside the clip are skipped
+  void beginFrame(const Stage& stage);
+  void endFrame();
   Stats stats_;
   SDL_Surface* target_ = nullptr;
   // The drawing clip in stage pixels (x0, y0, x1, y1), the whole stage when none.
@@ -180,6 +192,11 @@ class SoftwareCanvas {
   bool ok() const { return renderer_ != nullptr; }
   Renderer& renderer() { return *renderer_; }
   void render(const Stage& stage);
+  // Draws what changed since the last renderChanged (all of it the first
+  // time and after invalidate()); answers the rectangles drawn, none when
+  // nothing changed.
+  std::vector<PixelRect> renderChanged(const Stage& stage);
+  void invalidate() { damage_.invalidate(); }
   void present();  // finishes what the renderer queued, so surface() holds it
   bool savePng(const std::string& file) const;  // the last render
   SDL_Surface* surface() const { return surface_; }
@@ -188,6 +205,7 @@ class SoftwareCanvas {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  DamageTracker damage_;
 };
 
 }  // namespace qm

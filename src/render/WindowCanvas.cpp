@@ -10,25 +10,10 @@ namespace qm {
 namespace {
 constexpr int kCols = int(Stage::kWidth) / WindowCanvas::kTile;
 constexpr int kRows = int(Stage::kHeight) / WindowCanvas::kTile;
-
-uint64_t tileHash(const SDL_Surface* s, int tx, int ty) {
-  uint64_t h = 0x9E3779B97F4A7C15ull;
-  for (int y = ty * WindowCanvas::kTile; y < (ty + 1) * WindowCanvas::kTile; ++y) {
-    const auto* row = reinterpret_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch) +
-                      size_t(tx) * WindowCanvas::kTile * 4;
-    for (int x = 0; x < WindowCanvas::kTile * 4; x += 8) {
-      uint64_t v;
-      std::memcpy(&v, row + x, 8);
-      h = (h ^ v) * 0x100000001B3ull;
-      h ^= h >> 29;
-    }
-  }
-  return h;
-}
 }  // namespace
 
 WindowCanvas::WindowCanvas(SDL_Window* w, const std::string& assetsRoot)
-    : win_(w), canvas_(assetsRoot), tileHash_(size_t(kCols * kRows), 0) {
+    : win_(w), canvas_(assetsRoot) {
   if (canvas_.surface()) SDL_SetSurfaceBlendMode(canvas_.surface(), SDL_BLENDMODE_NONE);  // copied, not blended
 }
 
@@ -48,21 +33,22 @@ WindowCanvas::Viewport WindowCanvas::viewport(int ww, int wh) {
 }
 
 int WindowCanvas::present(const Stage& stage) {
-  canvas_.render(stage);
+  if (whole_) canvas_.invalidate();
+  // Only what the display tree says changed is drawn, and only the tiles
+  // it touched are sent: a frame where nothing moved costs a tree walk.
+  const std::vector<PixelRect> drawn = canvas_.renderChanged(stage);
   SDL_Surface* src = canvas_.surface();
   SDL_Surface* dst = SDL_GetWindowSurface(win_);
-  if (!src || !dst) return 0;
+  if (!src || !dst || drawn.empty()) return 0;
+  std::vector<bool> dirty(size_t(kCols * kRows), false);
+  for (const PixelRect& r : drawn)
+    for (int ty = r.y0 / kTile; ty < kRows && ty * kTile < r.y1; ++ty)
+      for (int tx = r.x0 / kTile; tx < kCols && tx * kTile < r.x1; ++tx) dirty[size_t(ty * kCols + tx)] = true;
   std::vector<SDL_Rect> rects;
-  bool any = false;
   for (int ty = 0; ty < kRows; ++ty)
-    for (int tx = 0; tx < kCols; ++tx) {
-      const uint64_t h = tileHash(src, tx, ty);
-      uint64_t& old = tileHash_[size_t(ty * kCols + tx)];
-      if (h == old && !whole_) continue;
-      old = h;
-      any = true;
-      rects.push_back({tx * kTile, ty * kTile, kTile, kTile});
-    }
+    for (int tx = 0; tx < kCols; ++tx)
+      if (whole_ || dirty[size_t(ty * kCols + tx)]) rects.push_back({tx * kTile, ty * kTile, kTile, kTile});
+  const bool any = !rects.empty();
   if (!any) return 0;
   const Viewport v = viewport(dst->w, dst->h);
   const int sent = int(rects.size());

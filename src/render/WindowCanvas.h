@@ -1,7 +1,7 @@
 // The window where no GPU is present: frames are drawn by the software
-// canvas (the headless drawing path), and only the tiles that changed since
-// the last frame are copied to the window and sent to the display; a frame
-// that changed nothing sends nothing.
+// canvas (the headless drawing path), only where the display tree changed,
+// and only the tiles that touches are copied to the window and sent to the
+// display; a frame that changed nothing draws and sends nothing.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -40,7 +40,6 @@ class WindowCanvas {
   Viewport windowViewport() const;
   SDL_Window* win_;
   SoftwareCanvas canvas_;
-  std::vector<uint64_t> tileHash_;
   bool whole_ = true;
 };
 
