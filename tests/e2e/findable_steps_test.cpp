@@ -213,51 +213,46 @@ TEST(Clues, NoneLiesUnderAnArrowOrAButton) {
 
 // --- the steps, one by one, from the play-throughs' own clicks
 
-// The first push on the banquet room's door, in anger: a remark invites another.
-TEST(Steps, TheFirstPushOnTheCorridorDoorInvitesAnother) {
+// Route 3 in anger, along the play-through's own clicks: the first push on
+// the banquet room's door invites another; the stick, once the doors have
+// broken his shoulder, is outlined and finger-sized; the coffin moved aside
+// frames the doll's arm in brass and says it comes out; the painting's word
+// announces the press that opens its compartment.
+TEST(Steps, RouteThreeInAngerSaysWhatEachStepWants) {
   Walker w("route3_close.txt");
-  ASSERT_TRUE(w.runTo("the door to the corridor is locked"));
-  w.run("click-on fx/f1\nframes 10\nclick-on mc/r/d7\nframes 10");
-  w.finishScene();
-  EXPECT_NE(w.said().find("再多推几下"), std::string::npos) << w.said();
-}
-
-// The stick, once the doors have broken his shoulder, is outlined and taken.
-TEST(Steps, TheStickIsOutlinedOnceHeLooksForAWeapon) {
-  Walker w("route3_close.txt");
-  ASSERT_TRUE(w.runTo("a weapon: the wooden stick"));
   Ctx& c = w.h.ctx();
+  ASSERT_TRUE(w.runTo("the corridor (room 35)"));
+  const std::string pushed = w.said();
+  EXPECT_NE(pushed.find("再多推几下"), std::string::npos) << pushed;
+  EXPECT_LT(pushed.find("再多推几下"), pushed.find("锁？锁得住谁"))
+      << "the invitation comes with the first push, before the door gives";
+
+  ASSERT_TRUE(w.runTo("a weapon: the wooden stick"));
   DisplayObject* stick = w.h.screen()->find("mc/r/stick");
   ASSERT_TRUE(stick);
   bool outlined = false;
   for (const Hotspot& s : releaseTargets(c)) outlined |= s.clip == stick;
   EXPECT_TRUE(outlined);
   EXPECT_TRUE(fingerSized(c, stick));
-  w.run("click-on mc/r/stick\nframes 10");
-  w.finishScene();
-  EXPECT_EQ(c.play->items()[100]->get, 1) << "the stick was not taken";
-}
 
-// The coffin moved aside keeps the doll's arm in its socket: the close-up
-// frames the socket in brass and says the part comes out, on the push and on
-// every later look; taken out, the frame goes.
-TEST(Steps, APartLeftInTheCoffinShowsAsTakeable) {
-  Walker w("route3_close.txt");
   ASSERT_TRUE(w.runTo("the arm taken back out of the hollow"));
-  Ctx& c = w.h.ctx();
+  EXPECT_EQ(c.play->items()[100]->get, 1) << "the stick was not taken";
   DisplayObject* found = w.h.screen()->find("mc/r/m16");
   Clip* panel = found ? found->asClip() : nullptr;
   ASSERT_TRUE(panel && panel->visible);
   EXPECT_NE(w.shown().find("抠一下就能取出来"), std::string::npos) << w.shown();
   EXPECT_TRUE(panel->child("takeable"));
-  // closed and opened again: said again
-  w.run("click 40 300\nframes 10");
-  w.finishScene();
-  w.run("click-on mc/r/s_m16\nframes 10");
-  EXPECT_NE(w.shown().find("抠一下就能取出来"), std::string::npos) << w.shown();
-  w.run("click-on mc/r/m16/body\nframes 10");
+
+  ASSERT_TRUE(w.runTo("through the freed door into the Azure Dragon room's toilet"));
   EXPECT_EQ(c.play->items()[104]->get, 1) << "the arm was not taken back";
-  EXPECT_FALSE(panel->child("takeable"));
+  EXPECT_FALSE(panel->child("takeable")) << "taken out, the frame goes";
+
+  ASSERT_TRUE(w.runTo("the abstract painting in the corridor's east end"));
+  std::string announced;
+  ASSERT_TRUE(w.runTo("in the compartment", [&](const std::string&) {
+    if (announced.empty() && c.play->miti()[20]->zt == 1) announced = w.shown();
+  }));
+  EXPECT_NE(announced.find("再往里按一下"), std::string::npos) << announced;
 }
 
 // With the arm still in the coffin, the lit star says where the missing piece is.
@@ -274,15 +269,6 @@ TEST(Steps, TheLitStarPointsAtThePartLeftInTheCoffin) {
   Rect b = star->getBounds();
   w.run("click " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\nframes 5");
   EXPECT_NE(w.shown().find("棺盖的槽里"), std::string::npos) << w.shown();
-}
-
-// The key hung out of reach wants something long, without naming the leg.
-TEST(Steps, TheKeyOutOfReachWantsSomethingLong) {
-  Walker w("route5_gate.txt");
-  ASSERT_TRUE(w.runTo("the window's side: a key hangs out of reach"));
-  w.run("click-on fx/f1\nframes 10\nclick-on mc/r/mc1/mc\nframes 5");
-  EXPECT_NE(w.shown().find("要是有什么长一点的东西就好了"), std::string::npos) << w.shown();
-  EXPECT_EQ(w.h.ctx().play->items()[91]->get, 0);
 }
 
 // The five-lever box says it has no power while the story keeps it dead
@@ -305,23 +291,6 @@ TEST(Steps, TheFiveLeverBoxSaysItIsNotPoweredYet) {
         "click-on mc/r/m19/b2\nframes 5\nclick-on mc/r/m19/b2\nframes 5\nclick-on mc/r/m19/b2\nframes 5\n"
         "click-on mc/r/m19/b4\nframes 5\nclick-on mc/r/m19/b4\nframes 5");
   EXPECT_EQ(c.play->miti()[19]->zt, 1) << "the right setting does not open it once powered";
-}
-
-// The painting's word right: the next press is announced.
-TEST(Steps, ThePaintingAnnouncesItsCompartment) {
-  Walker again("route3_close.txt");
-  ASSERT_TRUE(again.runTo("the abstract painting in the corridor's east end"));
-  bool announced = false;
-  for (; again.next < again.lines.size(); ++again.next) {
-    const std::string l = again.lines[again.next];
-    if (l.rfind("# in the compartment", 0) == 0) break;
-    again.run(l);
-    if (again.h.ctx().play->miti()[20]->zt == 1) {
-      announced = again.shown().find("再往里按一下") != std::string::npos;
-      break;
-    }
-  }
-  EXPECT_TRUE(announced) << again.shown();
 }
 
 // After the doll scene the box's close-up stands open on the head.
@@ -359,21 +328,36 @@ TEST(Steps, TheIdentityButtonStaysAtTheDoor) {
   EXPECT_EQ(c.plot.now_plot, 3) << "the identity check did not start";
 }
 
-// Route 5: the looping stairs spend her strength, and the reservoir says in
-// figures what weak legs cost.
-TEST(Steps, RouteFiveStaminaIsSpentOnTheStairsAndSpeltOutAtThePool) {
+// Route 5 along the play-through's own clicks: the key hung out of reach
+// wants something long (without naming the leg); once the stairs are known
+// to loop, a trip down and back costs her strength; and the reservoir says
+// in figures what weak legs cost.
+TEST(Steps, RouteFiveSaysWhatTheKeyAndTheWaterWant) {
   Walker w("route5_gate.txt");
-  ASSERT_TRUE(w.runTo("the unlit star by the window"));
   Ctx& c = w.h.ctx();
+  ASSERT_TRUE(w.runTo("the window's side: a key hangs out of reach"));
+  std::string reach;
+  ASSERT_TRUE(w.runTo("the stairs at the corridor's end", [&](const std::string& line) {
+    if (line != "click-on wpl/mc1/gezi") return;  // just before the leg is taken in hand: the key with nothing
+    w.run("click-on mc/r/mc1/mc\nframes 5");
+    reach = w.shown();
+    EXPECT_EQ(c.play->items()[91]->get, 0);
+  }));
+  EXPECT_NE(reach.find("要是有什么长一点的东西就好了"), std::string::npos) << reach;
+  EXPECT_EQ(c.play->items()[91]->get, 1) << "the leg still knocks it down";
+
+  ASSERT_TRUE(w.runTo("the unlit star by the window"));
   ASSERT_EQ(c.room.room, 54);
-  standIn(c, 54, viewWithDoor(54, 29));
+  ASSERT_EQ(viewWithDoor(54, 29), c.room.cam);
   const double before = c.plot.power[5];
-  w.run("click-on mc/r/d29\nframes 10\nclick-on mc/r/d29\nwait 3000");
+  w.run("click-on mc/r/d29\nframes 10\nwait 3000");
   ASSERT_EQ(c.room.room, 51) << "the stairs were not taken";
-  EXPECT_LE(c.plot.power[5], before - _50_L0::kStairsCost) << before;
-  Walker pool("route5_gate.txt");
-  ASSERT_TRUE(pool.runTo("the pipe on the pool's wall"));
-  EXPECT_NE(pool.said().find("体力不足六成"), std::string::npos);
+  w.run("click-on mc/r/d30\nframes 10\nwait 3000");
+  ASSERT_EQ(c.room.room, 54);
+  EXPECT_LE(c.plot.power[5], before - 2 * _50_L0::kStairsCost) << before;
+
+  ASSERT_TRUE(w.runTo("the pipe on the pool's wall"));
+  EXPECT_NE(w.said().find("体力不足六成"), std::string::npos);
 }
 
 }  // namespace

@@ -196,6 +196,9 @@ TEST(Coffin, OnRoute4ThePartStaysInUntilTheStoryAllowsIt) {
   done[11] = 1;
   c.showMiti();
   EXPECT_TRUE(p.layerClip("m16")->child("takeable")) << "the story lets it go: framed in brass";
+  p.clickViewCorner();
+  p.clickLayer("s_m16");
+  EXPECT_EQ(p.tt(), "棺木被移开了。槽里嵌着的那截人偶还松松的，抠一下就能取出来。") << "said on every look";
   p.clickKey(16, "body/m4");
   EXPECT_EQ(c.zt, 3);
 }
