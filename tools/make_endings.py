@@ -367,6 +367,9 @@ def build_score():
             mouse=False, bold=True)
     ls.text(None, "历史总分", x0 + 16, L.text_top(488, L.SMALL), 80, 20, L.SMALL, L.TEXT_DIM, mouse=False)
     ls.text("t_total", "", x0 + 90, L.text_top(488, L.SMALL), 120, 20, L.SMALL, L.BRASS_HI, mouse=False)
+    # a play that read a hint book answer says so (the rank stays: the book is there to be used)
+    ls.text("t_hint", "", x0 + 210, L.text_top(488, L.SMALL), x1 - x0 - 210, 20, L.SMALL, L.TEXT_DIM, "right",
+            mouse=False)
 
     clock = symbol("ScoreClock")  # ends at its origin: hh：mm：ss
     for k, name in enumerate(("h", "m", "s")):
@@ -396,7 +399,7 @@ def fill_samples():
              ("ScoreList", "t_player"): "雨夜来客", ("ScoreList", "t_ending"): "美食家结局",
              ("ScoreList", "t_autoMove"): "3", ("ScoreList", "t_rest"): "1", ("ScoreList", "t_dj"): "0",
              ("ScoreList", "t_load"): "0", ("ScoreList", "t_score"): "962", ("ScoreList", "t_level"): "A",
-             ("ScoreList", "t_total"): "1841",
+             ("ScoreList", "t_total"): "1841", ("ScoreList", "t_hint"): "本局翻看过提示手册的答案",
              ("CreditsBlock", "t"): "片尾曲\n\n《灶火未熄》\n\n作曲/编曲/音效\nQuillmere 制作组 · 音乐组"}
     for (sym, name), text in texts.items():
         for e in SYMBOLS[sym].layers:

@@ -227,7 +227,7 @@ def sample_state(i, f, k=1):
         if e.get("name", "").startswith("t") and "text" in e and i == 18:
             e["text"]["text"] = str(CODE["t0t1t2t3".index(e["name"]) // 2])
         if e.get("name") == "t" and "text" in e:
-            e["text"]["text"] = {79: "7203", 108: "12 4 9 30"}.get(i, "")
+            e["text"]["text"] = {79: "7203", 108: "3817 6143\n7183 4619"}.get(i, "")
     return name
 
 

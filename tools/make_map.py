@@ -188,10 +188,11 @@ def build_room(prefix, plan, room, hit):
     edge = [line(round_rect_points(0.75, 0.75, w - 1.5, h - 1.5, rr), "#ffffff", 1.5, 1, closed=True, hit=False),
             line(round_rect_points(3.5, 3.5, w - 7, h - 7, max(1, rr - 2)), "#ffffff", 1, 0.35, closed=True,
                  hit=False)]
-    # frame 1 is the still look; the rest pulse (the current room and the objective play it)
+    # frame 1 is the still look; the rest pulse (the current room and the objective play it),
+    # never dimmer than the still look, so the current room reads as a lit room at every frame
     half = ROOM_FRAMES // 2 + 1
-    shape.shapes(body, keys=[{"f": 1, "alpha": 0.5}, {"f": 2, "alpha": 0.35}, {"f": half, "alpha": 1},
-                             {"f": ROOM_FRAMES, "alpha": 0.4}])
+    shape.shapes(body, keys=[{"f": 1, "alpha": 0.5}, {"f": 2, "alpha": 0.75}, {"f": half, "alpha": 1},
+                             {"f": ROOM_FRAMES, "alpha": 0.8}])
     shape.shapes(edge)
     m = symbol("%sRoom%d" % (prefix, room))
     m.clip("r", "%sRoomShape%d" % (prefix, room))

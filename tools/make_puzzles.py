@@ -138,6 +138,30 @@ def key_symbol(name, label, w, h, face="#c9cdd3", shade="#8a9098", ink="#1b1d22"
     return s
 
 
+CLOSE_W, CLOSE_H = 56, 26
+
+
+def close_key(s, frames=None, w=CLOSE_W):
+    """The 关闭 key in the well's top right corner: a way out besides a click
+    outside the panel. One frame, so it never needs resetting."""
+    name = "PzKeyClose" if w == CLOSE_W else "PzKeyClose%d" % w
+    if name not in SYMBOLS:
+        k = symbol(name)
+        k.shapes([rect(1, 3, w, CLOSE_H, "#000000", 0.5, radius=5, hit=False),
+                  rect(0, 0, w, CLOSE_H, "#15171b", radius=5),
+                  grad(1, 1, w - 2, CLOSE_H - 2, "#5a4a36", "#2e251a"),
+                  line(round_rect_points(1, 1, w - 2, CLOSE_H - 2, 4), L.BRASS, 1, 0.8, closed=True)])
+        size = 14 if w >= 44 else 12
+        k.text(None, "关闭", 0, (CLOSE_H - size) / 2 - 3, w, CLOSE_H, size, L.BRASS_HI, "center", mouse=False)
+    s.clip("close", name, frames=frames, x=PW - (24 if w == CLOSE_W else 22) - w, y=26)
+
+
+def clear_bar(s, tag, x, y, w, h, frames=None, size=15):
+    """A wide 清除 key under a keypad's digits."""
+    key_symbol("PzKey%s_clear" % tag, "清除", w, h, "#d46a5a", "#8c3a30", "#fff4ee", size=size)
+    s.clip("clear", "PzKey%s_clear" % tag, frames=frames, x=x, y=y)
+
+
 def keys_grid(s, prefix_syms, x0, y0, kw, kh, gx, gy, cols):
     """Places key clips row by row: prefix_syms is a list of (instance name, symbol)."""
     for i, (nm, sym) in enumerate(prefix_syms):
@@ -180,6 +204,7 @@ def build_m6():
     s = symbol("Miti_m6")
     close_ground(s)
     ten_key_pad(s, "coffin", "表 · 里")
+    close_key(s)
     # the coffin's dark wood around the lock
     s.shapes([line([(60, 40), (60, 260)], "#3a2a1e", 3, 0.8), line([(360, 40), (360, 260)], "#3a2a1e", 3, 0.8)])
 
@@ -188,6 +213,7 @@ def build_m32():
     s = symbol("Miti_m32")
     close_ground(s)
     ten_key_pad(s, "board", "MCDS 门禁")
+    close_key(s)
 
 
 def build_t_m32():
@@ -230,8 +256,8 @@ def build_s_t_m32():
 def build_m17():
     s = symbol("Miti_m17")
     close_ground(s)
-    kw, kh, gx, gy = 54, 40, 12, 10
-    w, h = 3 * kw + 2 * gx + 44, 62 + 3 * kh + 2 * gy + 34
+    kw, kh, gx, gy = 54, 34, 12, 8
+    w, h = 3 * kw + 2 * gx + 44, 62 + 4 * kh + 3 * gy + 22
     x, y = 40, (PH - h) / 2
     s.shapes(housing(x, y, w, h, body="#2c3a30", edge="#0f1511", light="#4e6a56"))
     lcd(s, x + 22, y + 22, w - 44, 30)
@@ -239,7 +265,9 @@ def build_m17():
     for d in range(1, 10):
         key_symbol("PzKeyBrass_%d" % d, str(d), kw, kh, "#d8c08a", "#8e7444", "#23190c")
         names.append(("b%d" % d, "PzKeyBrass_%d" % d))
-    keys_grid(s, names, x + 22, y + 66, kw, kh, gx, gy, 3)
+    keys_grid(s, names, x + 22, y + 62, kw, kh, gx, gy, 3)
+    clear_bar(s, "Brass", x + 22, y + 62 + 3 * (kh + gy), 3 * kw + 2 * gx, kh)
+    close_key(s)
     # the brass plate with the rule of the lock
     px, py, pw, ph = x + w + 22, 70, 116, 160
     s.shapes([rect(px, py, pw, ph, L.BRASS_LO, radius=4), rect(px + 2, py + 2, pw - 4, ph - 4, "#2a2216", radius=3),
@@ -273,17 +301,19 @@ def build_t_m17():
 def build_m23():
     s = symbol("Miti_m23")
     close_ground(s)
-    kw, kh, gx, gy = 56, 46, 14, 12
-    w, h = 3 * kw + 2 * gx + 48, 3 * kh + 2 * gy + 76
+    kw, kh, gx, gy = 56, 36, 14, 8
+    w, h = 3 * kw + 2 * gx + 48, 4 * kh + 3 * gy + 96
     x, y = (PW - w) / 2, (PH - h) / 2
     s.shapes(housing(x, y, w, h, body="#4a1414", edge="#1a0606", light="#8a3028"))
-    caption(s, "白 虎 厅", x, y + 12, w, 16, L.BRASS_HI)
-    s.shapes([line([(x + 30, y + 40), (x + w - 30, y + 40)], L.BRASS, 1, 0.6)])
+    caption(s, "白 虎 厅", x, y + 8, w, 16, L.BRASS_HI)
+    lcd(s, x + 24, y + 36, w - 48, 26, color="#ffd089", size=20)
     names = []
     for d in range(1, 10):
         key_symbol("PzKeyJade_%d" % d, str(d), kw, kh, "#e8e2d2", "#a59c86", "#3a1a10", lit="#ffb84a", size=22)
         names.append(("b%d" % d, "PzKeyJade_%d" % d))
-    keys_grid(s, names, x + 24, y + 52, kw, kh, gx, gy, 3)
+    keys_grid(s, names, x + 24, y + 72, kw, kh, gx, gy, 3)
+    clear_bar(s, "Jade", x + 24, y + 72 + 3 * (kh + gy), 3 * kw + 2 * gx, kh - 4)
+    close_key(s)
 
 
 def build_t_m23():
@@ -365,6 +395,7 @@ def build_m20():
                  grad(8, 2, 18, 36, "#ff6a5a", "#7a1010", 0.8, 0.9),
                  line([(6, 0), (28, 0), (24, 40), (12, 40), (6, 0)], L.BRASS, 1.2, 0.8)], frames=2)
     s.clip("mc", "PzHeelSocket", x=fx + fw - 60, y=fy + fh - 64)
+    close_key(s, w=34)  # narrow, in the strip right of the painting's frame
 
 
 def build_clue_heel():
@@ -406,17 +437,20 @@ def build_m24():
 def build_m31():
     s = symbol("Miti_m31", 2)
     close_ground(s)
-    x, y, w, h = 110, 30, 200, 240
+    x, y, w, h = 110, 24, 200, 252
     body = housing(x, y, w, h, body="#5c646e", edge="#23272d", light="#9aa4b0", radius=6)
     s.shapes(body, frames=1)
-    s.shapes([rect(x + 16, y + 18, w - 32, 26, "#1a1e24", radius=3)], frames=1)
-    caption(s, "应急物资 · 防毒面具", x, y + 20, w, 13, "#e6e2d6", frames=1)
+    caption(s, "应急物资 · 防毒面具", x, y + 8, w, 13, "#e6e2d6", frames=1)
+    s.shapes([rect(x + 26, y + 34, w - 52, 26, "#0b0d10", radius=4), rect(x + 28, y + 36, w - 56, 22, "#0c1a14",
+                                                                          radius=3)], frames=1)
+    s.text("show", "", x + 28, y + 36 + 1, w - 56, 22, 18, "#7cffb0", "center", frames=1, mouse=False, bold=True)
     kw = 40
     for d in range(1, 10):
         key_symbol("PzKeyRound_%d" % d, str(d), kw, kw, "#e4e6e8", "#9aa0a8", "#202428", round_key=True)
         c, r = (d - 1) % 3, (d - 1) // 3
-        s.clip("b%d" % d, "PzKeyRound_%d" % d, frames=1, x=x + 28 + c * (kw + 12), y=y + 64 + r * (kw + 14))
-    s.shapes([rect(x + w / 2 - 30, y + h - 26, 60, 8, "#2a2e34", radius=3)], frames=1)
+        s.clip("b%d" % d, "PzKeyRound_%d" % d, frames=1, x=x + 28 + c * (kw + 12), y=y + 70 + r * (kw + 8))
+    clear_bar(s, "Round", x + 28, y + 70 + 3 * (kw + 8) + 4, 3 * kw + 2 * 12, 26, frames=1, size=14)
+    close_key(s)
     # open: the door swung out, the shelf with the mask
     s.shapes([rect(x, y, w, h, "#15181c", radius=6), rect(x + 10, y + 10, w - 20, h - 20, "#2a2f36"),
               grad(x + 10, y + 10, w - 20, 60, "#000000", "#000000", 0.55, 0),

@@ -726,6 +726,15 @@ def rail_things(cam, pal, words):
     return out
 
 
+# Second copies without the rim: the gas cloud, which comes and goes and takes
+# no clicks, and the close-ups that never lead anywhere (the two-sided keypad,
+# the televisions); a rim there would promise a use.
+NO_RIM = {"s_m13", "s_m6", "s_m15"}
+# The talismans whose term names no ending only say they mean nothing: no rim
+# in their rooms (the game leaves them out of the outlines by the same rule).
+NO_RIM_ROOMS = {"s_m11": {115, 116, 143, 144, 161, 163}}
+
+
 def hotspot_clip(box):
     """A faint brass rim and glint over the thing: clickable, quietly."""
     x0, y0, x1, y1 = box
@@ -949,7 +958,8 @@ def room_symbol(room_no, room):
         for it in items:
             if it.role in ("puzzle", "scene") and it.kind not in ("panel", "fog"):
                 place_puzzle(sym, f, it, cam, items, room_no)
-                if it.clip.startswith("s_") and it.front is not None and it.kind != "onclip":
+                if (it.clip.startswith("s_") and it.front is not None and it.kind != "onclip"
+                        and it.clip not in NO_RIM and room_no not in NO_RIM_ROOMS.get(it.clip, ())):
                     # a second copy opens a close-up: the hotspots' brass rim says so (it takes no clicks)
                     x0, y0, x1, y1 = it.front
                     box = (max(2, x0 - 5), max(2, y0 - 5), min(598, x1 + 5), min(398, y1 + 5))

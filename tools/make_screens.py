@@ -541,6 +541,9 @@ def waiting_ring(n=36):
 
 def build_waiting():
     w = symbol("Waiting", 40)
+    # an opaque backing for the wait at a play's end, put under the cover by src/shell/Waiting.cpp:
+    # the screen after the ending is already built beneath, and must not show through the fade-in
+    symbol("WaitingCover").shapes([rect(0, 0, L.W, L.H, L.INK0)], mouse=False)
     # the bottom shape takes every click while the cover is up, even faded out
     w.shapes([rect(0, 0, L.W, L.H, L.INK0)], keys=WAIT_FADE)
     w.clip(None, "WaitingGround", keys=WAIT_FADE, mouse=False)

@@ -161,6 +161,14 @@ def build_marks():
              line(round_rect_points(0.5, 0.5, 71, 43, 5), L.LAMP, 1.4, 0.95, closed=True)] +
              [poly([(14, 28), (20, 12), (26, 28)], L.LAMP), rect(18, 30, 4, 3, L.LAMP)])
     m.text(None, "提示", 28, L.text_top(22, L.DIALOGUE), 40, 26, L.DIALOGUE, L.TEXT_HI, mouse=False)
+    # the identity door's button: the same lamp plate, wider, named for what it does (the check),
+    # so 提示 is only ever a hint
+    v = symbol("IdCheckTips")
+    v.shapes(glow(52, 22, 56, 24, L.LAMP, 0.25, rings=3) + [rect(0, 0, 104, 44, "#0b0d12", 0.95, radius=5),
+             line(round_rect_points(0.5, 0.5, 103, 43, 5), L.LAMP, 1.4, 0.95, closed=True)] +
+             [line(round_rect_points(10.5, 13.5, 14, 18, 2), L.LAMP, 1.4, 1, closed=True),
+              rect(14, 18, 6, 5, L.LAMP), rect(14, 25, 7, 1.5, L.LAMP)])
+    v.text(None, "身份验证", 28, L.text_top(22, L.DIALOGUE), 72, 26, L.DIALOGUE, L.TEXT_HI, mouse=False)
     # the solve-for-me button: a key, in brass so it never reads as the hint lamp beside it
     d = symbol("DjTips")
     d.shapes(glow(36, 22, 40, 24, L.BRASS, 0.22, rings=3) + [rect(0, 0, 72, 44, "#0b0d12", 0.95, radius=5),
@@ -319,7 +327,14 @@ def build_photo_wall():
     that choose the route (placed by tools/make_rooms.py)."""
     symbol("Scene_pic").shapes(T.photo_board())
     for k in range(1, 7):
-        symbol("Scene_p%d" % k).shapes(T.photo(k))
+        s = symbol("Scene_p%d" % k)
+        s.shapes(T.photo(k))
+        if k in T.FREE_PHOTOS:
+            # a slip pinned under the photo: this one leads to no story, only free exploration
+            s.shapes(T.photo_slip(), mouse=False)
+            for i, word in enumerate(("自由探索", "暂无剧情")):
+                s.text(None, word, -4, T.PHOTO_H + 1 + i * 11, T.PHOTO_W + 8, 12, 9, "#3a2a1a", "center",
+                       mouse=False, bold=True)
 
 
 BUILDERS = (build_story_panel, build_choice_plate, build_entrance, build_portraits, build_pictures, build_marks, build_tips,

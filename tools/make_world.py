@@ -55,6 +55,32 @@ TITLES = {
     166: "化工厂●集装箱",
 }
 
+# Our titles for the rooms the game's table leaves empty (every room a play
+# can reach shows one): the area, then the room, in the table's own form.
+OUR_TITLES = {
+    11: "公寓●卧室", 12: "公寓●书房", 13: "公寓●储物间", 14: "公寓●客厅",
+    15: "公寓●厨房", 16: "公寓●楼梯间", 17: "公寓●走廊", 18: "公寓●卫生间",
+    21: "酒店●客房", 22: "酒店●套房", 23: "酒店●西走廊", 24: "酒店●东走廊",
+    25: "酒店●大堂", 26: "酒店●游戏室", 27: "酒店●餐厅", 28: "酒店●行李房",
+    31: "中餐馆●收银台", 32: "中餐馆●大堂", 33: "中餐馆●后厨",
+    45: "写字楼●档案室", 48: "商业中心●红色回廊",
+    56: "洋馆●书房", 57: "洋馆●小客厅",
+    61: "医院●病房", 62: "医院●病房走廊", 63: "医院●太平间", 64: "医院●诊室",
+    65: "医院●药房", 66: "医院●护士站",
+    111: "实验区●更衣室", 112: "实验区●消毒间", 113: "实验区●标本室",
+    114: "实验区●走廊", 115: "实验区●资料室",
+    122: "地铁站●售票厅", 124: "地铁站●东进站厅", 125: "地铁站●换乘厅",
+    126: "地铁站●东候车厅", 127: "地铁站●办公室", 128: "地铁站●储物间",
+    129: "地铁站●电梯井",
+    131: "化工厂●更衣间", 134: "化工厂●控制室", 137: "化工厂●储罐区",
+    138: "化工厂●储料间", 161: "化工厂●锅炉房", 163: "化工厂●管廊",
+    164: "化工厂●泵站", 165: "化工厂●堆场",
+    141: "工地●工棚", 142: "工地●仓库", 143: "工地●场院", 145: "工地●机房",
+    146: "工地●办公板房", 147: "工地●更衣板房", 148: "工地●地基坑",
+    155: "下水道●泵房", 156: "下水道●尽头", 157: "下水道●交汇处",
+}
+assert not set(OUR_TITLES) & set(TITLES)
+
 # Door pairs: odd side, even side, room of the odd side, room of the even side.
 PAIRS = [
     (1, 2, 31, 32), (3, 4, 33, 32), (5, 6, 35, 32), (7, 8, 34, 35), (9, 10, 37, 34),
@@ -340,7 +366,7 @@ room(54, "mansion", "洋馆南走廊",
      v("东段：会客厅与宴会厅的门", a="1>2 2>4", d=[22, 24],
        fu=["door to the parlour", "door to the banquet hall", "carpet"]),
      v("西段：窗", a="1>1", h="1>3", d=[259], mc=[1], p=["s_m1"], fu=["tall window", "side table"]),
-     star_view("窗边地板上未点亮的六芒星", back=2, extra_p=["t_m1"], fu=["inscription under the star"]),
+     star_view("窗边墙上未点亮的六芒星与地上的红字", back=2, extra_p=["t_m1"], fu=["inscription under the star"]),
      v("楼梯口", a="1>1", d=[29], fu=["stairs going up", "banister"]))
 room(55, "mansion", "洋馆宴会厅",
      v("宴会厅北侧：南走廊与主人房的门", a="3>2", h="1>3", d=[23, 34],
@@ -604,7 +630,7 @@ def build():
             })
         rooms[str(num)] = {
             "floor": floor_of(num),
-            "title": TITLES.get(num, ""),
+            "title": TITLES.get(num) or OUR_TITLES[num],
             "name": name,
             "area": area,
             "arrive": arrive,

@@ -40,6 +40,7 @@ const char* keyName(const SDL_Keysym& k) {
     case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? "backtab" : "tab";
     case SDLK_SPACE: return "space";
     case SDLK_h: return "history";  // the dialogue history
+    case SDLK_F1: return "hint";     // the hint book
     case SDLK_PAGEUP: return "pageup";
     case SDLK_PAGEDOWN: return "pagedown";
     default: return nullptr;

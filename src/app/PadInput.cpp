@@ -32,6 +32,7 @@ const char* padKeyName(int b) {
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "right";
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "pageup";
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "pagedown";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "hint";  // pressing the right stick: the hint book
     default: return nullptr;
   }
 }

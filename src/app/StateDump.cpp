@@ -4,6 +4,7 @@
 #include "camera/Album.h"
 #include "camera/Camera.h"
 #include "item/Wpl.h"
+#include "juqing/HintBook.h"
 #include "miti/Miti.h"
 #include "shell/Main.h"
 #include "sl/SL_data.h"
@@ -102,6 +103,13 @@ json stateDump(GameHost& h) {
     d["map"] = {{"visited", visited}, {"plot", blocked}, {"autoMove", map.autoMove}};
     Album* album = play->camera().album();
     d["album"] = {{"count", c.album.p.size()}, {"page", c.album.page}, {"open", album != nullptr}};
+    HintBook& book = play->hintBook();
+    const HintStep* step = book.current();
+    json levels = json::array();
+    if (step)
+      for (int k = 0; k < HintBook::kLevels; ++k) levels.push_back(book.text(*step, k));
+    d["hint"] = {{"step", step ? json(step->id) : json(nullptr)}, {"title", step ? json(step->title) : json(nullptr)},
+                 {"levels", levels}, {"shown", book.shown()}, {"answerUsed", book.answerUsed()}};
   }
   d["room"] = {{"room", c.room.room}, {"floor", c.room.floor}, {"cam", c.room.cam}, {"s_cam", c.room.s_cam}};
   d["line"] = {{"index", c.line.line_index}, {"now_ending", c.line.now_ending}};
@@ -134,7 +142,7 @@ json stateDump(GameHost& h) {
                                {"time", sc.time},         {"seconds", sc.seconds}, {"autoMove", sc.walks},
                                {"rest", sc.rest},         {"dj", sc.dj},         {"load", sc.loads},
                                {"score", sc.score},       {"level", sc.level},   {"total", sc.total},
-                               {"recorded", sc.recorded}}
+                               {"recorded", sc.recorded}, {"hintAnswer", sc.hintAnswer}}
                         : json(nullptr);
   return d;
 }

@@ -1,5 +1,7 @@
 #include "juqing/GetTips.h"
 
+#include <string>
+
 #include "item/Item.h"
 #include "juqing/Party.h"
 #include "juqing/_4_MitiPlot.h"
@@ -33,12 +35,13 @@ GetTips::~GetTips() {
 Clip* GetTips::mitiTips() const { return button_ && button_->parent() ? button_.get() : nullptr; }
 Clip* GetTips::djTips() const { return dj_ && dj_->parent() ? dj_.get() : nullptr; }
 
-void GetTips::addButton() {
+void GetTips::addButton(const char* symbol) {
   Clip* mc = ctx_.main.MC;
-  button_ = ctx_.stage.instantiate("MitiTips");
+  button_ = ctx_.stage.instantiate(symbol);
   if (!button_ || !mc) return;
-  button_->x = story(ctx_).tipsDoor > 0 ? kIdX : kX;
-  button_->y = story(ctx_).tipsDoor > 0 ? kIdY : kY;
+  const bool idCheck = std::string(symbol) == "IdCheckTips";
+  button_->x = idCheck ? kIdX : kX;
+  button_->y = idCheck ? kIdY : kY;
   mc->addChild(button_);
   story(ctx_).mitiTips = button_;
   frameId_ = button_->on(EventType::EnterFrame, [this](Event&) { watch(); });
@@ -130,14 +133,14 @@ void GetTips::show() {
   const int idDoor = identityDoor();
   if (zt != 1 && zt != 0.9) return;
   if (idDoor > 0) {
-    addButton();
+    addButton("IdCheckTips");
     return;
   }
   const bool below = ctx_.main.MC && ctx_.stage.mouseY() - ctx_.main.MC->y > 50;
   if (ctx_.miti.now_miti >= 0 && below)
     if (const int m = recordedHint(); m > 0) {
       story(ctx_).tipsIndex = m;
-      addButton();
+      addButton("MitiTips");
     }
   if (offersSolve()) addDjButton();
 }

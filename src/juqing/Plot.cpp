@@ -570,12 +570,9 @@ void Plot::selectLine(const json& l) {
   P.zt = 2;
   if (TextField* t = tt()) t->setText("");
   std::vector<std::string> offered;
+  for (int& o : rowOption_) o = 0;
+  int row = 1;
   for (int k = 1; k <= 4; ++k) {
-    TextField* s = screen() ? screen()->text("s" + std::to_string(k)) : nullptr;
-    if (!s) {
-      offered.emplace_back();
-      continue;
-    }
     std::string text;
     if (given(l, size_t(k))) {
       const json& o = l[size_t(k)];
@@ -586,11 +583,16 @@ void Plot::selectLine(const json& l) {
         text = str(o);
       }
     }
-    s->background = false;
-    s->setTextColor(0x999999);
-    s->setText(text);
     offered.push_back(text);
+    if (!text.empty()) rowOption_[row++] = k;
   }
+  // no blank lines between the options on offer
+  for (int r = 1; r <= 4; ++r)
+    if (TextField* s = screen() ? screen()->text("s" + std::to_string(r)) : nullptr) {
+      s->background = false;
+      s->setTextColor(0x999999);
+      s->setText(rowOption_[r] ? offered[size_t(rowOption_[r] - 1)] : "");
+    }
   if (History* h = history()) h->choice(index, now_module, offered);
   showChoicePlates(true);
 }
@@ -600,11 +602,11 @@ void Plot::s_mouseClick(double x, double y) {
   if (!P.showSelect || P.now_plot != index) return;
   for (int k = 1; k <= 4; ++k) {
     TextField* s = screen() ? screen()->text("s" + std::to_string(k)) : nullptr;
-    if (!s || s->text().empty() || !s->hitTestPoint(x, y, true)) continue;
+    if (!s || s->text().empty() || !s->hitTestPoint(x, y, true) || !rowOption_[k]) continue;
     P.showSelect = false;
     P.zt = 1;
-    select = k;
-    if (History* h = history()) h->chose(k);
+    select = rowOption_[k];
+    if (History* h = history()) h->chose(select);
     // Every line, not only the answer: one lit by the pointer would keep its
     // cyan band with no words in it, on into exploration.
     for (int j = 1; j <= 4; ++j)

@@ -72,6 +72,10 @@ class Plot {
   // scene's modules as a thing found there (the stick), for the hotspot
   // outlines; not the remarks any click in a room may bring.
   virtual void clickTargets(std::vector<DisplayObject*>& out) const {}
+  // A thing of the view that only this scene answers and that does nothing
+  // yet (its release gets no more than a "not now" line): the hotspot
+  // outlines leave it out.
+  virtual bool idleNow(const DisplayObject& target) const { return false; }
 
   // --- the player
   // Starts module m (music stops unless told not to).
@@ -156,6 +160,9 @@ class Plot {
   void subItemLine(const nlohmann::json& line);
   void partyLine(const nlohmann::json& line, bool leave, int to);
   void selectLine(const nlohmann::json& line);
+  // The option each choice line offers (1 to 4, 0 none): the options on offer
+  // stand on consecutive lines from s1, and `select` stays the option's number.
+  int rowOption_[5] = {0, 0, 0, 0, 0};
   void showWindowMan(const nlohmann::json& line);
   void tipsLine(const nlohmann::json& line);
   void f_movie();

@@ -113,6 +113,8 @@ int _0_Begin::jump_11() {
   return now_module;
 }
 
+bool _0_Begin::freePhoto(int route) { return route == 1 || route == 2 || route == 6; }
+
 // Routes 1, 2 and 6 have no opening.
 void _0_Begin::module_1() {}
 void _0_Begin::module_2() {}
@@ -125,6 +127,7 @@ void _0_Begin::module_7() {
   add(json::array({0, "这里是……哪儿？"}));
   add(json::array({"move", "", "", 1, "项目部●会议室"}));
   add(json::array());
+  add(json::array({"pic", "会议室"}));  // the place the lines describe
   add(json::array({0, "是间会议室。长桌、投影幕，椅子摆得整整齐齐，像是刚散会不久。"}));
   add(json::array({0, "可我怎么也想不起来，自己为什么会在这里。"}));
   add(json::array({0, "脑子里只剩下一句话，反反复复地响——“去找那面照片墙。”"}));
@@ -148,6 +151,9 @@ void _0_Begin::module_8() {
   add(json::array({"知道名字", r}));
   add("照片里是一间" + green(dd[size_t(std::clamp(r, 0, 6))]) + "，有人站在画面正中，直直地盯着镜头。");
   add(json::array({0, "……这个人，我好像在哪里见过。"}));
+  if (freePhoto(r))
+    add(json::array({-1, "【这张照片暂无剧情：接下来是自由探索，没有同伴，也没有结局。"
+                         "想结束时，打开「选项」选「退出游戏」回到菜单。】"}));
   add(json::array({0, "指尖刚碰到相纸，眼前忽然一阵发白——"}));
   add(json::array({"pic", "白屏"}));
   add(json::array({"pic", "白幕", "立即"}));

@@ -14,6 +14,8 @@ class _0_Begin : public Plot {
   _0_Begin(Ctx& ctx);
   // The place label of route k's photo (1..6).
   static const std::array<std::string, 7> dd;
+  // Routes 1, 2 and 6: their photos lead to a play with no story (free exploration).
+  static bool freePhoto(int route);
 
  protected:
   void triggers(double x, double y) override;

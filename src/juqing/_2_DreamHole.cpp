@@ -3,7 +3,9 @@
 #include "juqing/Party.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
+#include "runtime/TextField.h"
 #include "world/Door.h"
+#include "world/Room.h"
 
 namespace qm {
 
@@ -14,6 +16,8 @@ namespace {
 const char* kLeading[7] = {"", "我先进去探探路，你们在这儿等着。", "我先过去看看，你们别走开。",
                            "我先钻进去开路，你们在这儿等着，别乱跑。", "我去前面看看情况，你们原地别动。",
                            "我……我先过去看看，很快就回来。", "我去去就回，你们等我一下。"};
+// A passage door clicked before the stars are lit: its room's star is a few turns away.
+constexpr const char* kSealed = "后面黑洞洞的，像是连着一条暗道，可现在怎么也钻不进去……会和这屋里那颗六芒星有关吗？";
 const char* kGoing[7] = {"", "交给我吧。", "嗯，我试试。", "这点窄缝算什么，我去。", "行，我去看看值不值得。",
                          "我会小心的。", "好，我去看看。"};
 }  // namespace
@@ -30,10 +34,32 @@ _2_DreamHole::_2_DreamHole(Ctx& ctx) : Plot(ctx, 2, 10, kModuleRows, kJumpRows) 
 
 int _2_DreamHole::characterOf(int door) { return door >= 251 && door <= 262 ? (door - 251) / 2 + 1 : 0; }
 
+bool _2_DreamHole::starsLit() const {
+  const auto& miti = ctx_.play->miti();
+  return miti.size() > 1 && miti[1]->zt == 2;
+}
+
+// Before the stars are lit every passage only says so; afterwards one that
+// nobody in the party can crawl through only says that (module 7).
+bool _2_DreamHole::idleNow(const DisplayObject& target) const {
+  if (!ctx_.play) return false;
+  const int c = characterOf(ctx_.play->room().doorSideOf(&target));
+  if (c == 0) return false;
+  if (!starsLit()) return true;
+  const auto& ranks = ctx_.plot.ranks;
+  return c != route() && !(size_t(c) < ranks.size() && ranks[size_t(c)] == 1);
+}
+
 void _2_DreamHole::triggers(double, double) {
-  auto& miti = ctx_.play->miti();
-  if (miti.size() < 2 || miti[1]->zt != 2) return;
   Door& door = ctx_.play->door();
+  if (!starsLit()) {
+    // the door table hands these sides to the scene and says nothing itself
+    if (characterOf(door.door) != 0) {
+      door.door = -1;
+      if (TextField* t = tt()) t->setText(kSealed);
+    }
+    return;
+  }
   if (characterOf(door.door) != 0) {
     d = door.door;
     door.door = -1;
@@ -144,7 +170,7 @@ void _2_DreamHole::module_4() {
   add(json::array({4, "……这味道，我好像闻到过。"}));
   add(json::array({"bgm", "m_心跳声"}));
   add(json::array({"pic", "旧办公室", "白屏"}));
-  add(json::array({4, "面试那天，我也是在一间这样的小办公室里，从傍晚等到深夜。"}));
+  add(json::array({4, "面试那天，走廊里也是这股消毒水味，我从傍晚一直等到深夜。"}));
   add(json::array({"pic", "撕碎的合同", "白屏"}));
   add(json::array({4, "那份合同……是我自己签下的。当时为什么一点都没有犹豫？"}));
   add(json::array());
@@ -159,9 +185,9 @@ void _2_DreamHole::module_4() {
 
 void _2_DreamHole::module_5() {
   add(json::array({json::array({5, "一般"})}));
-  add(json::array({5, "这里……是宅子的哪一间？我从来没来过。"}));
+  add(json::array({5, "这里……是下水道？宅子底下怎会有这个。"}));
   add(json::array({"move", "", "", 1}));
-  add(json::array({5, "墙纸的花纹，和我房间里的一样。"}));
+  add(json::array({5, "砖墙湿漉漉的，到处是一股霉味。"}));
   add(json::array({5, "……不会有事的。一定能找到路出去。"}));
   add(json::array());
 }

@@ -10,6 +10,8 @@ class _2_DreamHole : public Plot {
   explicit _2_DreamHole(Ctx& ctx);
   // The character a passage door belongs to: 251/252 character 1 ... 261/262 character 6; 0 none.
   static int characterOf(int door);
+  // A passage's door clip while the stars are not lit: it only says so.
+  bool idleNow(const DisplayObject& target) const override;
   int d = -1;   // the passage door that started the scene
   int js = 0;   // its character
 
@@ -18,6 +20,7 @@ class _2_DreamHole : public Plot {
   void setValue() override;
 
  private:
+  bool starsLit() const;
   static const ModuleRow kModuleRows[];
   static const JumpRow kJumpRows[];
   int jump_7();

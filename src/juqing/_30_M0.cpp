@@ -94,7 +94,12 @@ int _30_M0::jump_1() {
 int _30_M0::jump_13() {
   const json& ammo = ctx_.play->items()[kAmmo]->re;
   const bool loaded = ammo.is_number() && ammo.get<double>() > 0;
-  if (loaded && !played(14) && !played(15)) return 14;
+  if (loaded && !played(14) && !played(15)) {
+    // he takes the pistol from the rack and loads it at once (the bullets go
+    // in the next lines): it comes into the bag as the loaded pistol
+    ctx_.play->items()[kGun]->zt = 2;
+    return 14;
+  }
   if (!played(15)) return 15;
   return now_module;
 }
@@ -175,7 +180,8 @@ void _30_M0::module_6() {
 }
 
 void _30_M0::module_7() {
-  add(json::array({3, "通往走廊的门锁上了。门边那个密码器……得先找到密码。"}));
+  // the door has both a lock for key 10 and the keypad: the remark names both, as the door's message does
+  add(json::array({3, "通往走廊的门锁上了，锁孔10号。门边还有个密码器……"}));
   if (!played(2)) return;
   // in anger he leans on it: the door gives a little, which is the way through on this path
   add(json::array({"sound", "敲打"}));
@@ -190,15 +196,15 @@ void _30_M0::module_8() {
 }
 
 void _30_M0::module_9() {
-  add(json::array({3, "这只鞋……我总觉得在哪里见过穿它的人。"}));
+  add(json::array({3, "那只红鞋……一想起它，就想起她那张脸。"}));
 }
 
 void _30_M0::module_10() {
-  add(json::array({3, "齿根刻着“10”。光有钥匙齿开不了门，得找个钥匙柄配上。"}));
+  add(json::array({3, "齿根刻着“10”。光有齿开不了门，得配个柄，这屋里没有。"}));
 }
 
 void _30_M0::module_11() {
-  add(json::array({3, "这破电视，画面一会儿清楚一会儿糊。跟我那台老黑白机一个脾气，拍两下兴许就好了。"}));
+  add(json::array({3, "这破电视，画面一会儿清楚一会儿糊，拍两下也只换张视力表。跟眼下的事根本不沾边。"}));
 }
 
 void _30_M0::module_12() {

@@ -141,7 +141,7 @@ void _7_HitTheDoor::module_6() {
 
 void _7_HitTheDoor::module_7() {
   add(json::array({json::array({3, "怒"})}));
-  add(json::array({3, "别的路都走过了，全是死胡同。"}));
+  add(json::array({3, "绕了一大圈，还是被门拦住了。"}));
   add(json::array({3, "既然如此——就从这里过去！"}));
   knock(note, 3);
   add(json::array({"unlock"}));
@@ -155,7 +155,7 @@ void _7_HitTheDoor::module_8() {
   add("锁住了。");
   add(json::array({"sound", "lock"}));
   add("锁住了。");
-  add("走廊两头的门全都锁得死死的，连一条门缝都推不开。");
+  add("走廊东头的两扇门锁得死死的，连一条门缝都推不开。");
   add(json::array({json::array({3, "怒"})}));
   add(json::array({3, "又是锁！今晚跟锁杠上了是吧！"}));
   knock(note, 3);

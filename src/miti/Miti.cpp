@@ -97,7 +97,8 @@ Miti::CloseUp Miti::closeUpStep(double x, double y) {
   }
   if (ctx_.main.zt == 4 && m->visible) {
     Clip* view = ctx_.play ? ctx_.play->room().viewClip() : nullptr;
-    if (!view || !view->hitTestPoint(x, y, true) || m->hitTestPoint(x, y, true)) return CloseUp::None;
+    // the panel's own 关闭 key closes it as a release outside it does
+    if (!onCloseKey(x, y) && (!view || !view->hitTestPoint(x, y, true) || m->hitTestPoint(x, y, true))) return CloseUp::None;
     m->visible = false;
     ctx_.main.zt = 1;
     clearMessage();
@@ -105,6 +106,12 @@ Miti::CloseUp Miti::closeUpStep(double x, double y) {
     return CloseUp::Closed;
   }
   return CloseUp::None;
+}
+
+bool Miti::onCloseKey(double x, double y) const {
+  Clip* m = mainClip();
+  DisplayObject* key = m ? m->child("close") : nullptr;
+  return ctx_.main.zt == 4 && m->visible && key && key->visible && key->hitTestPoint(x, y, true);
 }
 
 bool Miti::insidePanel(double x, double y) const {

@@ -80,7 +80,7 @@ class Miti {
   // One release's open/close step: in play state 1 with nothing held, a
   // release on the visible second copy opens the close-up when canOpen(),
   // else shows refusal(); while this close-up is open, a release in the view
-  // outside the panel closes it. Releases elsewhere change nothing.
+  // outside the panel, or on its 关闭 key ("close"), closes it. Releases elsewhere change nothing.
   CloseUp closeUpStep(double x, double y);
   // In play state 1 with nothing held, the visible second copy a release on which opens (or refuses) the close-up.
   Clip* openingCopy() const;
@@ -88,6 +88,8 @@ class Miti {
   virtual std::string refusal() const { return "门锁已解除。"; }
   virtual void opened() {}   // after the panel is shown
   virtual void closed() {}   // after the panel is hidden
+  // The point lies on the open panel's 关闭 key.
+  bool onCloseKey(double x, double y) const;
   // The point lies in the shape of the open panel.
   bool insidePanel(double x, double y) const;
   // The first child prefix + k (k = from..to) of `parent` whose shape holds the point; -1 none.

@@ -1,6 +1,7 @@
 // The talismans posted on doors (puzzle 11): each room group's talisman
 // carries one of six Nayin terms, which the route's story names its branches
-// after. The close-up opens from the talisman on the door.
+// after. The close-up opens from the talisman on the door. A talisman whose
+// term names an ending warns of danger; the others say they are of no use.
 #pragma once
 #include "miti/Miti.h"
 
@@ -20,6 +21,10 @@ class _11_Nayin_zf : public Miti {
   void showMiti() override;
   void solve(double x, double y) override;
   static int groupOf(int room);  // 1..6, 0 for a room without a talisman
+  // A term that names an ending (a fatal branch) warns; the others are only
+  // read, so they are left out of the outlines.
+  static bool warns(int group);
+  void clickTargets(std::vector<DisplayObject*>& out) const override;
 };
 
 }  // namespace qm

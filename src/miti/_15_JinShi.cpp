@@ -26,6 +26,11 @@ void _15_JinShi::showMiti() {
   });
 }
 
+void _15_JinShi::clickTargets(std::vector<DisplayObject*>& out) const {
+  Miti::clickTargets(out);
+  std::erase(out, static_cast<DisplayObject*>(secondCopy()));
+}
+
 void _15_JinShi::solve(double x, double y) {
   if (closeUpStep(x, y) != CloseUp::None || !insidePanel(x, y)) return;
   DisplayObject* set = mainClip()->child("mc");

@@ -34,7 +34,16 @@ void _17_Brick::showMiti() {
   eachCopy([&](Clip& c) {
     for (int k = 1; k <= 9; ++k)
       if (Clip* key = c.clip("b" + std::to_string(k))) key->gotoAndStop(1);
-    if (TextField* show = c.text("show")) show->setText(zt == 0 ? "" : "OPEN");
+    if (Clip* key = c.clip("clear")) key->gotoAndStop(1);
+  });
+  showEntry();
+}
+
+void _17_Brick::showEntry() {
+  std::string typed;
+  for (int d : attempt_) typed += std::to_string(d);
+  eachCopy([&](Clip& c) {
+    if (TextField* show = c.text("show")) show->setText(zt == 0 ? typed : "已解锁");
   });
 }
 
@@ -88,6 +97,15 @@ void _17_Brick::press(double x, double y) {
   clearMessage();
   for (int i = 1; i <= 9; ++i)
     if (Clip* key = panel->clip("b" + std::to_string(i))) key->gotoAndStop(1);
+  if (Clip* c = panel->clip("clear")) {
+    c->gotoAndStop(1);
+    if (k < 0 && c->hitTestPoint(x, y, true)) {
+      attempt_.clear();
+      sound("select");
+      showEntry();
+      return;
+    }
+  }
   if (k < 0) return;
   attempt_.push_back(k);
   if (obtained(kBrick) && codeEntered()) {
@@ -101,7 +119,7 @@ void _17_Brick::press(double x, double y) {
   } else {
     sound("select");
   }
-  if (TextField* show = panel->text("show")) show->setText(zt == 0 ? std::string(attempt_.size(), '*') : "OPEN");
+  showEntry();
 }
 
 void _17_Brick::mouseDown(double x, double y) {
@@ -109,6 +127,7 @@ void _17_Brick::mouseDown(double x, double y) {
   Clip* panel = mainClip();
   for (int i = 1; i <= 9; ++i)
     if (Clip* key = panel->clip("b" + std::to_string(i)); key && key->hitTestPoint(x, y, true)) key->gotoAndStop(2);
+  if (Clip* c = panel->clip("clear"); c && c->hitTestPoint(x, y, true)) c->gotoAndStop(2);
 }
 
 }  // namespace qm

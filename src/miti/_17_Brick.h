@@ -21,12 +21,16 @@ class _17_Brick : public Miti {
  protected:
   bool canOpen() const override { return zt == 0 && re == 1; }
   std::string refusal() const override;
-  void closed() override { attempt_.clear(); }
+  void closed() override {
+    attempt_.clear();
+    showEntry();
+  }
 
  private:
   std::vector<int> attempt_;
   void recess(double x, double y);
   void press(double x, double y);
+  void showEntry();  // the digits typed, or that the lock is open
   bool codeEntered() const;
 };
 

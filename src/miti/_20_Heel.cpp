@@ -42,7 +42,7 @@ void _20_Heel::setKeyColour(int key, unsigned rgb) {
 }
 
 void _20_Heel::solve(double x, double y) {
-  if (insidePanel(x, y)) {
+  if (insidePanel(x, y) && !onCloseKey(x, y)) {
     if (zt == 0) {
       press(x, y);
     } else if (zt == 1) {
@@ -84,6 +84,10 @@ void _20_Heel::press(double x, double y) {
     sayText(info[3] + kLoosened);
     sound("on");
     showMiti();
+  } else if (heldItem() == kHeel && heel && heel->zt != kHeelState && socket && socket->getBounds().contains(x, y)) {
+    // the whole shoe: the socket's shape says what it wants, and the shoe stays in the bag
+    sayText(kWholeShoe);
+    wpl()->sub_now_item();
   }
 }
 

@@ -20,6 +20,7 @@ class _20_Heel : public Miti {
   // "record": r e c o r d
   static constexpr std::array<int, 6> kCode = {4, 6, 5, 3, 4, 0};
   static constexpr int kClueRoom = 135, kHeel = 19, kHeelState = 2;
+  static constexpr const char* kWholeShoe = "凹槽的形状和鞋跟一模一样，可整只鞋塞不进去……要是只有鞋跟就好了。";
 
  protected:
   bool canOpen() const override { return true; }

@@ -28,6 +28,7 @@ class _23_BMW : public Miti {
   std::array<bool, 10> pressed_{};
   std::vector<int> attempt_;
   void press(double x, double y);
+  void showEntry();  // the keys pressed in this attempt, in order
 };
 
 }  // namespace qm

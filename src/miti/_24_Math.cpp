@@ -6,7 +6,8 @@ namespace qm {
 
 _24_Math::_24_Math(Ctx& ctx) : Miti(ctx, 24) {
   name = "四则运算题";
-  info = {"远舟：加减乘除……光看着就头大。我这辈子最烦的就是算术，不算了，不算了！", "门锁解除。", "门锁已解除。"};
+  // the key handle set in the frame can never be taken: his refusal says so too
+  info = {"远舟：加减乘除……光看着就头大，不算了！框上那个钥匙柄也焊死了，抠不下来。", "门锁解除。", "门锁已解除。"};
 }
 
 void _24_Math::solve(double x, double y) {

@@ -1,5 +1,6 @@
 #include "miti/_31_Mask.h"
 
+#include "runtime/TextField.h"
 #include "shell/Ctx.h"
 
 namespace qm {
@@ -32,11 +33,30 @@ void _31_Mask::showMiti() {
   const int frame = int(zt) + 1;
   eachCopy([&](Clip& c) {
     c.gotoAndStop(frame);
+    // the keys show pressed by dimming; their lit frame stays unused
     for (int k = 1; k <= 9; ++k)
-      if (DisplayObject* b = c.child("b" + std::to_string(k))) b->alpha = 1;
+      if (Clip* b = c.clip("b" + std::to_string(k))) {
+        b->alpha = 1;
+        b->gotoAndStop(1);
+      }
+    if (Clip* b = c.clip("clear")) {
+      b->alpha = 1;
+      b->gotoAndStop(1);
+    }
   });
+  showEntry();
   if (mainClip()) Miti::showItem(ctx_);  // the items lying inside it follow its frame
   if (thirdClip()) re_arr[2] = true;
+}
+
+void _31_Mask::showEntry() {
+  std::string typed;
+  if (re_arr[0].is_array())
+    for (const auto& d : re_arr[0])
+      if (d.is_number_integer()) typed += std::to_string(d.get<int>());
+  eachCopy([&](Clip& c) {
+    if (TextField* show = c.text("show")) show->setText(typed);
+  });
 }
 
 void _31_Mask::solve(double x, double y) {
@@ -49,18 +69,28 @@ void _31_Mask::press(double x, double y) {
   clearMessage();
   for (int k = 1; k <= 9; ++k)
     if (DisplayObject* b = panel->child("b" + std::to_string(k))) b->alpha = 1;
+  if (DisplayObject* b = panel->child("clear")) b->alpha = 1;
   auto& attempt = re_arr[0];
+  if (DisplayObject* c = panel->child("clear"); c && c->hitTestPoint(x, y, true)) {
+    c->alpha = 1;
+    attempt = nlohmann::json::array();
+    sound("select");
+    showEntry();
+    return;
+  }
   for (int k = 1; k <= 9; ++k)
     if (DisplayObject* b = panel->child("b" + std::to_string(k)); b && b->hitTestPoint(x, y, true)) {
       attempt.push_back(k);
       sound("select");
     }
+  showEntry();
   if (attempt.size() < size_t(kLength)) return;
   if (ff_re() && attempt == re_arr[1]) {
     f_ok();
   } else {
     attempt = nlohmann::json::array();
     wrongCode();
+    showEntry();
   }
 }
 
@@ -79,6 +109,7 @@ void _31_Mask::mouseDown(double x, double y) {
       b->alpha = 0.5;
       return;
     }
+  if (DisplayObject* c = panel->child("clear"); c && c->hitTestPoint(x, y, true)) c->alpha = 0.5;
 }
 
 }  // namespace qm

@@ -26,10 +26,14 @@ class _31_Mask : public Miti {
 
  protected:
   bool canOpen() const override { return true; }
-  void closed() override { re_arr[0] = nlohmann::json::array(); }
+  void closed() override {
+    re_arr[0] = nlohmann::json::array();
+    showEntry();
+  }
 
  private:
   void press(double x, double y);
+  void showEntry();  // the digits of the current attempt
 };
 
 }  // namespace qm

@@ -40,7 +40,7 @@ void _32_BaiBan::showMiti() {
 
 void _32_BaiBan::solve(double x, double y) {
   // a right door code closes the panel itself; the same release must not reopen anything
-  if (insidePanel(x, y)) {
+  if (insidePanel(x, y) && !onCloseKey(x, y)) {
     press(x, y);
     return;
   }

@@ -16,6 +16,16 @@ _6_PassWord::_6_PassWord(Ctx& ctx) : Miti(ctx, 6) {
   re_arr = nlohmann::json::array({"表与里"});
 }
 
+void _6_PassWord::clickTargets(std::vector<DisplayObject*>& out) const {
+  Miti::clickTargets(out);
+  std::erase(out, static_cast<DisplayObject*>(secondCopy()));
+}
+
+// Nothing in the building gives its code: say so rather than let the player hunt for one.
+void _6_PassWord::opened() {
+  if (zt == 0) sayText("表、里……密码器上只刻着这两个字，别的什么线索也没有。这东西不像是现在能解开的。");
+}
+
 void _6_PassWord::showMiti() {
   attempt_.clear();
   releaseKeys();

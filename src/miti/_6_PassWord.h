@@ -15,9 +15,12 @@ class _6_PassWord : public Miti {
   void showMiti() override;
   void solve(double x, double y) override;
   void mouseDown(double x, double y) override;
+  // No entry ever opens it: its second copy is left out of the outlines.
+  void clickTargets(std::vector<DisplayObject*>& out) const override;
 
  protected:
   void closed() override { showMiti(); }
+  void opened() override;
 
  private:
   static constexpr size_t kSecondModeLength = 10;

@@ -151,6 +151,7 @@ void _7_Stock::f_save() {
   const auto& b = ctx_.play && ctx_.play->items().size() > size_t(kBalanceItem) ? ctx_.play->items()[kBalanceItem]->re
                                                                                    : nlohmann::json();
   total_ = b.is_number() ? int(b.get<double>()) : 0;
+  deposit_ = total_;
   showMoney(tenthsText(yieldTenths_) + "%");
 }
 
@@ -166,9 +167,12 @@ void _7_Stock::f_buy() {
 void _7_Stock::f_sale() {
   cash_ = total_;
   shareValue_ = 0;
-  yieldTenths_ = 0;
+  // Out of the market the position's yield would read 0 beside a grown balance:
+  // show what the money has made since it was paid in, in tenths of a percent.
+  const long long gain = total_ - deposit_;
+  yieldTenths_ = deposit_ > 0 ? int((gain * 2000 + (gain < 0 ? -deposit_ : deposit_)) / (2LL * deposit_)) : 0;
   tradeState = "卖了";
-  showMoney(tenthsText(yieldTenths_) + "%");
+  showMoney(tenthsText(yieldTenths_) + (yieldTenths_ % 10 == 0 ? ".0%" : "%"));
 }
 
 }  // namespace qm

@@ -59,6 +59,7 @@ class _7_Stock : public Miti {
   int shareValue_ = 0;
   int total_ = 1000;
   int yieldTenths_ = 0;
+  int deposit_ = 0;  // the balance paid in by the last deposit: what a sale's yield is measured against
   std::weak_ptr<DisplayObject> frameHost_;
   uint64_t frameId_ = 0;
 };

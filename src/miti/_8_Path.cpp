@@ -83,6 +83,12 @@ void _8_Path::stopTimer() {
   timer_.reset();
 }
 
-void _8_Path::solve(double x, double y) { closeUpStep(x, y); }
+void _8_Path::solve(double x, double y) {
+  // the display only counts down; a look at it says so, and that it is not for now
+  if (ctx_.main.zt == 1 && heldItem() == -1)
+    if (Clip* shown = clipOf("p_m"); shown && shown->visible && shown->hitTestPoint(x, y, true))
+      sayText(kDisplayLine);
+  closeUpStep(x, y);
+}
 
 }  // namespace qm

@@ -25,6 +25,8 @@ class _8_Path : public Miti {
   // timeline whose last 9 s are the asset S_waterRise (it starts kWaterLeadMs in).
   static constexpr double kWaterFromMs[] = {43000, 41500, 40500, 39500, 38300, 37500};
   static constexpr double kWaterLeadMs = 37000;
+  static constexpr const char* kDisplayLine =
+      "墙上一块红色的数字牌，每回到这里一趟，数字就少一。不知道在倒数什么，眼下也用不上。";
 
   explicit _8_Path(Ctx& ctx);
   ~_8_Path() override;

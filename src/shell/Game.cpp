@@ -9,6 +9,7 @@
 #include "shell/ExitGame.h"
 #include "shell/Focus.h"
 #include "shell/ID.h"
+#include "shell/HintPanel.h"
 #include "shell/HistoryPanel.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
@@ -373,7 +374,10 @@ void Game::logScreen() {
 void Game::onKey(Event& e) {
   // The history panel's keys, and every key while it is up (not over the exit dialog).
   const bool exitShown = exitGame_ && exitGame_->shown();
+  // The hint book's keys likewise; an open panel takes them before the history's.
+  if (main_ && !exitShown && main_->hintPanel().shown() && main_->hintPanel().key(e.key)) return;
   if (main_ && !exitShown && main_->historyPanel().key(e.key)) return;
+  if (main_ && !exitShown && main_->hintPanel().key(e.key)) return;
   if (e.key != "back" && e.key != "escape") return;  // the menu key does nothing
   if (!exitGame_ || !exitGame_->shown())
     exitGame_ = std::make_unique<ExitGame>(ctx_, 2);

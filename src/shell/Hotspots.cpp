@@ -52,6 +52,12 @@ std::vector<Hotspot> releaseTargets(Ctx& ctx) {
   for (auto& p : play->plots()) p->clickTargets(clips);
   for (DisplayObject* o : clips)
     if (onScreen(o)) add(o, o->getBounds());
+  // what a scene keeps for later only says "not now": no outline
+  std::erase_if(out, [&](const Hotspot& h) {
+    for (auto& p : play->plots())
+      if (p->idleNow(*h.clip)) return true;
+    return false;
+  });
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include "camera/Camera.h"
 #include "item/Wpl.h"
 #include "juqing/GetTips.h"
+#include "juqing/HintBook.h"
 #include "juqing/Party.h"
 #include "juqing/Line.h"
 #include "juqing/common/KuaiJin.h"
@@ -13,6 +14,7 @@
 #include "shell/EndingsPage.h"
 #include "shell/Gt.h"
 #include "shell/History.h"
+#include "shell/HintPanel.h"
 #include "shell/HistoryPanel.h"
 #include "shell/Option.h"
 #include "shell/PlayHosts.h"
@@ -58,6 +60,8 @@ Main::Main(Ctx& ctx) : ctx_(ctx), history_(std::make_unique<History>()) {
   }
   // After init's handlers, so each frame they see the text bands the play has set.
   historyPanel_ = std::make_unique<HistoryPanel>(ctx, *history_);
+  hintBook_ = std::make_unique<HintBook>(ctx);
+  hintPanel_ = std::make_unique<HintPanel>(ctx, *hintBook_);
   textStyle_ = std::make_unique<TextStyle>(ctx, ctx.main.MC);
 }
 
@@ -145,6 +149,7 @@ Main::~Main() {
   for (auto& [o, id] : listeners_)
     if (auto p = o.lock()) p->off(id);
   textStyle_.reset();
+  hintPanel_.reset();
   historyPanel_.reset();
   option_.reset();
   guide_.reset();
@@ -483,6 +488,7 @@ void Main::gameOver() {
   }
   // The map goes with the play; the score screen may come after the credits.
   ctx_.score.autoMove = map_->autoMove;
+  ctx_.score.hintAnswer = hintBook_->answerUsed();
   if (ctx_.game.zt == 2) {
     EndingsPage::showEnding(ctx_);
     EndingsPage::showRw(ctx_);

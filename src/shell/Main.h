@@ -32,6 +32,8 @@ class KuaiJin;
 class Special;
 class History;
 class HistoryPanel;
+class HintBook;
+class HintPanel;
 class TextStyle;
 
 class Main {
@@ -58,6 +60,9 @@ class Main {
   // Beside the dispatch: the dialogue history and its panel, and the reading options.
   History& history() { return *history_; }
   HistoryPanel& historyPanel() { return *historyPanel_; }
+  // The hint book of the play and its panel.
+  HintBook& hintBook() { return *hintBook_; }
+  HintPanel& hintPanel() { return *hintPanel_; }
   const RoomTables& tables() const { return tables_; }
   // The options dialog (its button, and the save/load screen's back button).
   void openOptions();
@@ -103,6 +108,8 @@ class Main {
   std::unique_ptr<KuaiJin> kuaijin_;
   std::unique_ptr<History> history_;
   std::unique_ptr<HistoryPanel> historyPanel_;
+  std::unique_ptr<HintBook> hintBook_;
+  std::unique_ptr<HintPanel> hintPanel_;
   std::unique_ptr<TextStyle> textStyle_;
   bool ended_ = false;
   int loggedPlot_ = -1, loggedModule_ = -1;

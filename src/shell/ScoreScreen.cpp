@@ -111,6 +111,7 @@ void ScoreScreen::showScore(Ctx& ctx) {
   out.recorded = record(s0, e, r, out.player, std::to_string(out.walks), out.time, out.seconds);
   out.total = totals(s0);
   show("t_total", std::to_string(out.total));
+  show("t_hint", out.hintAnswer ? "本局翻看过提示手册的答案" : "");
   out.shown = true;
 }
 

@@ -34,6 +34,7 @@ struct ScoreFields {
   std::string title, player, time, level;
   int seconds = 0, walks = 0, rest = 0, dj = 0, loads = 0, score = 0, total = 0;
   bool recorded = false;  // the play became the ending's best record
+  bool hintAnswer = false;  // the play read a hint book answer (shown on the screen, the score keeps)
 };
 
 class ScoreScreen {

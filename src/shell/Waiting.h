@@ -22,6 +22,8 @@ class Waiting {
   Ctx& ctx_;
   std::function<void()> roomMusic_;
   std::shared_ptr<Clip> clip_;
+  Clip* backing_ = nullptr;           // the opaque backing at a play's end, a child of clip_
+  static constexpr int kFadeOut = 34;  // the cover fades out from this frame (tools/make_screens.py WAIT_FADE)
   ListenerId frameId_ = 0;
   bool done_ = false;
 };

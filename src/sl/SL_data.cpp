@@ -7,6 +7,7 @@
 #include "camera/TakePic.h"
 #include "item/NewObject.h"
 #include "item/Wpl.h"
+#include "juqing/HintBook.h"
 #include "juqing/Party.h"
 #include "juqing/_4_MitiPlot.h"
 #include "juqing/common/TipsBox.h"
@@ -349,6 +350,7 @@ void SL_data::save(Ctx& ctx, Store& slot) {
   if (std::vector<uint8_t> pic = TakePic::shoot(ctx); !pic.empty()) slot.set("pic", binaryOf(pic));
   slot.set("b_d", dateText(ctx));
   play.history().save(slot);
+  slot.set("hintAnswer", play.hintBook().answerUsed());
   if (ctx.main.zt == 0) ctx.sounds.f_sound("off");
 }
 
@@ -507,6 +509,9 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   ctx.time.startTime();
   // Beyond the snapshot: the dialogue history (empty for a slot saved without one).
   play.history().load(slot);
+  // and whether a hint book answer was read (not, for a slot saved without the field)
+  const Value hint = slot.getOr("hintAnswer", false);
+  play.hintBook().setAnswerUsed(hint.is_boolean() && hint.get<bool>());
   ctx.slf.loadingStatus = false;
   return true;
 }

@@ -157,7 +157,10 @@ void Map::mapShow(Clip* mapClip, bool big) {
     }
     if (DisplayObject* c = here->child("c" + std::to_string(ctx_.room.cam))) c->alpha = 1;
   }
-  if (!big) centre(mapClip, kSmallFactor);
+  if (!big) {
+    mc->scaleX = mc->scaleY = smallFactor(fl);
+    centre(mapClip, smallFactor(fl));
+  }
   if (big) showFloorLabel(mapClip, fl);
   showObjective(mc, fl);
   if (big) tintRoom(mc, target_);
@@ -284,16 +287,19 @@ void Map::centre(Clip* mapClip, double factor) {
   mc->y = (-rc->y - oy) * factor + w.h / 2 + w.y;
 }
 
-// The small map has no mask: what does not lie wholly in its window is not drawn.
+// The small map draws its plan clipped to its window: a room cut by the edge
+// shows its inside part, as its door marks do. What lies wholly outside is
+// hidden. (The plan takes no pointer, so what the clip cuts catches no click.)
 void Map::cullSmall() {
   Clip* s = smallMap();
   Clip* mc = floorClip(s);
   DisplayObject* window = s ? s->child("window") : nullptr;
   if (!mc || !window) return;
-  Rect w = window->getBounds(s);
+  const Rect w = window->getBounds(s);
+  mc->drawClip = w;
   for (auto& c : mc->children()) {
-    Rect b = c->getBounds(s);
-    c->visible = b.x >= w.x - 0.5 && b.y >= w.y - 0.5 && b.x + b.w <= w.x + w.w + 0.5 && b.y + b.h <= w.y + w.h + 0.5;
+    const Rect b = c->getBounds(s);
+    c->visible = b.overlaps(w);
   }
 }
 

@@ -28,7 +28,11 @@ class Map {
  public:
   static constexpr int kRooms = 200;
   static constexpr int kFlags = 10;         // at most this many flags, all floors together
-  static constexpr double kSmallFactor = 0.5;
+  static constexpr double kSmallFactor = 0.5;  // the small map's plans at half size...
+  // ...except where the big map's plan has small cells (the underground floor's
+  // 13 x 7 grid, about 44 units a cell): there at full size, so a room stays
+  // about 30 px and not a dot. The floor plans' cell sizes: tools/make_map.py.
+  static double smallFactor(int floor) { return floor == -1 ? 1.0 : kSmallFactor; }
   static constexpr double kBigFactor = 2;   // the enlarged big map
 
   explicit Map(Ctx& ctx);

@@ -45,6 +45,20 @@ inline void clickPhoto(StoryHarness& h, int k) {
   h.tap(b.x + b.w / 2, b.y + b.h / 2);
 }
 
+// A new play on the route of photo k, its opening played (no tutorial).
+inline void enterRoute(StoryHarness& h, int k) {
+  h.startNewGame();
+  Ctx& c = h.ctx();
+  c.sl.s0().set("跳过片头", true);
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+  c.play->plots()[9]->done.assign(c.play->plots()[9]->done.size(), 1);
+  h.go(2, 2);
+  clickPhoto(h, k);
+  ASSERT_TRUE(playThrough(h));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 20));
+}
+
 // The stage as drawn now, kept to compare with another drawing.
 struct Shot {
   std::vector<uint32_t> px;  // 900 x 600, RGB

@@ -3,6 +3,11 @@
 // tests/walkthrough/; the steps through the ending are appended here, each
 // followed by a dump, the display tree and a screenshot, so that the ending,
 // the screen after it and the last picture can be read back.
+//
+// A line "# step <id> <words>" in a walk marks where a step of the hint book
+// begins: the run dumps the state there, and the hint book must stand at
+// that step, with three hints none of them empty, and its answer must name
+// what the walk clicks next (it holds <words>).
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +51,46 @@ struct Walk {
 
 inline void PrintTo(const Walk& w, std::ostream* os) { *os << w.script; }
 
+struct StepMark {
+  std::string id, words;
+  int line = 0;  // in the walk
+};
+
+// The walk with a dump after each step marker; the markers in order.
+inline std::string withStepDumps(std::istream& in, const std::string& dir, std::vector<StepMark>& marks) {
+  std::string out, l;
+  for (int n = 1; std::getline(in, l); ++n) {
+    out += l + "\n";
+    if (l.rfind("# step ", 0) != 0) continue;
+    std::istringstream f(l.substr(7));
+    StepMark m;
+    m.line = n;
+    f >> m.id;
+    std::getline(f >> std::ws, m.words);
+    out += "dump " + dir + "/step" + std::to_string(marks.size()) + ".json\n";
+    marks.push_back(m);
+  }
+  return out;
+}
+
+inline void expectTheHintBookAtEachStep(const std::string& dir, const std::vector<StepMark>& marks, const char* script) {
+  ASSERT_GE(marks.size(), 10u) << script << " marks its steps";
+  for (size_t k = 0; k < marks.size(); ++k) {
+    const StepMark& m = marks[k];
+    SCOPED_TRACE(std::string(script) + ":" + std::to_string(m.line) + " step " + m.id);
+    const auto d = readJson(dir + "/step" + std::to_string(k) + ".json");
+    ASSERT_TRUE(d.contains("hint"));
+    const auto& h = d["hint"];
+    ASSERT_TRUE(h["step"].is_string()) << "the hint book has no hint here";
+    EXPECT_EQ(h["step"], m.id);
+    ASSERT_EQ(h["levels"].size(), 3u);
+    for (const auto& level : h["levels"]) EXPECT_FALSE(level.get<std::string>().empty());
+    EXPECT_NE(h["levels"][2].get<std::string>().find(m.words), std::string::npos)
+        << "the answer does not name " << m.words << ": " << h["levels"][2].get<std::string>();
+    EXPECT_EQ(h["answerUsed"], false) << "nobody asked";
+  }
+}
+
 // Plays the walk and checks the ending, the screen that follows, the profile
 // and the last picture; with QM_SHOTS set, keeps that picture's last frame
 // before the black screen as "route<n> walk last picture <ending>.png".
@@ -51,8 +98,9 @@ inline void playToTheEnding(const Walk& w, int route) {
   TempDir d;
   std::ifstream in(std::string("tests/walkthrough/") + w.script);
   ASSERT_TRUE(in) << w.script;
+  std::vector<StepMark> marks;
   std::stringstream text;
-  text << in.rdbuf();
+  text << withStepDumps(in, d.path, marks);
   for (int k = 0; k < w.steps; ++k)
     text << "click-on s1\nframes 12\ndump " << d.path << "/" << k << ".json\ntree " << d.path << "/" << k
          << ".tree.json\nscreenshot " << d.path << "/" << k << ".png\n";
@@ -60,6 +108,7 @@ inline void playToTheEnding(const Walk& w, int route) {
   std::ofstream(file) << text.str();
   std::string out;
   ASSERT_EQ(runBinary("--headless --data-dir " + d.path + "/data --seed 7 --script " + file, out), 0) << out;
+  expectTheHintBookAtEachStep(d.path, marks, w.script);
 
   // the step that shows the ending's record, and the last step before it that shows its last picture
   // uncovered (faded in, and the black screen not yet over it)

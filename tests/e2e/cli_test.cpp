@@ -480,7 +480,9 @@ TEST(Cli, RouteFourWalksToTheCardTableAndPlaysAHand) {
       // the door wall, the gaming corner, then the card table, where the decision to gamble plays
       "click-on mc/r/h4\nframes 10\nclick-on mc/r/h8\nframes 10\nclick 300 300\nframes 5\n" +
       // then the stock game there: declined, and every report only watched (the card keeps its balance)
-      lines("click-on s2\nframes 12\nclick-on s4\nframes 30\n", 45) +
+      // (观望 stands on the second line beside 买进100股, and alone on the first at the last report)
+      lines("click-on s2\nframes 12\nclick-on s2\nframes 30\n", 45) + "click-on s1\nframes 30\n" +
+      lines("click-on s2\nframes 12\n", 12) +
       "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\n"
       "click-on mc/r/h2\nframes 10\nclick-on mc/r/h6\nframes 10\ndump " + d.path + "/table.json\n"
       "click-on mc/r/m26/b_newGame\nframes 5\n" + lines(next, 30) +
@@ -718,6 +720,9 @@ TEST_P(RouteFiveWater, ByClicksFromANewGameToTheEnding) {
   expectTheWayToTheGate(d.path);
   auto gate = readDump(d.path + "/gate.json");
   EXPECT_EQ(gate["miti"][9]["zt"], 0) << "the pipe still runs";
+  // the hint book at the gate without the wheel: where the wheel is, and what swimming now costs
+  EXPECT_EQ(gate["hint"]["step"], "r5.swim");
+  EXPECT_NE(gate["hint"]["levels"][2].get<std::string>().find("体力"), std::string::npos);
   const double stamina = gate["plot"]["power"][5];
   EXPECT_EQ(stamina < 60, k.ending == 28) << stamina;
   auto last = readDump(d.path + "/last.json");

@@ -120,6 +120,63 @@ INSTANTIATE_TEST_SUITE_P(Classes, EndingHandOver,
                                            HandOver{25, 2, "results_list"},   // class 4: the endings page
                                            HandOver{33, 3, "t_skip"}));       // class 5: credits
 
+// Ending 20 leads straight to the score screen, built at once beneath the
+// waiting cover: no frame of the cover's fade-in lets the table show through,
+// and once the cover is gone the table stands in full.
+TEST(EndingFlow, TheScoreTableNeverShowsThroughTheWaitingCover) {
+  EndingHarness h;
+  Ctx& c = h.ctx();
+  h.freePlay();
+  c.line.line_index = 3;
+  ScriptScene& s = h.install();
+  s.modules[1] = {json::array({"结局达成", 20}), "游戏结束"};
+  h.begin(s);
+  h.tap();
+  ASSERT_TRUE(h.ready());
+  SoftwareCanvas canvas(h.host.assetsDir);
+  h.host.stage.setMeasurer(&canvas.renderer());
+  h.tap();
+  ASSERT_TRUE(h.until([&] { return c.game.zt == 4; }, 10));
+  ASSERT_TRUE(c.main.waiting);
+  TextField* score = h.screen()->clip("scoreList")->text("t_score");
+  ASSERT_TRUE(score);
+  const Rect b = score->getBounds();
+  // what the player sees where the score stands
+  auto region = [&] {
+    canvas.render(h.host.stage);
+    SDL_Surface* sf = canvas.surface();
+    std::vector<uint32_t> px;
+    for (int y = int(b.y); y < int(b.y + b.h); ++y)
+      for (int x = int(b.x); x < int(b.x + b.w); ++x)
+        px.push_back(static_cast<uint32_t*>(sf->pixels)[size_t(y) * size_t(sf->pitch / 4) + size_t(x)]);
+    return px;
+  };
+  // the table shows through where taking its score away changes the picture
+  const std::string digits = score->text();
+  auto showsThrough = [&] {
+    const auto with = region();
+    score->setText("");
+    const auto without = region();
+    score->setText(digits);
+    return with != without;
+  };
+  int frames = 0, through = 0;
+  while (c.main.waiting && frames < 60) {
+    Clip* cover = nullptr;
+    for (auto& ch : c.game.MC->children())
+      if (ch->name == "Waiting") cover = ch->asClip();
+    if (cover && cover->currentFrame() < 34) through += showsThrough();  // the fade-out reveals it, rightly
+
+    h.host.frame();
+    ++frames;
+  }
+  EXPECT_FALSE(c.main.waiting);
+  EXPECT_EQ(through, 0) << "frames on which the score table shows through the cover";
+  h.host.frame();
+  EXPECT_TRUE(showsThrough()) << "the table stands once the cover is gone";
+  h.host.stage.setMeasurer(nullptr);
+}
+
 TEST(EndingFlow, TheCreditsRollToTheirLastBlockAndTheSkipGoesToTheScoreScreen) {
   EndingHarness h;
   h.reach(33, 4, 1500, 0, 0);

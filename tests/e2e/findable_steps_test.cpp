@@ -176,7 +176,7 @@ TEST(Clues, NoneLiesUnderAnArrowOrAButton) {
   Harness h;
   h.startPlay();
   Ctx& c = h.ctx();
-  const Rect idButton{GetTips::kIdX, GetTips::kIdY, 72, 44};
+  const Rect idButton{GetTips::kIdX, GetTips::kIdY, 104, 44};  // the 身份验证 plate
   int views = 0, seen = 0;
   std::vector<std::string> faults;
   for (const auto& [key, room] : plan["rooms"].items())

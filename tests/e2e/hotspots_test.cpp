@@ -96,6 +96,9 @@ TEST_P(Hotspots, TheOutlinedSetIsWhatTheDispatchActsOn) {
     play->startPlay();
     standIn(*play, v);
   }
+  // a close-up that nothing in the building ever needs opens on a click but
+  // is left out of the outlines (tests/e2e/idle_objects_test.cpp)
+  for (const char* idle : {"mc/r/s_m6", "mc/r/s_m15"}) acted.erase(idle);
   EXPECT_EQ(outlined, acted) << "room " << v.room << " view " << v.cam;
 }
 

@@ -71,6 +71,10 @@ TEST(PuzzleScenes, TheFirstLookPlaysOnceAndTheHintButtonReplaysItThere) {
   ASSERT_TRUE(h.until([&] { return hk->currentFrame() == hk->totalFrames(); }, 200));
   h.tap();
   ASSERT_TRUE(h.until([&] { return h.td().find("扑克牌") != std::string::npos; }, 300)) << h.td();
+  // the remark names the dials' faces as they are: twelve ranks, A to Q
+  ASSERT_TRUE(h.until([&] { return h.td().find("从A一直到Q") != std::string::npos; }, 300)) << h.td();
+  ASSERT_EQ(h.dials().re_arr.size(), 4u);
+  EXPECT_EQ(h.ctx().play->room().cameraLayer()->find("m30")->asClip()->clip("b0")->totalFrames(), 12);
   ASSERT_TRUE(playThrough(h));
   h.settle();
   expectPlayScreenClear(h, h.canvas, "hint_after_first_look");

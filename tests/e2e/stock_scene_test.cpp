@@ -47,9 +47,23 @@ struct StockScene : StoryHarness {
           spoke = spoke || (l->is_array() && !l->empty() && (*l)[0] == 4);
         }
         remarked[m] = spoke;
-        for (int k = 1; k <= 4; ++k) offered[m].push_back(screen()->text("s" + std::to_string(k))->text());
+        // the options by number, from the choice line; the screen shows those on offer on consecutive lines
+        const auto* sel = s.lineAt(s.num);
+        ASSERT_TRUE(sel && sel->is_array() && sel->size() == 5u);
+        std::vector<std::string> shown;
+        for (int k = 1; k <= 4; ++k) {
+          const std::string o = (*sel)[size_t(k)].get<std::string>();
+          offered[m].push_back(o);
+          if (!o.empty()) shown.push_back(o);
+        }
+        shown.resize(4);
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(screen()->text("s" + std::to_string(r))->text(), shown[size_t(r - 1)]);
         const int answer = m >= 3 && size_t(m - 3) < answers.size() ? answers[size_t(m - 3)] : 1;
-        Point p = screen()->text("s" + std::to_string(answer))->localToGlobal({5, 5});
+        int row = 0;
+        for (int r = 1; r <= 4 && !row; ++r)
+          if (screen()->text("s" + std::to_string(r))->text() == offered[m][size_t(answer - 1)]) row = r;
+        ASSERT_GT(row, 0) << "option " << answer << " is not on offer in module " << m;
+        Point p = screen()->text("s" + std::to_string(row))->localToGlobal({5, 5});
         tap(p.x, p.y);
       } else if (c.plot.zt == 1) {
         tap();

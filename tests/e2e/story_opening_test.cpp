@@ -34,6 +34,37 @@ TEST(StoryOpening, ANewGameOpensWithTheStoryTypedLetterByLetter) {
   EXPECT_EQ(story(c).aim.aim, 0);
 }
 
+// The opening's lines that describe the meeting room stand over a picture of
+// it, not over the panel's empty dark frame.
+TEST(StoryOpening, TheMeetingRoomLinesShowTheMeetingRoom) {
+  StoryHarness h;
+  h.startNewGame();
+  Ctx& c = h.ctx();
+  Render canvas(h.host);
+  bool seen = false;
+  for (int i = 0; i < 40 && c.plot.now_plot == 0 && !seen; ++i) {
+    if (!h.ready()) continue;
+    if (h.td().find("长桌") != std::string::npos) {
+      seen = true;
+      Clip* pic = h.panel()->clip("pic");
+      ASSERT_TRUE(pic);
+      EXPECT_EQ(pic->currentLabel(), "会议室");
+      EXPECT_GT(pic->currentFrame(), 1);
+      ASSERT_TRUE(h.until([&] {
+        DisplayObject* cover = pic->child("black");
+        return !cover || cover->alpha < 0.05;
+      }, 90)) << "the picture never faded in";
+      canvas.draw();
+      canvas.keep("opening meeting room");
+      // the pale projector screen in the middle of the picture, where the empty frame is near black
+      EXPECT_GT(canvas.count(380, 120, 140, 90, 0x8c908e, 40), 4000);
+      break;
+    }
+    h.tap();
+  }
+  EXPECT_TRUE(seen) << "the meeting room was never described";
+}
+
 struct RouteCase {
   int photo;
   int room, cam;       // where the opening leaves the player

@@ -142,9 +142,10 @@ TEST(Catalogue, TheBankCardShowsPuzzle31sClueInTheViewAndTheBar) {
   p.ctx().play->miti()[31]->re = nlohmann::json::array({12, 4, 9, 30});
   p.item(108).gt(-1, false);
   const int q = p.wpl().placeOf(108);
-  EXPECT_EQ(p.slot(q)->clip("mc")->text("t")->text(), "12 4 9 30");
+  // two numbers a row, so the four stay on the card
+  EXPECT_EQ(p.slot(q)->clip("mc")->text("t")->text(), "12 4\n9 30");
   p.openView(108);
-  EXPECT_EQ(viewState(p)->text("t")->text(), "12 4 9 30");
+  EXPECT_EQ(viewState(p)->text("t")->text(), "12 4\n9 30");
   EXPECT_EQ(p.item(108).re, 9000);
 }
 

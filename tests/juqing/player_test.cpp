@@ -148,14 +148,60 @@ TEST(Player, AnOptionTiedToACharacterStaysBlankWhileThatCharacterIsNotInTheParty
   h.tap();
   EXPECT_TRUE(c.plot.showSelect);
   EXPECT_EQ(c.plot.zt, 2);
+  // the options on offer stand on consecutive lines
   EXPECT_EQ(h.screen()->text("s1")->text(), "离开");
-  EXPECT_EQ(h.screen()->text("s2")->text(), "");
-  EXPECT_EQ(h.screen()->text("s3")->text(), "让他去看看");
-  // a release on the blank option is no answer
-  Point p = h.screen()->text("s2")->localToGlobal({5, 5});
+  EXPECT_EQ(h.screen()->text("s2")->text(), "让他去看看");
+  EXPECT_EQ(h.screen()->text("s3")->text(), "");
+  // a release on a blank line is no answer
+  Point p = h.screen()->text("s3")->localToGlobal({5, 5});
   h.tap(p.x, p.y);
   EXPECT_TRUE(c.plot.showSelect);
   EXPECT_EQ(s.select, 0);
+  // the second line answers with the option it shows: the third
+  p = h.screen()->text("s2")->localToGlobal({5, 5});
+  h.tap(p.x, p.y);
+  EXPECT_FALSE(c.plot.showSelect);
+  EXPECT_EQ(s.select, 3);
+}
+
+// Options given on lines 1 and 4, or 2 and 4, show on the first two lines;
+// each answers with its own number, and the history records the option taken.
+TEST(Player, TheOptionsOnOfferStandOnConsecutiveLinesAndKeepTheirNumbers) {
+  struct Case {
+    json options;
+    const char* first;
+    const char* second;
+    int row, answer;  // the line clicked and the option it stands for
+  } cases[] = {
+      {L("买进100股", "", "", "观望"), "买进100股", "观望", 2, 4},
+      {L("买进100股", "", "", "观望"), "买进100股", "观望", 1, 1},
+      {L("", "卖出100股", "", "观望"), "卖出100股", "观望", 1, 2},
+      {L("", "卖出100股", "", "观望"), "卖出100股", "观望", 2, 4},
+      {L("", "", "", "观望"), "观望", "", 1, 4},
+      {L("撞开它", "算了", "", ""), "撞开它", "算了", 2, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.options.dump());
+    StoryHarness h;
+    h.freePlay();
+    Ctx& c = h.ctx();
+    ScriptScene& s = h.install();
+    json line = json::array({"select"});
+    for (const auto& o : k.options) line.push_back(o);
+    s.modules[1] = {line};
+    h.begin(s);
+    h.tap();
+    ASSERT_TRUE(c.plot.showSelect);
+    EXPECT_EQ(h.screen()->text("s1")->text(), k.first);
+    EXPECT_EQ(h.screen()->text("s2")->text(), k.second);
+    EXPECT_EQ(h.screen()->text("s3")->text(), "");
+    EXPECT_EQ(h.screen()->text("s4")->text(), "");
+    Point p = h.screen()->text("s" + std::to_string(k.row))->localToGlobal({5, 5});
+    h.tap(p.x, p.y);
+    EXPECT_FALSE(c.plot.showSelect);
+    EXPECT_EQ(s.select, k.answer);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(h.screen()->text("s" + std::to_string(r))->text(), "");
+  }
 }
 
 TEST(Player, PartyLinesNameTheCharactersAndKeepTheRouteCharacterFirst) {

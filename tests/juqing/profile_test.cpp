@@ -101,6 +101,31 @@ TEST(Profile, TheStaminaLineKeepsItsOneDecimal) {
   EXPECT_NE(off.find(RenWuJianJie::f_weight(RenWuJianJie::xm(3).weight) + "<br>简介："), std::string::npos);
 }
 
+// The introduction speaks of the clothes worn: the wet suit before the change,
+// the uniform after it.
+TEST(Profile, TheIntroductionFollowsTheOutfitWorn) {
+  ProfileHarness h;
+  h.withRouteCharacter(4);
+  Ctx& c = h.ctx();
+  auto intro = [&] {
+    h.clickPortrait(0);
+    EXPECT_TRUE(h.cardClip());
+    const std::string info = h.cardClip() ? h.cardClip()->text("t_info")->htmlText() : "";
+    h.clickPortrait(0);
+    EXPECT_TRUE(h.until([&] { return c.main.zt == 1; }, 5));
+    return info;
+  };
+  const std::string before = intro();
+  EXPECT_NE(before.find("西装还没干"), std::string::npos) << before;
+  c.plot.dress[4] = 1;
+  const std::string after = intro();
+  EXPECT_EQ(after.find("西装还没干"), std::string::npos) << after;
+  EXPECT_NE(after.find("制服"), std::string::npos) << after;
+  EXPECT_NE(after.find("<br>简介："), std::string::npos) << after;
+  // the other records keep their one introduction whatever the outfit
+  EXPECT_EQ(RenWuJianJie::f_introduction(3, 1), RenWuJianJie::jj(3));
+}
+
 TEST(Profile, TheSmallPortraitCyclesOnlyUnlockedOutfits) {
   ProfileHarness h;
   h.withRouteCharacter(4);

@@ -199,6 +199,7 @@ TEST(Brick, WithTheRecessEmptyTheKeypadStaysDead) {
 struct PressCase {
   const char* name;
   int n, room, view;
+  const char* shown;  // the display after one press of key 5
 };
 class KeyPress : public ::testing::TestWithParam<PressCase> {};
 
@@ -214,13 +215,70 @@ TEST_P(KeyPress, AKeyShowsPressedWhileThePointerIsDownAndTheDisplayCounts) {
   EXPECT_EQ(key->currentFrame(), 2);
   p.host.stage.pointerRelease(c.x, c.y);
   EXPECT_EQ(key->currentFrame(), 1);
-  EXPECT_EQ(p.layerClip(panel)->text("show")->text(), "*");
+  EXPECT_EQ(p.layerClip(panel)->text("show")->text(), k.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypads, KeyPress,
-                         ::testing::Values(PressCase{"NumberLock", 6, 36, 3}, PressCase{"Brick", 17, 53, 2},
-                                           PressCase{"Whiteboard", 32, 43, 1}),
+                         ::testing::Values(PressCase{"NumberLock", 6, 36, 3, "*"}, PressCase{"Brick", 17, 53, 2, "5"},
+                                           PressCase{"Whiteboard", 32, 43, 1, "*"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every keypad shows what was typed, takes it back with 清除 and closes on its
+// 关闭 key as on a click outside; a new opening starts with an empty display.
+struct EntryCase {
+  const char* name;
+  int n, room, view;
+  Keys keys;
+  const char* shown;  // the display after those keys
+  bool closingClears;  // the whiteboard keeps its attempt over a close, as its design has it
+};
+class Entry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(Entry, TheDisplayShowsTheEntryClearTakesItBackAndCloseCloses) {
+  const EntryCase& k = GetParam();
+  MitiPlay p;
+  p.standAt(k.room, k.view);
+  p.clickLayer("s_m" + std::to_string(k.n));
+  ASSERT_TRUE(p.closeUpOpen(k.n));
+  TextField* show = p.layerClip("m" + std::to_string(k.n))->text("show");
+  ASSERT_TRUE(show);
+  EXPECT_EQ(show->text(), "");
+  for (const auto& key : k.keys) p.clickKey(k.n, key);
+  EXPECT_EQ(show->text(), k.shown);
+  p.clickKey(k.n, "clear");
+  EXPECT_EQ(show->text(), "");
+  EXPECT_TRUE(p.closeUpOpen(k.n));
+  EXPECT_EQ(p.miti(k.n).zt, 0);
+  for (const auto& key : k.keys) p.clickKey(k.n, key);  // the keys count again after clearing
+  EXPECT_EQ(show->text(), k.shown);
+  p.clickKey(k.n, "close");
+  EXPECT_FALSE(p.closeUpOpen(k.n));
+  EXPECT_EQ(p.ctx().main.zt, 1);
+  EXPECT_FALSE(p.layerClip("m" + std::to_string(k.n))->visible);
+  p.clickLayer("s_m" + std::to_string(k.n));
+  ASSERT_TRUE(p.closeUpOpen(k.n));
+  EXPECT_EQ(show->text(), k.closingClears ? "" : k.shown);
+  p.clickViewCorner();  // the click outside still closes it
+  EXPECT_FALSE(p.closeUpOpen(k.n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keypads, Entry,
+                         ::testing::Values(EntryCase{"NumberLock", 6, 36, 3, {"b1", "b2"}, "**", true},
+                                           EntryCase{"Brick", 17, 53, 2, {"b3", "b1", "b3"}, "313", true},
+                                           EntryCase{"NineKeys", 23, 34, 2, {"b7", "b2"}, "7 2", true},
+                                           EntryCase{"Mask", 31, 116, 2, {"b4", "b4", "b9"}, "449", true},
+                                           EntryCase{"Whiteboard", 32, 43, 1, {"b1", "b2"}, "**", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An opened lock says so in Chinese on its display.
+TEST(Brick, TheOpenedLockSaysSoInChinese) {
+  MitiPlay p;
+  takeBrickOutAndBack(p);
+  p.clickLayer("s_m17");
+  for (const auto& k : digitsOf(p.miti(17).re_arr[1])) p.clickKey(17, k);
+  ASSERT_EQ(p.miti(17).zt, 1);
+  EXPECT_EQ(p.layerClip("m17")->text("show")->text(), "已解锁");
+}
 
 TEST(NineKeys, BeforeTheNoteIsReadEvenTheRightKeysAreWrongAndALitKeyStaysLit) {
   MitiPlay p;
@@ -282,6 +340,26 @@ TEST(Heel, AWrongPressSpoilsTheAttemptUntilTheCloseUpIsOpenedAgain) {
   EXPECT_EQ(p.tt(), "");
   p.clickViewCorner();
   p.clickLayer("s_m20");
+  for (int k : _20_Heel::kCode) p.clickKey(20, "b" + std::to_string(k));
+  EXPECT_EQ(p.miti(20).zt, 1);
+}
+
+// The painting's 关闭 key closes it as a click outside does, and a spoiled
+// attempt starts afresh on the next opening; a click on the key counts as no press.
+TEST(Heel, TheCloseKeyClosesThePaintingAndTheNextOpeningStartsAfresh) {
+  MitiPlay p;
+  seeShoeNote(p);
+  p.ctx().play->map().markVisited(_20_Heel::kClueRoom);
+  p.standAt(35, 2);
+  p.clickLayer("s_m20");
+  p.clickKey(20, "b1");
+  const size_t pressed = p.miti(20).re_arr.size();
+  p.clickKey(20, "close");
+  EXPECT_FALSE(p.closeUpOpen(20));
+  EXPECT_EQ(p.ctx().main.zt, 1);
+  EXPECT_EQ(p.miti(20).re_arr.size(), pressed) << "the close key is no letter";
+  p.clickLayer("s_m20");
+  ASSERT_TRUE(p.closeUpOpen(20));
   for (int k : _20_Heel::kCode) p.clickKey(20, "b" + std::to_string(k));
   EXPECT_EQ(p.miti(20).zt, 1);
 }

@@ -84,6 +84,38 @@ TEST(StockMachine, ATradeMovesTheBankCardsBalance) {
   EXPECT_EQ(p.text("gpzc"), "股票资产 0");
 }
 
+// After a sale the yield is what the money made since it was paid in, not a 0
+// beside a grown balance.
+TEST(StockMachine, AfterASaleTheYieldIsTheGainSinceTheDeposit) {
+  struct Case {
+    int buyMark, sellMark;  // marks counted from the close, 1 = mark "0"
+    int total;
+    const char* yield;
+  } cases[] = {
+      {4, 6, 9000 - 793 + 864, "收益率 0.8%"},   // 7.93 -> 8.64: +71
+      {1, 2, 9000 - 832 + 792, "收益率 -0.4%"},  // 8.32 -> 7.92: -40
+      {2, 3, 9000 - 792 + 833, "收益率 0.5%"},   // 7.92 -> 8.33: +41
+      {1, 3, 9001, "收益率 0.0%"},               // 8.32 -> 8.33: +1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yield);
+    StockPlay p;
+    p.ctx().play->room().turn();
+    p.item(108).re = 9000;
+    auto& m = p.machine();
+    m.f_save();
+    EXPECT_EQ(p.text("syl"), "收益率 0%");
+    for (int k = 1; k <= c.sellMark; ++k) {
+      m.playToNextMark();
+      p.waitMark();
+      if (k == c.buyMark) m.f_buy();
+    }
+    m.f_sale();
+    EXPECT_EQ(p.text("zzc"), "总资产 " + std::to_string(c.total));
+    EXPECT_EQ(p.text("syl"), c.yield);
+  }
+}
+
 TEST(StockMachine, PricesAndChangesAreWrittenAsTheMachineShowsThem) {
   struct Case {
     int cents;

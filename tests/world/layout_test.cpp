@@ -106,7 +106,9 @@ TEST(WorldLayout, ExactlyTheNinetyFourRoomsOnTheirFloors) {
   EXPECT_EQ(got, want);
 }
 
-TEST(WorldLayout, TitlesAreTheGameTitlesAndOtherRoomsHaveNone) {
+// The game's table names 35 rooms; every other room carries a title of ours in
+// the same "area●room" form, so no room a play can reach stands untitled.
+TEST(WorldLayout, TitlesAreTheGameTitlesAndEveryOtherRoomHasOurs) {
   const std::map<int, std::string> titles = {
       {1, "项目部●会议室"},       {2, "项目部●决策室"},       {29, "商业中心●南2号电梯"},
       {34, "中餐馆●白虎厅"},      {35, "中餐馆●宴会厅走廊"},  {36, "中餐馆●青龙厅"},
@@ -122,12 +124,22 @@ TEST(WorldLayout, TitlesAreTheGameTitlesAndOtherRoomsHaveNone) {
       {162, "化工厂●试剂室"},     {166, "化工厂●集装箱"},
   };
   ASSERT_EQ(titles.size(), 35u);
+  std::set<std::string> seen;
   for (const auto& [key, r] : rooms().items()) {
     const int n = std::stoi(key);
     SCOPED_TRACE("room " + key);
     auto it = titles.find(n);
-    EXPECT_EQ(r.at("title").get<std::string>(), it == titles.end() ? "" : it->second);
-    // Untitled rooms still need a working name and an area for the artists.
+    const std::string title = r.at("title").get<std::string>();
+    if (it != titles.end()) {
+      EXPECT_EQ(title, it->second);
+    } else {
+      const size_t dot = title.find("●");
+      ASSERT_NE(dot, std::string::npos) << title;
+      EXPECT_GT(dot, 0u) << title;
+      EXPECT_GT(title.size(), dot + std::string("●").size()) << title;
+    }
+    EXPECT_TRUE(seen.insert(title).second) << title << " names two rooms";
+    // Every room also keeps a working name and an area for the artists.
     EXPECT_FALSE(r.at("name").get<std::string>().empty());
     EXPECT_FALSE(r.at("area").get<std::string>().empty());
   }

@@ -344,10 +344,11 @@ def bank_card():
     out = shadow(23, 18)
     out += [rect(-23, -13, 47, 30, "#000000", 0.35, radius=3), rect(-24, -15, 47, 30, "#1e4a8a", radius=3),
             grad(-23, -14, 45, 14, "#6a9ad8", "#6a9ad8", 0.5, 0, hit=False), rect(-24, -9, 47, 6, "#0a0c10"),
-            rect(-20, 1, 30, 9, "#f0ece0", radius=1), line([(-18, 8), (6, 8)], "#9a9486", 0.6),
+            rect(-22, -1.5, 32, 15, "#f0ece0", radius=1),
             ellipse(15, 9, 4, 4, "#d8a030", 0.9), ellipse(19.5, 9, 4, 4, "#c8303a", 0.8)]
     a = Art(out + glint(-19, -12, 1.6))
-    a.text("t", "", -20, 0, 30, 10, 7, "#20242c", "center", bold=True)
+    # the four numbers in two rows of two (src/item/catalogue/Things.cpp), inside the strip
+    a.text("t", "", -22, -2, 32, 16, 5.5, "#20242c", "center", bold=True)
     return a
 
 

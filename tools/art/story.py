@@ -534,6 +534,43 @@ from art.story_route5 import PICTURES as ROUTE5_PICTURES  # noqa: E402  (route 5
 PICTURES = PICTURES + ROUTE5_PICTURES
 
 
+def pic_meeting_room():
+    """会议室: the opening's room in the dark: the long table, the chairs pushed in, the pale
+    projector screen on the far wall, and the emergency light's green by the door."""
+    out = _frame() + stops(22, 62, 856, 376, [(0, "#0e1216", 1), (0.55, "#090b0e", 1), (1, "#050607", 1)])
+    # the far wall and the floor line
+    out += [rect(22, 62, 856, 210, "#0f1419"), rect(22, 272, 856, 166, "#07090b"),
+            line([(22, 272), (878, 272)], "#1c242c", 1.5, 0.8)]
+    # the projector screen, pale in the dark, its pull cord
+    out += [rect(330, 92, 240, 8, "#2a2f36", radius=2), rect(340, 100, 220, 132, "#c9ccc8"),
+            grad(340, 100, 220, 132, "#a8aca8", "#6a706f"), line([(450, 232), (450, 246)], "#5a5f66", 1.2),
+            ellipse(450, 248, 3, 3, "#5a5f66")]
+    out += glow(450, 166, 160, 90, "#cfd6d8", 0.08, rings=5)
+    # the long table in perspective, its sheen, the chairs on both sides
+    out += [poly([(372, 262), (528, 262), (690, 420), (210, 420)], "#2a1c14"),
+            poly([(378, 264), (522, 264), (678, 414), (222, 414)], "#3a2719"),
+            poly([(400, 270), (470, 270), (560, 400), (420, 400)], "#ffffff", 0.05, hit=False)]
+    for i in range(5):
+        t = (i + 0.5) / 5
+        yy = 268 + t * 150
+        half = 78 + t * 240
+        size = 10 + t * 22
+        for sx in (-1, 1):
+            cx = 450 + sx * (half + size * 0.6)
+            out += [rect(cx - size / 2, yy - size * 1.6, size, size * 1.3, "#141a20", radius=2),
+                    rect(cx - size / 2, yy - size * 0.35, size, size * 0.4, "#1b232b", radius=1)]
+    # the door on the left with the emergency light's green glow
+    out += [rect(80, 130, 92, 142, "#0b0e11"), line([(80, 130), (172, 130), (172, 272), (80, 272)], "#1e262e", 1.2,
+                                                    closed=True),
+            rect(98, 112, 56, 12, "#0d2a1a", radius=2), rect(102, 114, 48, 8, "#3cff8a", 0.85, radius=1)]
+    out += glow(126, 118, 110, 70, "#2aff7a", 0.16, rings=6)
+    return out + _vignette()
+
+
+# the opening's own pictures, after the routes' so no frame number moves
+PICTURES = PICTURES + (("会议室", pic_meeting_room),)
+
+
 # ---------------------------------------------------------------- the photo wall (room 2, view 2)
 
 BOARD_W, BOARD_H = 240, 150  # the wall `pic`, drawn from (0, 0)
@@ -640,6 +677,18 @@ def _scene_hospital(x, y, w, h):
 # by photo number 1..6, the places of the routes
 PHOTO_SCENES = (None, _scene_apartment, _scene_hotel, _scene_restaurant, _scene_office, _scene_mansion,
                 _scene_hospital)
+
+
+# The photos whose routes have no story in this game: the wall marks them.
+FREE_PHOTOS = (1, 2, 6)
+
+
+def photo_slip():
+    """The paper slip pinned under a photo of FREE_PHOTOS, for its two words."""
+    w, h = PHOTO_W + 6, 23
+    return [rect(-3 + 0.8, PHOTO_H + 0.8, w, h, "#000000", 0.35, hit=False),
+            rect(-3, PHOTO_H, w, h, "#e8dcb8", hit=False),
+            line([(-3, PHOTO_H + 0.5), (w - 3, PHOTO_H + 0.5)], "#b8a880", 0.6, 0.8, hit=False)]
 
 
 def photo(k):

@@ -41,7 +41,11 @@ std::string _108_Card::clue() const {
 }
 
 void _108_Card::special(double, double) {
-  const std::string text = clue();
+  // two numbers a row: the four in one row run past the card
+  std::string text = clue();
+  size_t gap = text.find(' ');
+  if (gap != std::string::npos) gap = text.find(' ', gap + 1);
+  if (gap != std::string::npos) text[gap] = '\n';
   for (Clip* pic : {viewedPicture(), slotPicture()})
     if (Clip* state = pic ? pic->clip("mc") : nullptr)
       if (TextField* t = state->text("t")) t->setText(text);

@@ -20,6 +20,8 @@ const std::vector<AimRow>& Aim::tt() {
       {"寻找武器", "找一件能当作武器防身的东西。", {}, 0},
       {"取回制服", "设法进入粉色区域，取回那套制服。", {4}, 47},
       {"进入暗道", "前往会议室，钻进那条暗道。", {}, 0},
+      // the photos whose routes have no story: nothing to reach, and the way out named
+      {"自由探索", "这张照片暂无剧情：可以随意探索大楼。想结束时，打开「选项」选「退出游戏」回到菜单。", {}, 0},
   };
   return kRows;
 }
@@ -35,7 +37,7 @@ void Aim::f_newAim(int plot, int module) {
   struct Rule {
     int plot, from, to, aim;
   };
-  static const Rule kRules[] = {{0, 7, 7, 0}, {0, 10, 10, 1}, {0, 1, 6, 2}, {2, 4, 4, 3},
+  static const Rule kRules[] = {{0, 7, 7, 0}, {0, 10, 10, 1}, {0, 1, 2, 7}, {0, 3, 5, 2}, {0, 6, 6, 7}, {2, 4, 4, 3},
                                 {7, 5, 5, 4}, {30, 17, 17, 3}, {40, 7, 7, 5},  {40, 8, 8, 6}};
   for (const Rule& r : kRules)
     if (r.plot == plot && module >= r.from && module <= r.to) aim = r.aim;

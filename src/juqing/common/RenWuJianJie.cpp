@@ -100,12 +100,27 @@ std::string RenWuJianJie::f_height(double cm) { return cm < 0 ? "身高：未知
 std::string RenWuJianJie::f_weight(double kg) { return kg < 0 ? "体重：未知" : "体重：" + num(kg) + "千克"; }
 std::string RenWuJianJie::f_introduction(int i) { return jj(i); }
 
-std::string RenWuJianJie::info(int i, bool withPower, double power) {
+// An outfit that changes what the introduction says: the card must not speak of
+// the wet suit once the uniform is on.
+std::string RenWuJianJie::f_introduction(int i, int outfit) {
+  struct Row {
+    int record, outfit;
+    const char* text;
+  };
+  static const Row kByOutfit[] = {
+      {4, 1, "简介：MCDS项目部入职不久的新人，做事一丝不苟，凡事都要先算清得失。今夜被雨淋透，已换下湿西装，穿上了入职时领的制服。"},
+  };
+  for (const Row& r : kByOutfit)
+    if (r.record == i && r.outfit == outfit) return r.text;
+  return jj(i);
+}
+
+std::string RenWuJianJie::info(int i, bool withPower, double power, int outfit) {
   const ProfileRecord& r = xm(i);
   std::string s = f_sex(r.sex) + "<br>" + f_age(r.age, r.ageKind) + "<br>" + f_birth(r.birth) + "<br>" +
                   f_height(r.height) + "<br>" + f_weight(r.weight);
   if (withPower) s += "<br>体力：" + num(power) + "%" + Party::show_powerLevel(power);
-  if (!jj(i).empty()) s += "<br>" + f_introduction(i);
+  if (!jj(i).empty()) s += "<br>" + f_introduction(i, outfit);
   return s;
 }
 
@@ -147,7 +162,7 @@ RenWuJianJie::RenWuJianJie(Ctx& ctx, int index) : ctx_(ctx), index_(index), inPl
     }
   if (TextField* t = clip_->text("t_name")) t->setText(nameKnown() ? xm(index).name : "???");
   const double power = index >= 0 && size_t(index) < ctx.plot.power.size() ? ctx.plot.power[size_t(index)] : -1;
-  if (TextField* t = clip_->text("t_info")) t->setHtmlText(info(index, ctx.game.zt == 1, power));
+  if (TextField* t = clip_->text("t_info")) t->setHtmlText(info(index, ctx.game.zt == 1, power, wear));
   if (ctx.game.MC) ctx.game.MC->addChild(clip_);
 }
 

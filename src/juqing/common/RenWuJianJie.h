@@ -45,8 +45,9 @@ class RenWuJianJie {
   static std::string f_height(double cm);
   static std::string f_weight(double kg);
   static std::string f_introduction(int i);
+  static std::string f_introduction(int i, int outfit);  // as the outfit worn has it
   // t_info for character i; with stamina when the play screen is shown.
-  static std::string info(int i, bool withPower, double power);
+  static std::string info(int i, bool withPower, double power, int outfit = 0);
 
  private:
   int outfit() const;
