@@ -161,7 +161,7 @@ class WindowOutput {
 int runDesktop(const Options& opt) {
   auto t0 = std::chrono::steady_clock::now();
   HostOptions ho;
-  ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+  if (!dataDirOfRun(opt, ho.dataDir)) return 2;
   ho.seed = opt.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
   ho.debug = opt.debug;
   ho.touch = opt.touch;
@@ -189,6 +189,9 @@ int runDesktop(const Options& opt) {
       if (t.joinable()) t.join();
     }
   } joinFont{fontLookup};
+  // The window's close button reaches the game (a play asks first); SDL_QUIT
+  // then comes only from a signal or the session, which quit at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "quillmere: could not start the display: %s\n", SDL_GetError());
     return 1;
@@ -304,6 +307,10 @@ int runDesktop(const Options& opt) {
           case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
               out.invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+              if (session.playing()) running = false;  // a replay's input is not the player's to answer
+              else host.stage.key("close");
+            }
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
               minimized = true;
               host.stage.lifecycle(false);

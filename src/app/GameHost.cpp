@@ -28,12 +28,6 @@ std::string findAssetsDir() {
   return (fs::path(QM_SOURCE_DIR) / "assets").string();
 }
 
-std::string defaultDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "quillmere").string();
-  const char* home = std::getenv("HOME");
-  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "quillmere").string();
-}
-
 void debugLineToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 namespace {

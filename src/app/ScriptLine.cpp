@@ -63,7 +63,7 @@ std::string parseScriptLine(const std::string& line, ScriptLine& out) {
   } else if (cmd == "key" || cmd == "key-up") {
     if (args.size() != 1 || !Stage::isKeyName(args[0]))
       return cmd + " needs one of back, menu, escape, enter, backspace, history, wheelup, wheeldown, up, down, "
-                   "left, right, tab, backtab, space, pageup, pagedown";
+                   "left, right, tab, backtab, space, pageup, pagedown, hint, close";
     out.kind = cmd == "key" ? K::Key : K::KeyUp;
     out.text = args[0];
   } else if (cmd == "text") {

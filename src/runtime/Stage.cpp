@@ -275,7 +275,8 @@ void Stage::keyUp(const std::string& name) {
 bool Stage::isKeyName(const std::string& name) {
   static const char* kKeys[] = {"back",    "menu",    "escape",    "enter", "backspace", "history",
                                 "wheelup", "wheeldown", "up",      "down",  "left",      "right",
-                                "tab",     "backtab", "space",     "pageup", "pagedown", "hint"};
+                                "tab",     "backtab", "space",     "pageup", "pagedown", "hint",
+                                "close"};
   return std::find(std::begin(kKeys), std::end(kKeys), name) != std::end(kKeys);
 }
 

@@ -483,8 +483,10 @@ FlushResult Store::flush(double bytes) {
     if (const DebugLog* log = db_->options().log) log->write("store", "flush of " + name_ + " is pending");
     return FlushResult::Pending;
   }
-  return db_->commit() ? FlushResult::Flushed : FlushResult::Pending;
+  return db_->commit() ? FlushResult::Flushed : FlushResult::Failed;
 }
+
+bool Store::revert() { return db_->reread(*this); }
 
 // ---- StoreDb ---------------------------------------------------------------
 
@@ -588,6 +590,26 @@ void StoreDb::load() {
   }
 }
 
+bool StoreDb::reread(Store& s) {
+  if (!db_) return false;
+  Stmt st(db_, "SELECT field, value FROM store_fields WHERE store = ?1");
+  if (!st.ok()) return false;
+  st.bindText(1, s.name());
+  std::map<std::string, Value> fields;
+  int rc;
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(st.get(), 1));
+    if (auto v = decode(data, static_cast<size_t>(sqlite3_column_bytes(st.get(), 1))))
+      fields[columnText(st.get(), 0)] = std::move(*v);
+  }
+  if (rc != SQLITE_DONE) return false;
+  s.fields_ = std::move(fields);
+  cleared_.erase(s.name());
+  auto it = dirty_.lower_bound({s.name(), std::string()});
+  while (it != dirty_.end() && it->first == s.name()) it = dirty_.erase(it);
+  return true;
+}
+
 Store* StoreDb::findStore(const std::string& name) {
   for (auto& s : stores_)
     if (s->name() == name) return s.get();
@@ -653,6 +675,7 @@ bool StoreDb::commit() {
       if (opt_.log) opt_.log->write("store", std::string("commit failed: ") + sqlite3_errmsg(db_));
       commitFailure_ = std::string(kMsgCommitHead) + commitReason(rc) + kMsgCommitTail;
     }
+    lastFailureReason_ = commitReason(rc);
     if (!commitFailing_ && !busy) noticePending_ = true;
     if (busy && busyCommits_ == kBusyCommitsBeforeNotice) noticePending_ = true;
     commitFailing_ = true;
@@ -661,6 +684,7 @@ bool StoreDb::commit() {
   }
   if (commitFailing_ && opt_.log) opt_.log->write("store", "commit works again; the queued changes are written");
   commitFailing_ = false;
+  lastFailureReason_.clear();
   noticePending_ = false;
   busyCommits_ = 0;
   dirty_.clear();

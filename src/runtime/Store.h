@@ -31,7 +31,8 @@ struct sqlite3;
 
 namespace qm {
 
-enum class FlushResult { Flushed, Pending };
+// Pending: the platform has not granted the room yet; Failed: the write failed.
+enum class FlushResult { Flushed, Pending, Failed };
 
 class StoreDb;
 
@@ -54,8 +55,12 @@ class Store {
   std::vector<std::string> fields() const;
   // Asks for `bytes` of room and persists at once. Answers Pending when the
   // database was opened with pendingFlush set (tests of the waiting path),
-  // or when the write failed; the changes then stay queued for commit().
+  // Failed when the write failed; the changes then stay queued for commit().
   FlushResult flush(double bytes);
+  // Forgets this store's changes not yet committed and reads it again as the
+  // file holds it (a save the disk did not take must not show as saved).
+  // False, and nothing changed, when the file cannot be read.
+  bool revert();
 
  private:
   friend class StoreDb;
@@ -107,6 +112,9 @@ class StoreDb {
   std::string takeCommitNotice();
   // The same sentence, for a save by hand that the store refused.
   const std::string& commitFailure() const { return commitFailure_; }
+  // Why the last commit failed, in the player's words ("磁盘空间已满");
+  // "" once a commit has worked.
+  const std::string& lastFailureReason() const { return lastFailureReason_; }
 
   // Non-empty (Chinese, for the player) when the file found at open was
   // moved aside, or when progress cannot be saved this session.
@@ -127,6 +135,7 @@ class StoreDb {
   friend class Store;
   void markDirty(const std::string& store, const std::string& field);
   void markCleared(const std::string& store);
+  bool reread(Store& s);
   bool openFile(const std::string& path);
   void openInMemory();
   void load();
@@ -142,6 +151,7 @@ class StoreDb {
   bool persistent_ = false;
   bool commitFailing_ = false;  // reports a failing commit once, not per frame
   std::string commitFailure_;   // why the last commit failed, for the player
+  std::string lastFailureReason_;
   bool noticePending_ = false;
   int busyCommits_ = 0;  // failed commits in a row behind another process's lock
 };

@@ -13,6 +13,7 @@
 #include "shell/HistoryPanel.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
+#include "shell/Option.h"
 #include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
 #include "shell/Waiting.h"
@@ -80,6 +81,7 @@ void Game::registerFrameScripts(Ctx& ctx) {
 
 Game::Game(Ctx& ctx) : ctx_(ctx) {
   registerFrameScripts(ctx);
+  Option::restoreVolumes(ctx);  // before the first music starts
   root_ = ctx.stage.instantiate("Root");
   if (!root_) root_ = ctx.stage.createEmptyClip();
   ctx.main.ROOT = root_.get();
@@ -95,6 +97,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   endings_ = std::make_unique<EndingsPage>(ctx_);
   ctx.openExit = [this](int face) { exitGame_ = std::make_unique<ExitGame>(ctx_, face); };
   ctx.openSaveLoad = [this](int mode) { openSaveLoad(mode); };
+  ctx.storeNotice = [this](const std::string& m) { showStoreNotice(m); };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
   // Back key and lifecycle: the touch build's handlers, which the desktop
@@ -204,7 +207,7 @@ void Game::onRelease(Event&) {
     Clip* notice = ctx_.main.MC ? ctx_.main.MC->clip("mc") : nullptr;
     DisplayObject* ok = notice ? notice->child("ok") : nullptr;
     if (ok && ok->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), false) &&
-        ctx_.sl.s0().flush(99999999) == FlushResult::Flushed)
+        ctx_.sl.s0().flush(99999999) != FlushResult::Pending)  // a failed write is told by its notice
       notice->play();
   } else if (zt == 0) {
     if (hit("t_newGame")) {
@@ -333,6 +336,9 @@ void Game::onFrame() {
     if (Clip* top = topClip()) top->gotoAndStop(3);
     takeScreenClip();
     main_ = std::make_unique<Main>(ctx_);
+    // The name and the new play's records reach the disk now, or the player hears why not.
+    if (const std::string why = ctx_.sl.writeNow(); !why.empty())
+      showStoreNotice("存档写入失败（" + why + "），新游戏的进度没有被保存。");
   } else if (ctx_.game.zt == 0) {
     if (ctx_.line.now_ending != -1) ctx_.line.now_ending = -1;
     if (Clip* mc = ctx_.main.MC) {
@@ -372,6 +378,7 @@ void Game::logScreen() {
 }
 
 void Game::onKey(Event& e) {
+  if (e.key == "close") return onWindowClose();  // whatever else is up
   // The history panel's keys, and every key while it is up (not over the exit dialog).
   const bool exitShown = exitGame_ && exitGame_->shown();
   // The hint book's keys likewise; an open panel takes them before the history's.
@@ -383,6 +390,19 @@ void Game::onKey(Event& e) {
     exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
   else
     exitGame_->f_back();
+}
+
+// The window's close button. In a play it asks first, on the quit face,
+// which warns that progress since the last save is lost; closing again
+// while it asks quits. Elsewhere nothing is lost: it quits at once.
+void Game::onWindowClose() {
+  const bool asking = exitGame_ && exitGame_->shown() && exitGame_->face() == 2;
+  if (!ctx_.main.begin || asking) {
+    if (ctx_.platform.quit) ctx_.platform.quit();
+    return;
+  }
+  if (exitGame_ && exitGame_->shown()) exitGame_->f_back();  // leaving the play gives way to quitting
+  exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
 }
 
 void Game::onLifecycle(bool active) {

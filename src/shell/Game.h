@@ -55,6 +55,7 @@ class Game {
   void onRelease(Event& e);
   void onFrame();
   void onKey(Event& e);
+  void onWindowClose();
   void onLifecycle(bool active);
   void takeScreenClip();
   bool hit(const std::string& name, bool shape = true) const;

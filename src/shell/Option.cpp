@@ -1,5 +1,8 @@
 #include "shell/Option.h"
 
+#include <cmath>
+#include <optional>
+
 #include "shell/Ctx.h"
 #include "shell/TextStyle.h"
 #include "world/RoomFields.h"
@@ -46,6 +49,19 @@ Option::Option(Ctx& ctx, Hooks hooks) : Overlay(ctx, "Option"), hooks_(std::move
 }
 
 Option::~Option() = default;
+
+void Option::restoreVolumes(Ctx& ctx) {
+  const Store& s0 = ctx.sl.s0();
+  // Absent, or not a number a switch writes: the default volume stays.
+  auto saved = [&](const char* field) -> std::optional<double> {
+    const Value v = s0.getOr(field, nullptr);
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+  };
+  if (auto v = saved("muisc")) ctx.sounds.setBgmVol(*v);
+  if (auto v = saved("sound")) ctx.sounds.setBgsVol(*v);
+}
 
 void Option::resume() {
   ctx_.time.startTime();

@@ -22,6 +22,9 @@ class Option : public Overlay {
   };
   Option(Ctx& ctx, Hooks hooks);
   ~Option() override;
+  // At start-up: the music and effects volumes the switches wrote into the
+  // profile (`muisc`, `sound`); the other switches are read where they act.
+  static void restoreVolumes(Ctx& ctx);
 
  private:
   void onRelease(Event& e) override;

@@ -88,6 +88,15 @@ void SL::s0_init_2(const std::vector<int>& doneSizes) {
     if (f.stage2) p.set(f.name, f.stage2(doneSizes));
 }
 
+std::string SL::writeNow(Store* slot) {
+  if (db_.commit()) return {};
+  std::string why = db_.lastFailureReason();
+  // The caller tells the player; the frame's own notice would say it again.
+  (void)db_.takeCommitNotice();
+  if (slot) slot->revert();
+  return why.empty() ? "存档文件无法写入" : why;
+}
+
 void SL::forcedReset() {
   s0().set("verson", 0);
   clearSlots();

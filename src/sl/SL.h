@@ -33,6 +33,16 @@ class SL {
   // `verson` set to kGameVersion. doneSizes[i] = number of modules in the
   // `done` list of scene i.
   void s0_init_2(const std::vector<int>& doneSizes);
+  // Writes every change to the file now, for a save the player hears about
+  // (a save into a slot, the autosave, a new game). "" when it is on disk;
+  // otherwise why not, in the player's words ("磁盘空间已满"), and `slot`,
+  // when given, reads again as the file holds it, so the slot list never
+  // shows a save that the disk did not take.
+  std::string writeNow(Store* slot = nullptr);
+  // True when this run keeps its saves in memory only because the file could
+  // not be used (said on the start screen): a save then lasts until the game
+  // quits, and a save by hand says so.
+  bool memoryOnly() const { return !db_.persistent() && !db_.openMessage().empty(); }
   // Marks the profile as outdated and empties every slot, so the next
   // s0_init_2 redoes the second-stage reset.
   void forcedReset();
