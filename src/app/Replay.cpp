@@ -27,6 +27,7 @@ const char* kindWord(InputEvent::Kind k) {
     case InputEvent::Kind::Text: return "text";
     case InputEvent::Kind::Editing: return "editing";
     case InputEvent::Kind::Lifecycle: return "lifecycle";
+    case InputEvent::Kind::RightClick: return "rclick";
   }
   return "";
 }
@@ -106,8 +107,8 @@ bool parseInput(const std::string& word, const std::string& rest, InputEvent& e,
     std::istringstream as(rest);
     for (std::string a; as >> a;) args.push_back(a);
   }
-  if (word == "press" || word == "move" || word == "release") {
-    e.kind = word == "press" ? K::Press : word == "move" ? K::Move : K::Release;
+  if (word == "press" || word == "move" || word == "release" || word == "rclick") {
+    e.kind = word == "press" ? K::Press : word == "move" ? K::Move : word == "release" ? K::Release : K::RightClick;
     if (args.size() == 2 && toCoordinate(args[0], e.x) && toCoordinate(args[1], e.y)) return true;
     why = word + " needs X Y, each within " + std::to_string(int(kMaxScriptCoordinate)) + " of 0";
     return false;
@@ -179,7 +180,8 @@ std::string recordingLine(const RecordedInput& in) {
   switch (e.kind) {
     case InputEvent::Kind::Press:
     case InputEvent::Kind::Move:
-    case InputEvent::Kind::Release: s += std::string(kindWord(e.kind)) + " " + number(e.x) + " " + number(e.y); break;
+    case InputEvent::Kind::Release:
+    case InputEvent::Kind::RightClick: s += std::string(kindWord(e.kind)) + " " + number(e.x) + " " + number(e.y); break;
     case InputEvent::Kind::Key: s += "key " + e.text; break;
     case InputEvent::Kind::KeyUp: s += "key-up " + e.text; break;
     case InputEvent::Kind::Text:

@@ -14,8 +14,10 @@
 #include "shell/Main.h"
 #include "shell/Notices.h"
 #include "shell/Option.h"
+#include "shell/ReadingPrefs.h"
 #include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
+#include "shell/TopScreen.h"
 #include "shell/Waiting.h"
 #include "sl/SaveLoad.h"
 
@@ -110,6 +112,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   root_->on(EventType::Activate, [this](Event&) { onLifecycle(true); });
   root_->on(EventType::Deactivate, [this](Event&) { onLifecycle(false); });
   focus_ = std::make_unique<Focus>(ctx);
+  ReadingPrefs::applyVolumes(ctx);  // the volumes kept from the last run
 }
 
 Game::~Game() = default;
@@ -389,7 +392,16 @@ void Game::onKey(Event& e) {
   if (main_ && !exitShown && main_->hintPanel().shown() && main_->hintPanel().key(e.key)) return;
   if (main_ && !exitShown && main_->historyPanel().key(e.key)) return;
   if (main_ && !exitShown && main_->hintPanel().key(e.key)) return;
-  if (e.key != "back" && e.key != "escape") return;  // the menu key does nothing
+  const bool backKey = e.key == "back" || e.key == "escape";
+  if (e.key == Stage::kRightClick || (backKey && !ctx_.game.AND)) {
+    // The desktop: Esc and the right button close the screen on top; only
+    // where nothing is open does Esc ask to quit.
+    if (TopScreen::back(ctx_) || e.key == Stage::kRightClick) return;
+    if (asksToQuit()) exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
+    return;
+  }
+  if (!backKey) return;  // the menu key does nothing
+  // The touch build's back key: the quit dialog, and back out of it.
   if (!exitGame_ || !exitGame_->shown())
     exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
   else
@@ -407,6 +419,11 @@ void Game::onWindowClose() {
   }
   if (exitGame_ && exitGame_->shown()) exitGame_->f_back();  // leaving the play gives way to quitting
   exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
+}
+
+bool Game::asksToQuit() const {
+  const double zt = ctx_.game.zt;
+  return zt == -3 || zt == -1 || zt == 0 || zt == 1;
 }
 
 void Game::onLifecycle(bool active) {

@@ -30,6 +30,7 @@ Option::Option(Ctx& ctx, Hooks hooks) : Overlay(ctx, "Option"), hooks_(std::move
   label(clip_.get(), "t_large", "·大号字体");
   label(clip_.get(), "t_contrast", "·高对比文字");
   label(clip_.get(), "t_exit", "·退出游戏");
+  label(clip_.get(), "t_more", "更多");
   music_ = std::make_unique<CheckBox>(clip_->clip("b_music"));
   sound_ = std::make_unique<CheckBox>(clip_->clip("b_sound"));
   path_ = std::make_unique<CheckBox>(clip_->clip("b_path"));
@@ -69,8 +70,18 @@ void Option::resume() {
 }
 
 void Option::onRelease(Event&) {
+  if (more_) {
+    // the second page's clicks are its own, the one that closed it too
+    if (!more_->shown()) more_.reset();
+    return;
+  }
   Store& s0 = ctx_.sl.s0();
-  if (hit("t_save")) {
+  if (hit("t_more")) {
+    more_ = std::make_unique<OptionMore>(ctx_, clip_.get(), [this] {
+      music_->setSelected(ctx_.sounds.getBgmVol() != 0);
+      sound_->setSelected(ctx_.sounds.getBgsVol() != 0);
+    });
+  } else if (hit("t_save")) {
     close();
     if (hooks_.atCardTable && hooks_.atCardTable()) {
       if (Clip* mc = ctx_.main.MC)

@@ -1,11 +1,12 @@
 // The options dialog of a play: back, save, load, music and sound
 // switches, step-by-step walking, beginner tips, larger and high-contrast
-// text, and leaving the play.
+// text, and leaving the play; 更多 opens the second page (OptionMore).
 #pragma once
 #include <functional>
 #include <memory>
 
 #include "shell/CheckBox.h"
+#include "shell/OptionMore.h"
 #include "shell/Overlay.h"
 
 namespace qm {
@@ -31,6 +32,7 @@ class Option : public Overlay {
   void resume();
   Hooks hooks_;
   std::unique_ptr<CheckBox> music_, sound_, path_, tips_, large_, contrast_;
+  std::unique_ptr<OptionMore> more_;  // the second page, while it is open
 };
 
 }  // namespace qm

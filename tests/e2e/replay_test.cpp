@@ -147,6 +147,7 @@ TEST(Replay, ADamagedRecordingIsRefusedWithItsLine) {
       {"quillmere-recording 1\nversion " QM_VERSION "\nseed 1\n", "line 4: the header lacks its touch line"},
       {std::string(kHead) + "0 press 1\n", "line 8: press needs X Y"},
       {std::string(kHead) + "0 press 1 nan\n", "line 8: press"},
+      {std::string(kHead) + "0 rclick 1\n", "line 8: rclick needs X Y"},
       {std::string(kHead) + "0 move 1 2\n4 fly 1 2\n", "line 9: unknown input"},
       {std::string(kHead) + "5 key enter\n4 key enter\n", "line 9: frame 4 comes after frame 5"},
       {std::string(kHead) + "-1 key enter\n", "line 8: an input line starts with its frame"},
@@ -174,7 +175,8 @@ TEST(Replay, EveryInputReadsBackAsWritten) {
   r.inputs = {{0, {K::Move, 0.1, 599.999, {}, false}},     {0, {K::Press, -12.5, 1e-7, {}, false}},
               {2, {K::Release, 450, 300, {}, false}},      {2, {K::Key, 0, 0, "page-down", false}},
               {7, {K::Text, 0, 0, " 雾 \\n\t\r\n ", false}}, {7, {K::Editing, 0, 0, "", false}},
-              {9, {K::Lifecycle, 0, 0, {}, false}},        {9, {K::Lifecycle, 0, 0, {}, true}}};
+              {9, {K::Lifecycle, 0, 0, {}, false}},        {9, {K::Lifecycle, 0, 0, {}, true}},
+              {11, {K::RightClick, 812.25, -3, {}, false}}};
   std::string text = recordingHeader(r);
   for (auto& in : r.inputs) text += recordingLine(in);
   Recording back;
