@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "sl/PhotoStore.h"
+
 namespace qm {
 namespace {
 
@@ -71,6 +73,7 @@ bool SL::profileCurrent() {
 
 void SL::clearSlots() {
   for (int i = 1; i <= kSlotCount; ++i) slot(i).clear();
+  PhotoStore::collect(*this);
 }
 
 void SL::s0_init() {

@@ -5,6 +5,10 @@
 #include <cstdio>
 
 #include "camera/TakePic.h"
+#include "runtime/Capture.h"
+#include "runtime/Jpeg.h"
+#include "sl/PhotoStore.h"
+#include "sl/SL.h"
 #include "item/NewObject.h"
 #include "item/Wpl.h"
 #include "juqing/HintBook.h"
@@ -144,10 +148,36 @@ const FieldRule kRules[] = {
     {"letter", [](const Value& v, const Sizes& s) {
        return listOf(v, [](const Value& e) { return ints(e, 1); }, s.letters);
      }},
-    {"p", [](const Value& v, const Sizes&) {
-       return listOf(v, [](const Value& e) { return e.is_binary(); }) && v.size() <= 24;
-     }},
 };
+
+// The album a slot holds: `p_ref` (keys of the shared photo store) or, in a
+// slot written before photos were shared, `p` (the JPEG bytes themselves).
+constexpr size_t kMostPhotos = 24;
+bool inlinePhotos(const Value& v) {
+  return listOf(v, [](const Value& e) { return e.is_binary(); }) && v.size() <= kMostPhotos;
+}
+
+// The slot list's picture: the view at a quarter of its size, which is
+// what the list shows (at half of that) and a tenth of the bytes of the
+// full-size photo.
+std::vector<uint8_t> slotPicture(Ctx& ctx) {
+  Clip* mc = ctx.main.MC;
+  Clip* view = mc ? mc->clip("mc") : nullptr;
+  if (!view || !ctx.capture) return {};
+  std::optional<Bitmap> b = ctx.capture->capture(*view, TakePic::kW, TakePic::kH);
+  if (!b || b->empty()) return {};
+  constexpr int k = 4;
+  Bitmap small(b->w / k, b->h / k);
+  for (int y = 0; y < small.h; ++y)
+    for (int x = 0; x < small.w; ++x)
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < k; ++dy)
+          for (int dx = 0; dx < k; ++dx) sum += b->rgba[(size_t(y * k + dy) * size_t(b->w) + size_t(x * k + dx)) * 4 + c];
+        small.rgba[(size_t(y) * size_t(small.w) + size_t(x)) * 4 + c] = uint8_t(sum / (k * k));
+      }
+  return encodeJpeg(small, TakePic::kQuality);
+}
 
 Value binaryOf(const std::vector<uint8_t>& b) { return Value::binary(b); }
 
@@ -343,11 +373,11 @@ void SL_data::save(Ctx& ctx, Store& slot) {
   Value letters = Value::array();
   for (const DoorLetter& l : door.letter) letters.push_back(Value::array({l.state}));
   slot.set("letter", letters);
-  Value photos = Value::array();
-  for (const auto& ph : ctx.album.p) photos.push_back(binaryOf(ph));
-  slot.set("p", photos);
+  // The photos are stored once for all slots; the slot lists them.
+  slot.set(PhotoStore::kRefField, PhotoStore::put(ctx.sl.s0(), ctx.album.p));
+  PhotoStore::collect(ctx.sl);
   // Beyond the snapshot: what the slot list shows.
-  if (std::vector<uint8_t> pic = TakePic::shoot(ctx); !pic.empty()) slot.set("pic", binaryOf(pic));
+  if (std::vector<uint8_t> pic = slotPicture(ctx); !pic.empty()) slot.set("pic", binaryOf(pic));
   slot.set("b_d", dateText(ctx));
   play.history().save(slot);
   slot.set("hintAnswer", play.hintBook().answerUsed());
@@ -368,6 +398,15 @@ std::optional<SL_data::Snapshot> SL_data::read(Ctx& ctx, const Store& slot, std:
     if (!v) return fail(std::string("“") + r.name + "”缺失或读不出");
     if (!r.ok(*v, sizes)) return fail(std::string("“") + r.name + "”的内容不对");
     snap.f.emplace(r.name, std::move(*v));
+  }
+  if (auto refs = slot.get(PhotoStore::kRefField)) {
+    if (!PhotoStore::resolvable(ctx.sl.s0(), *refs, kMostPhotos)) return fail("相册的照片缺失或读不出");
+    snap.f.emplace(PhotoStore::kRefField, std::move(*refs));
+  } else if (auto p = slot.get("p")) {
+    if (!inlinePhotos(*p)) return fail("“p”的内容不对");
+    snap.f.emplace("p", std::move(*p));
+  } else {
+    return fail("“p”缺失或读不出");
   }
   const Value& f = snap.f.at("flag_lg");
   const size_t lg = size_t(asInt(f));
@@ -501,7 +540,12 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   S.mc_arr.clear();
   // 22. the photos
   ctx.album.p.clear();
-  for (const Value& ph : F.at("p")) ctx.album.p.push_back(ph.get_binary());
+  if (auto refs = F.find(PhotoStore::kRefField); refs != F.end()) {
+    // Checked present by read(); a stored photo that is not bytes is left out.
+    if (auto photos = PhotoStore::get(ctx.sl.s0(), refs->second)) ctx.album.p = std::move(*photos);
+  } else {
+    for (const Value& ph : F.at("p")) ctx.album.p.push_back(ph.get_binary());
+  }
   // 23. the message line kept, the clock shown and running
   ctx.main.t_t = 1;
   ctx.sounds.f_sound("off");
