@@ -29,17 +29,23 @@ std::string keyOf(uint64_t d, int n) {
 }  // namespace
 
 uint64_t PhotoStore::digest(const uint8_t* data, size_t size) {
-  // Eight bytes at a time: a save hashes the whole album, and must stay cheap.
-  uint64_t h = 0x9e3779b97f4a7c15ull ^ size;
+  // Four independent lanes of eight bytes: a save hashes the whole album
+  // (half a megabyte), and must stay cheap.
+  uint64_t h[4] = {0x9e3779b97f4a7c15ull ^ size, 0xbf58476d1ce4e5b9ull, 0x94d049bb133111ebull, 0x2545f4914f6cdd1dull};
   size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, data + i, 8);
-    h = mix(h ^ w) + 0x632be59bd9b4e019ull;
+  for (; i + 32 <= size; i += 32)
+    for (int k = 0; k < 4; ++k) {
+      uint64_t w;
+      std::memcpy(&w, data + i + 8 * size_t(k), 8);
+      h[k] = (h[k] ^ w) * 0xff51afd7ed558ccdull;
+      h[k] ^= h[k] >> 29;
+    }
+  uint64_t tail = 0, out = mix(h[0]) ^ mix(h[1] + 1) ^ mix(h[2] + 2) ^ mix(h[3] + 3);
+  for (; i < size; ++i) {
+    tail = (tail << 8) | data[i];
+    if ((i & 7) == 7) out = mix(out ^ tail), tail = 0;
   }
-  uint64_t tail = 0;
-  for (size_t k = 0; i + k < size; ++k) tail |= uint64_t(data[i + k]) << (8 * k);
-  return mix(h ^ tail ^ (size << 56));
+  return mix(out ^ tail ^ (uint64_t(size) << 32));
 }
 
 Value PhotoStore::put(Store& profile, const std::vector<std::vector<uint8_t>>& photos) {

@@ -157,25 +157,27 @@ bool inlinePhotos(const Value& v) {
   return listOf(v, [](const Value& e) { return e.is_binary(); }) && v.size() <= kMostPhotos;
 }
 
-// The slot list's picture: the view at a quarter of its size, which is
-// what the list shows (at half of that) and a tenth of the bytes of the
-// full-size photo.
+// The slot list's picture: the view at a quarter of its size, which is what
+// the list shows (at half of that) in a tenth of the bytes of a photo.
+// Drawn at half size and averaged down by two: a clean picture for a
+// quarter of the drawing a full-size one costs.
 std::vector<uint8_t> slotPicture(Ctx& ctx) {
   Clip* mc = ctx.main.MC;
   Clip* view = mc ? mc->clip("mc") : nullptr;
   if (!view || !ctx.capture) return {};
-  std::optional<Bitmap> b = ctx.capture->capture(*view, TakePic::kW, TakePic::kH);
-  if (!b || b->empty()) return {};
-  constexpr int k = 4;
-  Bitmap small(b->w / k, b->h / k);
-  for (int y = 0; y < small.h; ++y)
-    for (int x = 0; x < small.w; ++x)
-      for (int c = 0; c < 4; ++c) {
-        int sum = 0;
-        for (int dy = 0; dy < k; ++dy)
-          for (int dx = 0; dx < k; ++dx) sum += b->rgba[(size_t(y * k + dy) * size_t(b->w) + size_t(x * k + dx)) * 4 + c];
-        small.rgba[(size_t(y) * size_t(small.w) + size_t(x)) * 4 + c] = uint8_t(sum / (k * k));
-      }
+  std::optional<Bitmap> b = ctx.capture->capture(*view, TakePic::kW / 2, TakePic::kH / 2, 0.5);
+  if (!b || b->w < 2 || b->h < 2) return {};
+  Bitmap small(b->w / 2, b->h / 2);
+  const size_t stride = size_t(b->w) * 4;
+  for (int y = 0; y < small.h; ++y) {
+    const uint8_t* r0 = &b->rgba[size_t(2 * y) * stride];
+    const uint8_t* r1 = r0 + stride;
+    uint8_t* out = &small.rgba[size_t(y) * size_t(small.w) * 4];
+    for (int x = 0; x < small.w * 4; ++x) {
+      const int i = (x >> 2) * 8 + (x & 3);
+      out[x] = uint8_t((r0[i] + r0[i + 4] + r1[i] + r1[i + 4] + 2) >> 2);
+    }
+  }
   return encodeJpeg(small, TakePic::kQuality);
 }
 
