@@ -67,10 +67,13 @@ Value PhotoStore::put(Store& profile, const std::vector<std::vector<uint8_t>>& p
   return keys;
 }
 
-bool PhotoStore::resolvable(const Store& profile, const Value& refs, size_t most) {
+bool PhotoStore::resolvable(const Store& profile, const Value& refs, size_t most, bool (*ok)(const Value&)) {
   if (!refs.is_array() || refs.size() > most) return false;
-  for (const Value& r : refs)
-    if (!r.is_string() || !isPhotoField(r.get<std::string>()) || !profile.has(r.get<std::string>())) return false;
+  for (const Value& r : refs) {
+    if (!r.is_string() || !isPhotoField(r.get<std::string>())) return false;
+    const std::optional<Value> v = profile.get(r.get<std::string>());
+    if (!v || !ok(*v)) return false;
+  }
   return true;
 }
 

@@ -34,8 +34,9 @@ class PhotoStore {
   static bool isPhotoField(const std::string& field) { return field.rfind(kPrefix, 0) == 0; }
   // The keys of `photos` (a list of strings), each now stored in `profile`.
   static Value put(Store& profile, const std::vector<std::vector<uint8_t>>& photos);
-  // True when `refs` is a list of at most `most` keys, each stored in `profile`.
-  static bool resolvable(const Store& profile, const Value& refs, size_t most);
+  // True when `refs` is a list of at most `most` keys, each stored in
+  // `profile` as a value `ok` accepts.
+  static bool resolvable(const Store& profile, const Value& refs, size_t most, bool (*ok)(const Value&));
   // The photos `refs` names (one stored as anything but bytes left out);
   // nullopt when one is missing.
   static std::optional<std::vector<std::vector<uint8_t>>> get(const Store& profile, const Value& refs);

@@ -14,12 +14,15 @@ namespace {
 
 using Photos = std::vector<std::vector<uint8_t>>;
 
-// Distinct stand-ins of a photo's size (saving stores bytes; it decodes nothing).
-Photos fakePhotos(int n, uint32_t seed, size_t bytes = 8000) {
+// Distinct photos (noise, so the JPEGs are of a real photo's size).
+Photos fakePhotos(int n, uint32_t seed, int w = 160, int h = 120) {
   std::mt19937 rng(seed);
-  Photos out(size_t(n), std::vector<uint8_t>(bytes, 0));
-  for (auto& p : out)
-    for (auto& b : p) b = uint8_t(rng());
+  Photos out;
+  for (int k = 0; k < n; ++k) {
+    Bitmap b(w, h);
+    for (auto& px : b.rgba) px = uint8_t(rng());
+    out.push_back(encodeJpeg(b, 80));
+  }
   return out;
 }
 
@@ -123,7 +126,7 @@ TEST(PhotoStore, ASlotWhosePhotoIsMissingIsDamagedAndChangesNothing) {
 TEST(PhotoStore, TheSameBytesHaveOneKeyAndDifferentBytesAnother) {
   SaveHarness h;
   Store& s0 = h.ctx().sl.s0();
-  Photos p = fakePhotos(2, 4, 100);
+  Photos p = fakePhotos(2, 4, 16, 16);
   p.push_back(p[0]);                                                // the same photo twice in one album
   p.push_back(std::vector<uint8_t>(p[1].begin(), p[1].end() - 1));  // one byte shorter
   const Value keys = PhotoStore::put(s0, p);
