@@ -11,8 +11,16 @@ Reports, for one fresh data folder:
                  by clicking through the opening, after the scene settled
   peak memory    VmHWM on the start screen, the menu, in the opening and in
                  the room, in MB (the room's is the peak of the whole play)
+With --long N, also the save screen with 18 full slots after a short play
+(--short clicks) and after a long one (N random clicks): recordings made
+headless by tools/long_play.py with each build, replayed in the window
+(--replay, in real time: 10,000 clicks take about seven minutes), then idle
+CPU, VmRSS and VmHWM there.
 
-Usage: tools/measure_window.py [--bin build/quillmere] [--idle 10] [--runs 1]
+Several --bin run alternating (this build and the previous one side by
+side, in one run on a shared machine: compare within a run).
+
+Usage: tools/measure_window.py [--bin build/quillmere ...] [--idle 10] [--runs 1] [--long 10000]
 Needs Xvfb (scripts/setup.sh installs it) and libX11/libXtst, which SDL uses.
 """
 import argparse
@@ -134,6 +142,46 @@ def idle_cpu(pid, seconds):
     return 100 * (cpu_seconds(pid) - c0) / (time.monotonic() - t0)
 
 
+def recording_frames(path):
+    with open(path) as f:
+        for line in f:
+            if line.startswith("end "):
+                return int(line.split()[1])
+    return 0
+
+
+def save_screen_after(binary, display_name, idle, env_extra, recording):
+    """Idle CPU and memory on the save screen a recording ends on, replayed in the window."""
+    data = tempfile.mkdtemp(prefix="qm-window-")
+    env = dict(os.environ, DISPLAY=display_name, SDL_AUDIODRIVER="dummy")
+    env.update(env_extra)
+    try:
+        proc = subprocess.Popen([binary, "--data-dir", data, "--replay", recording], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        dpy = Display(display_name)
+        start = time.monotonic()
+        time.sleep(recording_frames(recording) / 30)
+        # Under load the frames fall behind the clock: wait for a still picture.
+        last = None
+        while time.monotonic() - start < recording_frames(recording) / 30 * 2 + 30 and proc.poll() is None:
+            now = dpy.window_pixels()
+            if now == last:
+                break
+            last = now
+            time.sleep(1)
+        time.sleep(2)
+        r = {"idle": idle_cpu(proc.pid, idle), "rss": status_mb(proc.pid, "VmRSS"),
+             "hwm": status_mb(proc.pid, "VmHWM")}
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+        return r
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
 def one_run(binary, display_name, idle, env_extra, shot, shots):
     data = tempfile.mkdtemp(prefix="qm-window-")
     env = dict(os.environ, DISPLAY=display_name, SDL_AUDIODRIVER="dummy")
@@ -195,7 +243,7 @@ def one_run(binary, display_name, idle, env_extra, shot, shots):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--bin", default="build/quillmere")
+    ap.add_argument("--bin", action="append", help="a build to measure (repeat: the builds alternate)")
     ap.add_argument("--idle", type=float, default=10)
     ap.add_argument("--runs", type=int, default=1)
     ap.add_argument("--display", default=":73")
@@ -203,9 +251,23 @@ def main():
     ap.add_argument("--shot", default="", help="writes the window on the menu to this PPM file")
     ap.add_argument("--shots", default="", help="writes menu.ppm, story.ppm and room.ppm into this folder")
     ap.add_argument("--audio", default="dummy", help="SDL_AUDIODRIVER for the run (\"none\": no sound at all)")
+    ap.add_argument("--long", type=int, default=0, help="random clicks of the long play (0: no save screen)")
+    ap.add_argument("--short", type=int, default=200, help="random clicks of the short play")
+    ap.add_argument("--seed", type=int, default=1, help="the random clicks' seed")
     args = ap.parse_args()
+    bins = [os.path.abspath(b) for b in (args.bin or ["build/quillmere"])]
     if not shutil.which("Xvfb"):
         raise SystemExit("Xvfb is missing: run scripts/setup.sh")
+    recs = {}
+    work = tempfile.mkdtemp(prefix="qm-measure-")
+    if args.long:
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        import long_play
+        for k, b in enumerate(bins):
+            for kind, n in (("short", args.short), ("long", args.long)):
+                path = os.path.join(work, f"{k}-{kind}.rec")
+                long_play.make(b, n, args.seed, path)
+                recs[(b, kind)] = path
     xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-br",
                              "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     env_extra = {"QM_RENDERER": args.renderer} if args.renderer else {}
@@ -214,18 +276,28 @@ def main():
         time.sleep(0.5)
         if args.shots:
             os.makedirs(args.shots, exist_ok=True)
-        print("run  first-frame  idle-start  idle-menu  idle-story  idle-room  VmHWM@start  @menu  @story"
-              "  @room  threads")
+        print("run  build  first-frame  idle-start  idle-menu  idle-story  idle-room  VmHWM@start  @menu  @story"
+              "  @room  threads" + ("  | save screen after short play: idle RSS HWM | after long play: idle RSS HWM"
+                                     if args.long else ""))
         for i in range(args.runs):
-            r = one_run(os.path.abspath(args.bin), args.display, args.idle, env_extra, args.shot, args.shots)
-            print(f"{i + 1:3}  {r['first_frame_ms']:8.0f} ms  {r['idle_start_pct']:7.1f} %  "
-                  f"{r['idle_menu_pct']:7.1f} %  {r['idle_story_pct']:8.1f} %  {r['idle_room_pct']:7.1f} %  "
-                  f"{r['hwm_start_mb']:8.0f} MB  {r['hwm_mb']:4.0f} MB  {r['hwm_story_mb']:4.0f} MB  "
-                  f"{r['hwm_room_mb']:4.0f} MB  {r['threads']:5}")
-            sys.stdout.flush()
+            for k, b in enumerate(bins):
+                r = one_run(b, args.display, args.idle, env_extra, args.shot, args.shots)
+                line = (f"{i + 1:3}  {k + 1:5}  {r['first_frame_ms']:8.0f} ms  {r['idle_start_pct']:7.1f} %  "
+                        f"{r['idle_menu_pct']:7.1f} %  {r['idle_story_pct']:8.1f} %  {r['idle_room_pct']:7.1f} %  "
+                        f"{r['hwm_start_mb']:8.0f} MB  {r['hwm_mb']:4.0f} MB  {r['hwm_story_mb']:4.0f} MB  "
+                        f"{r['hwm_room_mb']:4.0f} MB  {r['threads']:5}")
+                if args.long:
+                    for kind in ("short", "long"):
+                        s = save_screen_after(b, args.display, args.idle, env_extra, recs[(b, kind)])
+                        line += f"  | {s['idle']:5.1f} % {s['rss']:4.0f} MB {s['hwm']:4.0f} MB"
+                print(line)
+                sys.stdout.flush()
+        for k, b in enumerate(bins):
+            print(f"build {k + 1}: {b}")
     finally:
         xvfb.terminate()
         xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "juqing/HintBook.h"
 #include "miti/Miti.h"
 #include "shell/Main.h"
+#include "sl/PhotoStore.h"
 #include "sl/SL_data.h"
 #include "sl/SaveLoad.h"
 #include "world/Door.h"
@@ -120,7 +121,8 @@ json stateDump(GameHost& h) {
   json profile = json::object();
   Store& s0 = c.sl.s0();
   for (auto& f : s0.fields())
-    if (auto v = s0.get(f)) profile[f] = *v;
+    if (PhotoStore::isPhotoField(f)) profile["photos"] = profile.value("photos", 0) + 1;  // the album's bytes stay out
+    else if (auto v = s0.get(f)) profile[f] = *v;
   d["profile"] = profile;
   json slots = json::array();
   for (int i = 1; i <= 18; ++i) {

@@ -619,7 +619,7 @@ void Renderer::dropDeadBitmaps() {
   }
 }
 
-void Renderer::drawObject(const Stage& stage, const DisplayObject& o, int w, int h) {
+void Renderer::drawObject(const Stage& stage, const DisplayObject& o, int w, int h, double scale) {
   stage_ = &stage;
   ++frame_;
   stats_ = Stats{};
@@ -629,7 +629,7 @@ void Renderer::drawObject(const Stage& stage, const DisplayObject& o, int w, int
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   batchTex_ = nullptr;
   setClip({0, 0, w, h});
-  if (o.visible) drawContent(o, o.localMatrix().inverted(), ColorTransform{}, 1.0);
+  if (o.visible) drawContent(o, Matrix{scale, 0, 0, scale, 0, 0} * o.localMatrix().inverted(), ColorTransform{}, 1.0);
   flush();
   setClip({0, 0, int(Stage::kWidth), int(Stage::kHeight)});
 }

@@ -39,7 +39,7 @@ class Renderer : public TextMeasurer {
   void drawRegions(const Stage& stage, const std::vector<PixelRect>& rects);
   // One object and its children in its own coordinates (its own placement
   // and drawing clip ignored), over a black ground: the camera's capture.
-  void drawObject(const Stage& stage, const DisplayObject& o, int w, int h);
+  void drawObject(const Stage& stage, const DisplayObject& o, int w, int h, double scale = 1);
 
   double width(const std::string& utf8, double size, bool bold) override;
 

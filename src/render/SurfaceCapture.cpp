@@ -9,14 +9,14 @@ namespace qm {
 SurfaceCapture::SurfaceCapture(const Stage& stage, std::string assetsRoot) : stage_(stage), assets_(std::move(assetsRoot)) {}
 SurfaceCapture::~SurfaceCapture() = default;
 
-std::optional<Bitmap> SurfaceCapture::capture(const DisplayObject& o, int w, int h) {
+std::optional<Bitmap> SurfaceCapture::capture(const DisplayObject& o, int w, int h, double scale) {
   if (w <= 0 || h <= 0) return std::nullopt;
   if (!canvas_ || w != w_ || h != h_) {
     canvas_ = std::make_unique<SoftwareCanvas>(assets_, w, h);
     w_ = w, h_ = h;
   }
   if (!canvas_->ok()) return std::nullopt;
-  canvas_->renderer().drawObject(stage_, o, w, h);
+  canvas_->renderer().drawObject(stage_, o, w, h, scale);
   canvas_->present();
   SDL_Surface* s = canvas_->surface();
   Bitmap b(w, h);

@@ -16,7 +16,7 @@ class SurfaceCapture : public BitmapCapture {
  public:
   SurfaceCapture(const Stage& stage, std::string assetsRoot);
   ~SurfaceCapture() override;
-  std::optional<Bitmap> capture(const DisplayObject& o, int w, int h) override;
+  std::optional<Bitmap> capture(const DisplayObject& o, int w, int h, double scale = 1) override;
 
  private:
   const Stage& stage_;

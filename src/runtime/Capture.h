@@ -14,9 +14,9 @@ class BitmapCapture {
  public:
   virtual ~BitmapCapture() = default;
   // `o` and its children drawn in o's own coordinates (its position, scale
-  // and drawing clip ignored) into a w x h bitmap, opaque black beneath.
-  // nullopt when the platform cannot draw.
-  virtual std::optional<Bitmap> capture(const DisplayObject& o, int w, int h) = 0;
+  // and drawing clip ignored) times `scale` into a w x h bitmap, opaque
+  // black beneath. nullopt when the platform cannot draw.
+  virtual std::optional<Bitmap> capture(const DisplayObject& o, int w, int h, double scale = 1) = 0;
 };
 
 }  // namespace qm

@@ -83,4 +83,11 @@ std::optional<Bitmap> decodeJpeg(const uint8_t* data, size_t size, int scaleDeno
   return b;
 }
 
+bool jpegSize(const std::vector<uint8_t>& bytes, int* w, int* h) {
+  if (bytes.size() < 4 || bytes.size() > (64u << 20)) return false;
+  Handle t(false);
+  int sub = 0, space = 0;
+  return t.h && tjDecompressHeader3(t.h, bytes.data(), (unsigned long)bytes.size(), w, h, &sub, &space) == 0;
+}
+
 }  // namespace qm

@@ -35,4 +35,7 @@ inline std::optional<Bitmap> decodeJpeg(const std::vector<uint8_t>& bytes, int s
   return decodeJpeg(bytes.data(), bytes.size(), scaleDenom);
 }
 
+// The picture's size from its header; false when the header does not read.
+bool jpegSize(const std::vector<uint8_t>& bytes, int* w, int* h);
+
 }  // namespace qm

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "sl/PhotoStore.h"
+
 namespace qm {
 namespace {
 
@@ -85,6 +87,7 @@ std::string SL::versionNotice() {
 
 void SL::clearSlots() {
   for (int i = 1; i <= kSlotCount; ++i) slot(i).clear();
+  PhotoStore::collect(*this);
 }
 
 void SL::s0_init() {

@@ -5,6 +5,10 @@
 #include <cstdio>
 
 #include "camera/TakePic.h"
+#include "runtime/Capture.h"
+#include "runtime/Jpeg.h"
+#include "sl/PhotoStore.h"
+#include "sl/SL.h"
 #include "item/NewObject.h"
 #include "item/Wpl.h"
 #include "juqing/HintBook.h"
@@ -154,10 +158,36 @@ const FieldRule kRules[] = {
     {"letter", [](const Value& v, const Sizes& s) {
        return listOf(v, [](const Value& e) { return ints(e, 1); }, s.letters);
      }},
-    {"p", [](const Value& v, const Sizes&) {
-       return v.is_array() && v.size() <= 24 && listOf(v, photo);
-     }},
 };
+
+// The album a slot holds: `p_ref` (keys of the shared photo store) or, in a
+// slot written before photos were shared, `p` (the JPEG bytes themselves).
+constexpr size_t kMostPhotos = 24;
+bool inlinePhotos(const Value& v) { return v.is_array() && v.size() <= kMostPhotos && listOf(v, photo); }
+
+// The slot list's picture: the view at a quarter of its size, which is what
+// the list shows (at half of that) in a tenth of the bytes of a photo.
+// Drawn at half size and averaged down by two: a clean picture for a
+// quarter of the drawing a full-size one costs.
+std::vector<uint8_t> slotPicture(Ctx& ctx) {
+  Clip* mc = ctx.main.MC;
+  Clip* view = mc ? mc->clip("mc") : nullptr;
+  if (!view || !ctx.capture) return {};
+  std::optional<Bitmap> b = ctx.capture->capture(*view, TakePic::kW / 2, TakePic::kH / 2, 0.5);
+  if (!b || b->w < 2 || b->h < 2) return {};
+  Bitmap small(b->w / 2, b->h / 2);
+  const size_t stride = size_t(b->w) * 4;
+  for (int y = 0; y < small.h; ++y) {
+    const uint8_t* r0 = &b->rgba[size_t(2 * y) * stride];
+    const uint8_t* r1 = r0 + stride;
+    uint8_t* out = &small.rgba[size_t(y) * size_t(small.w) * 4];
+    for (int x = 0; x < small.w * 4; ++x) {
+      const int i = (x >> 2) * 8 + (x & 3);
+      out[x] = uint8_t((r0[i] + r0[i + 4] + r1[i] + r1[i + 4] + 2) >> 2);
+    }
+  }
+  return encodeJpeg(small, TakePic::kQuality);
+}
 
 Value binaryOf(const std::vector<uint8_t>& b) { return Value::binary(b); }
 
@@ -353,11 +383,11 @@ void SL_data::save(Ctx& ctx, Store& slot) {
   Value letters = Value::array();
   for (const DoorLetter& l : door.letter) letters.push_back(Value::array({l.state}));
   slot.set("letter", letters);
-  Value photos = Value::array();
-  for (const auto& ph : ctx.album.p) photos.push_back(binaryOf(ph));
-  slot.set("p", photos);
+  // The photos are stored once for all slots; the slot lists them.
+  slot.set(PhotoStore::kRefField, PhotoStore::put(ctx.sl.s0(), ctx.album.p));
+  PhotoStore::collect(ctx.sl);
   // Beyond the snapshot: what the slot list shows.
-  if (std::vector<uint8_t> pic = TakePic::shoot(ctx); !pic.empty()) slot.set("pic", binaryOf(pic));
+  if (std::vector<uint8_t> pic = slotPicture(ctx); !pic.empty()) slot.set("pic", binaryOf(pic));
   slot.set("b_d", dateText(ctx));
   play.history().save(slot);
   slot.set("hintAnswer", play.hintBook().answerUsed());
@@ -378,6 +408,15 @@ std::optional<SL_data::Snapshot> SL_data::read(Ctx& ctx, const Store& slot, std:
     if (!v) return fail(std::string("“") + r.name + "”缺失或读不出");
     if (!r.ok(*v, sizes)) return fail(std::string("“") + r.name + "”的内容不对");
     snap.f.emplace(r.name, std::move(*v));
+  }
+  if (auto refs = slot.get(PhotoStore::kRefField)) {
+    if (!PhotoStore::resolvable(ctx.sl.s0(), *refs, kMostPhotos, photo)) return fail("相册的照片缺失或读不出");
+    snap.f.emplace(PhotoStore::kRefField, std::move(*refs));
+  } else if (auto p = slot.get("p")) {
+    if (!inlinePhotos(*p)) return fail("“p”的内容不对");
+    snap.f.emplace("p", std::move(*p));
+  } else {
+    return fail("“p”缺失或读不出");
   }
   // Beyond the snapshot, the thumbnail the slot list shows.
   if (auto pic = slot.get("pic"); pic && !photo(*pic)) return fail("缩略图已损坏");
@@ -513,7 +552,12 @@ bool SL_data::load(Ctx& ctx, Store& slot, std::string* why) {
   S.mc_arr.clear();
   // 22. the photos
   ctx.album.p.clear();
-  for (const Value& ph : F.at("p")) ctx.album.p.push_back(ph.get_binary());
+  if (auto refs = F.find(PhotoStore::kRefField); refs != F.end()) {
+    // Checked present by read(); a stored photo that is not bytes is left out.
+    if (auto photos = PhotoStore::get(ctx.sl.s0(), refs->second)) ctx.album.p = std::move(*photos);
+  } else {
+    for (const Value& ph : F.at("p")) ctx.album.p.push_back(ph.get_binary());
+  }
   // 23. the message line kept, the clock shown and running
   ctx.main.t_t = 1;
   ctx.sounds.f_sound("off");

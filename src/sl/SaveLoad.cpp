@@ -2,6 +2,7 @@
 
 #include "assets/Library.h"
 #include "camera/Album.h"
+#include "runtime/Jpeg.h"
 #include "runtime/Stage.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
@@ -76,6 +77,18 @@ SaveLoad::SlotState SaveLoad::slotState(int i, std::string* why) const {
   return SL_data::read(ctx_, s, why) ? SlotState::Saved : SlotState::Damaged;
 }
 
+namespace {
+// The list shows a slot's picture 75 pixels wide: a slot of this build keeps
+// it at 150, one of an older build at the photo's 600.
+int thumbnailScale(const std::vector<uint8_t>& jpeg) {
+  int w = 0, h = 0;
+  if (!jpegSize(jpeg, &w, &h)) return 8;
+  for (int d : {1, 2, 4})
+    if (w / d <= 75) return d;
+  return 8;
+}
+}  // namespace
+
 std::string SaveLoad::saveFailedText(Ctx& ctx, int i, const std::string& why) {
   const Store& s = ctx.sl.slot(i);
   const std::string n = std::to_string(i);
@@ -124,7 +137,7 @@ void SaveLoad::showSlot(int i) {
   setText(b, "line", line >= 0 && line <= 6 ? kRouteLetters[line] : "");
   setText(b, "time", playTime(whole("time_s")));
   if (auto pic = s.get("pic"); pic && pic->is_binary())
-    if (auto o = photoObject(ctx_.stage, pic->get_binary(), 8)) {
+    if (auto o = photoObject(ctx_.stage, pic->get_binary(), thumbnailScale(pic->get_binary()))) {
       o->name = "pic";
       o->x = 9, o->y = 10;
       o->mouseEnabled = false;

@@ -47,8 +47,10 @@ TEST(SaveSlots, ThreeSavedSlotsShowRoomDateRouteTimeAndThumbnail) {
   // On screen the slot's well shows the saved view: its pixels are the thumbnail's.
   auto pic = h.ctx().sl.slot(2).get("pic");
   ASSERT_TRUE(pic && pic->is_binary());
-  std::optional<Bitmap> thumb = decodeJpeg(pic->get_binary(), 8);
+  // The slot keeps the view at a quarter; the list shows it at half of that.
+  std::optional<Bitmap> thumb = decodeJpeg(pic->get_binary(), 2);
   ASSERT_TRUE(thumb);
+  EXPECT_EQ(thumb->w, 75);
   SoftwareCanvas canvas(h.host.assetsDir);
   canvas.render(h.host.stage);
   SDL_Surface* surf = canvas.surface();

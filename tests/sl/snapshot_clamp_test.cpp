@@ -160,6 +160,9 @@ TEST(SnapshotBounds, ListsBeyondWhatTheGameWritesAndForeignPicturesMakeASlotDama
       {"p", Value::array({Value::binary(encodeJpeg(busyPicture(600, 400), 80))}), Value::array({progressive})},
       {"pic", Value::binary(encodeJpeg(busyPicture(600, 400), 80)), progressive},
   };
+  // The slot as the build before shared photos wrote it: the album's photos in `p`.
+  slot.remove("p_ref");
+  slot.set("p", Value::array());
   for (const Case& k : cases) {
     SCOPED_TRACE(k.field);
     const Value before = slot.getOr(k.field, Value());
@@ -170,6 +173,14 @@ TEST(SnapshotBounds, ListsBeyondWhatTheGameWritesAndForeignPicturesMakeASlotDama
     EXPECT_FALSE(SL_data::load(c, slot));
     slot.set(k.field, before);
   }
+  // A photo of the shared store unlike the game's own makes the slots listing it damaged.
+  c.album.p = {encodeJpeg(busyPicture(600, 400), 80)};
+  SL_data::save(c, slot);
+  ASSERT_TRUE(SL_data::read(c, slot, &why)) << why;
+  const std::string key = slot.getOr("p_ref", Value::array())[0].get<std::string>();
+  c.sl.s0().set(key, progressive);
+  EXPECT_FALSE(SL_data::read(c, slot, &why));
+  EXPECT_FALSE(SL_data::load(c, slot));
 }
 }  // namespace
 }  // namespace qm::test
