@@ -60,6 +60,7 @@ class Game {
   bool hit(const std::string& name, bool shape = true) const;
   bool endingsZeroToTwoReached() const;
   void menuHover();
+  void offerLanguages();
   void openSaveLoad(int mode);
   // The endings page, filled: from the menu and from the score screen.
   void openEndings();
