@@ -34,8 +34,9 @@ bool wordChar(const std::string& ch) {
   const unsigned char c = static_cast<unsigned char>(ch[0]);
   if (c < 0x80) return true;
   if (c < 0xE0) return true;  // two-byte sequences: Latin letters with marks
-  // Three-byte: the quotes and the ellipsis stay with their word; CJK does not.
-  return ch == "’" || ch == "‘" || ch == "“" || ch == "”" || ch == "…";
+  // Three-byte: the curly quotes stay with their word; CJK (and the ellipsis,
+  // which Chinese doubles and hangs) does not.
+  return ch == "’" || ch == "‘" || ch == "“" || ch == "”";
 }
 
 size_t breakBefore(const std::vector<std::string>& chars, size_t start, size_t at) {
@@ -82,10 +83,13 @@ std::vector<LaidLine> layoutText(const TextField& f, TextMeasurer* m) {
     const double hyphenW = measure(m, "-", size, f.bold);
     for (size_t i = 0; f.multiline && i < chars.size();) {
       if (lineW + widths[i] > maxW && i > starts.back()) {
-        size_t b = breakBefore(chars, starts.back(), i);
+        // Inside a Latin word (its own stops and commas included) the word
+        // goes down whole; elsewhere the Chinese rule.
+        const bool inWord = wordChar(chars[i]) && wordChar(chars[i - 1]);
+        size_t b = inWord ? i : breakBefore(chars, starts.back(), i);
         if (b >= chars.size()) break;  // the rest are closing marks: they hang here
         bool cut = false;
-        if (b == i && wordChar(chars[i]) && wordChar(chars[i - 1])) {
+        if (inWord) {
           size_t w = i;
           while (w > starts.back() && wordChar(chars[w - 1])) --w;
           if (w > starts.back()) {
