@@ -132,7 +132,7 @@ class Matcher:
             self.patterns.append(re.compile("^" + rx + "$", re.S))
 
     def covers(self, text):
-        t = re.sub(r"%0?\d*d", "0", text.strip(" "))
+        t = re.sub(r"%[-.0-9]*[df]", "0", text.strip(" "))
         if t in self.exact:
             return True
         if any(p.match(t) for p in self.patterns):

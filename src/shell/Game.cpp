@@ -213,13 +213,17 @@ void Game::onRelease(Event&) {
       for (const auto& [button, code] : kLanguageButtons) {
         DisplayObject* lang = ss->child(button);
         if (lang && lang->visible && hit(button)) {
-          Language::choose(ctx_, code);
+          // Shown at once; kept in the profile once it is made (a profile
+          // holding fields before its version reads as damaged).
+          Language::show(ctx_, code);
+          chosenLanguage_ = code;
           ss->gotoAndStop(2);
           break;
         }
       }
     } else if (ss->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), true)) {
       ctx_.sl.s0_init();
+      if (!chosenLanguage_.empty()) Language::choose(ctx_, chosenLanguage_);
       root_->gotoAndStop(2);
       ctx_.game.MC = topClip();
       if (ctx_.main.debug_mode) {

@@ -84,6 +84,7 @@ class Game {
   std::unique_ptr<Staff> staff_;
   std::unique_ptr<EndingsPage> endings_;  // its gallery keeps the profile card it opened
   std::string startMessage_;
+  std::string chosenLanguage_;  // the start screen's choice, kept after the profile is made
   std::shared_ptr<DisplayObject> storeNotice_;
   uint64_t storeNoticeFrame_ = 0;
   double loggedZt_ = -3;

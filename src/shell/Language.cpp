@@ -7,15 +7,13 @@
 
 namespace qm {
 
-namespace {
-void show(Ctx& ctx, const std::string& code) {
+void Language::show(Ctx& ctx, const std::string& code) {
   const Library* lib = ctx.stage.library();
   ctx.stage.setCatalogue(lib ? lib->catalogue(code) : nullptr);
   // The line being typed was looked up when it started: type it anew.
   if (ctx.play)
     if (ShowText* t = story(ctx).typing.get()) t->retranslate();
 }
-}  // namespace
 
 std::string Language::of(const Store& s0) { return s0.text(kField, kChinese); }
 

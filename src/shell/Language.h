@@ -21,6 +21,9 @@ class Language {
   static std::string of(const Store& s0);
   // Shows the language of the profile (at start).
   static void showProfile(Ctx& ctx);
+  // Shows `code` at once, without keeping it (the start screen's choice,
+  // kept once the profile is made).
+  static void show(Ctx& ctx, const std::string& code);
   // Keeps `code` in the profile and shows it at once.
   static void choose(Ctx& ctx, const std::string& code);
   // The other language of the two offered (the options' switch).

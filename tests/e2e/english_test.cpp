@@ -199,9 +199,9 @@ TEST(EnglishChoice, TheStartScreenKeepsTheChoiceAndOffersItFirstNextTime) {
     EXPECT_LT(ss->child("t_chinese")->x, ss->child("t_english")->x);  // a new profile: Chinese first
     EXPECT_EQ(h.host.stage.catalogue(), nullptr);
     h.click("/mc/t_english");
-    EXPECT_EQ(h.ctx().sl.s0().text(Language::kField, ""), "en");
     EXPECT_EQ(h.host.stage.catalogue(), &english());
     h.click("/mc");
+    EXPECT_EQ(h.ctx().sl.s0().text(Language::kField, ""), "en");  // kept with the profile
     ASSERT_TRUE(h.until([&] { return h.notice() && h.notice()->child("ok"); }));
     h.host.frame();
   }
@@ -211,6 +211,7 @@ TEST(EnglishChoice, TheStartScreenKeepsTheChoiceAndOffersItFirstNextTime) {
   EXPECT_EQ(again.host.stage.catalogue(), &english());               // and shown at once
   again.click("/mc/t_chinese");
   EXPECT_EQ(again.host.stage.catalogue(), nullptr);
+  again.click("/mc");
   EXPECT_EQ(again.ctx().sl.s0().text(Language::kField, ""), "zh");
 }
 
