@@ -129,6 +129,7 @@ bool Catalogue::match(const Pattern& p, const std::string& s, std::map<std::stri
       const unsigned char c = static_cast<unsigned char>(s[end]);
       size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
       if (q.number && !isNumberChar(s[end])) break;
+      if (s[end] == '\n' || s[end] == '\r') break;  // a hole never spans lines: those go line by line
       end += len;
       got[q.literal] = s.substr(at, end - at);
       if (step(part + 1, end)) return true;

@@ -58,6 +58,8 @@ TEST(Catalogue, AFieldIsLookedUpWholeThenLineByLineThenRunByRun) {
   const Catalogue c = sample();
   auto plain = [](const std::vector<RichLine>& ls) { return plainOf(ls); };
   EXPECT_EQ(plain(c.lines("锁住了。\n3号钥匙\n没有这句话", false)), "Locked.\nKey 3\n没有这句话");
+  // a pattern's hole never takes a line break: each line is looked up by itself
+  EXPECT_EQ(plain(c.lines("远舟：没有\n锁孔3号", false)), "远舟: 没有\nKeyhole 3");
   // rich text: a run of its own colour is looked up by itself
   auto ls = c.lines("<font color='#ff0000'>确定</font>返回", true);
   ASSERT_EQ(ls.size(), 1u);
