@@ -458,7 +458,7 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
 }
 
 // Route 3 by clicks on the angry path: the shoe thrown out of the window, a
-// remark on the locked door, then six presses in a row force it; in the
+// remark on the locked door that invites another push, then six presses in a row force it; in the
 // corridor the next locked door is broken on request, and the second broken
 // door hurts his shoulder.
 TEST(Cli, RouteThreeInAngerForcesTheDoorsUntilTheShoulderGives) {
@@ -471,7 +471,7 @@ TEST(Cli, RouteThreeInAngerForcesTheDoorsUntilTheShoulderGives) {
   const std::string next = "click-on s1\nframes 24\n";  // the next line, or the first option
   const std::string press = "click-on mc/r/d7\nframes 10\n";
   std::string text = toRouteThree() + lines(next, 110) + "dump " + d.path + "/angry.json\n" + press +
-                     "dump " + d.path + "/remark.json\n" + lines("click-on s1\nframes 40\n", 3) +
+                     "dump " + d.path + "/remark.json\n" + lines("click-on s1\nframes 40\n", 7) +
                      lines(press, 5) + "dump " + d.path + "/five.json\n" + press + "dump " + d.path +
                      "/forced.json\n" + lines(next, 70) + "wait 2000\ndump " + d.path + "/corridor.json\n" +
                      "click-on mc/r/d12\nframes 10\n" + lines(next, 60) + "wait 2000\n" +
