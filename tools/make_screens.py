@@ -331,8 +331,8 @@ def build_option():
     s.shapes(L.backdrop() + L.panel(px, py, pw, ph, heading_y=py + 72, heading_half=150))
     s.text("t_option", "选项", 300, L.text_top(py + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center",
            mouse=False)  # a heading: no stop for the pointer or the cursor
-    # the language switch, in the heading's corner: it names the language shown
-    s.text("t_language", "语言：简体中文", px + pw - 150, py + 8, 140, 22, L.SMALL, L.TEXT_DIM, "right")
+    # the language switch, in the heading's left corner (the right one holds 更多): it names the language shown
+    s.text("t_language", "语言：简体中文", px + 14, py + 8, 140, 22, L.SMALL, L.TEXT_DIM, "left")
     fx, fw, fh = OPTION_FIELD
     right = fx + fw
     # one column: the plates' chevrons and the tick boxes line up at its right end
