@@ -162,10 +162,16 @@ def build_start():
     # frame 1: the language choice, over the picture sunk in darkness
     s.shapes([rect(0, 0, L.W, L.H, L.INK0, 0.78, hit=False)] + G(450, 330, 430, 270, "#000000", 0.6) +
              emblem(450, 262, 38) + L.ornament_rule(450, 352, 160, L.BRASS, 0.55, gap=100) +
-             L.plate(450, 400, 220, 44, primary=True), frames=1)
+             L.plate(335, 400, 200, 44, primary=True) + L.plate(565, 400, 200, 44, primary=True), frames=1)
     s.text(None, "请选择语言 / Language", 300, L.text_top(352, L.SMALL), 300, 22, L.SMALL, L.TEXT_DIM, "center",
            frames=1, mouse=False)
-    s.text("t_chinese", "简体中文", 340, L.text_top(400, L.BUTTON), 220, 44, L.BUTTON, L.TEXT_HI, "center", frames=1)
+    # the two languages side by side; the game puts the last one chosen on the left
+    s.text("t_chinese", "简体中文", 235, L.text_top(400, L.BUTTON), 200, 44, L.BUTTON, L.TEXT_HI, "center", frames=1)
+    s.text("t_english", "English", 465, L.text_top(400, L.BUTTON), 200, 44, L.BUTTON, L.TEXT_HI, "center", frames=1)
+    # what an English player should know before choosing (shown as written in both languages)
+    s.text("t_englishNote", "English: the menus, items, puzzles and the opening are translated; "
+           "later story scenes are still partly in Chinese.", 200, 440, 500, 40, L.SMALL, L.TEXT_DIM, "center",
+           frames=1, mouse=False, multiline=True)
     s.clip("monologue", "TitleMonologue", frames=1, visible=False)
     # frame 2: the title
     logo(s, 450, 104, L.LOGO_BIG, 26, frames=2)
@@ -325,6 +331,8 @@ def build_option():
     s.shapes(L.backdrop() + L.panel(px, py, pw, ph, heading_y=py + 72, heading_half=150))
     s.text("t_option", "选项", 300, L.text_top(py + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center",
            mouse=False)  # a heading: no stop for the pointer or the cursor
+    # the language switch, in the heading's left corner (the right one holds 更多): it names the language shown
+    s.text("t_language", "语言：简体中文", px + 14, py + 8, 140, 22, L.SMALL, L.TEXT_DIM, "left")
     fx, fw, fh = OPTION_FIELD
     right = fx + fw
     # one column: the plates' chevrons and the tick boxes line up at its right end

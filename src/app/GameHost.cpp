@@ -36,6 +36,7 @@ std::shared_ptr<const Library> libraryFor(const HostOptions& opt) {
   auto lib = std::make_shared<Library>();
   lib->assetsRoot = opt.assetsDir.empty() ? findAssetsDir() : opt.assetsDir;
   lib->loadDir(lib->assetsRoot + "/clips");
+  lib->loadCatalogues(lib->assetsRoot + "/i18n");
   return lib;
 }
 }  // namespace

@@ -36,7 +36,7 @@ void addTree(const DisplayObject& o, const std::string& path, json& out) {
     n["playing"] = c->isPlaying();
   } else if (const TextField* t = o.asText()) {
     n["kind"] = "text";
-    n["text"] = t->text();
+    n["text"] = t->shownText();  // as the player sees it (in the language shown)
   }
   out.push_back(n);
   if (const Clip* c = o.asClip()) {

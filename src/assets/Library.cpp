@@ -227,9 +227,26 @@ std::shared_ptr<const Library> Library::shared(const std::string& assetsRoot) {
     auto l = std::make_shared<Library>();
     l->assetsRoot = assetsRoot;
     l->loadDir(assetsRoot + "/clips");
+    l->loadCatalogues(assetsRoot + "/i18n");
     lib = std::move(l);
   }
   return lib;
+}
+
+void Library::loadCatalogues(const std::string& dir) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return;
+  for (auto& p : fs::directory_iterator(dir, ec)) {
+    if (!p.is_directory()) continue;
+    Catalogue& c = catalogues_[p.path().filename().string()];
+    c.loadDir(p.path().string());
+    for (auto& e : c.errors()) errors_.push_back("i18n/" + p.path().filename().string() + "/" + e);
+  }
+}
+
+const Catalogue* Library::catalogue(const std::string& code) const {
+  auto it = catalogues_.find(code);
+  return it == catalogues_.end() ? nullptr : &it->second;
 }
 
 const SymbolDef* Library::symbol(const std::string& name) const {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "runtime/Catalogue.h"
 #include "runtime/Symbol.h"
 
 namespace qm {
@@ -25,7 +26,13 @@ class Library {
   // Every symbol reference resolves, names are unique per frame, frames and
   // labels are in range. Returns the problems found (empty: valid).
   std::vector<std::string> validate() const;
-  std::string assetsRoot;  // folder holding clips/, sounds/, pictures/
+  std::string assetsRoot;  // folder holding clips/, sounds/, pictures/, i18n/
+
+  // The catalogues of assets/i18n/<code>/ (one per language besides the
+  // Chinese source); null for a language without one.
+  void loadCatalogues(const std::string& i18nDir);
+  const Catalogue* catalogue(const std::string& code) const;
+  const std::map<std::string, Catalogue>& catalogues() const { return catalogues_; }
 
   // The library of `assetsRoot` (its clips/ folder), loaded on the first
   // call and then handed out read-only for the rest of the process: tests
@@ -36,6 +43,7 @@ class Library {
   bool loadDoc(const nlohmann::json& doc, const std::string& sourceName);
   std::map<std::string, std::unique_ptr<SymbolDef>> symbols_;
   std::vector<std::string> errors_;
+  std::map<std::string, Catalogue> catalogues_;
 };
 
 }  // namespace qm

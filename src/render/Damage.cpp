@@ -105,6 +105,7 @@ void DamageTracker::walk(const Stage& stage, const DisplayObject& o, const Matri
       Hash h;
       h.str(t.htmlText());
       h.str(t.composition);
+      h.add(double(t.translated() ? stage.catalogueSerial() : 0));  // a language change redraws it
       for (double v : {t.size(), t.width, t.height, t.leading, t.backgroundAlpha}) h.add(v);
       for (unsigned v : {t.textColor(), t.backgroundColor, unsigned(t.align)}) h.add(v);
       for (bool v : {t.isHtml(), t.multiline, t.bold, t.background, t.input}) h.add(v);

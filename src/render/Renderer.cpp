@@ -56,14 +56,44 @@ std::string findCjkFont() {
   return cached;
 }
 
+std::string findLatinFont(bool bold) {
+  static std::string cached[2];
+  static bool looked[2] = {false, false};
+  if (looked[bold]) return cached[bold];
+  looked[bold] = true;
+  if (!FcInit()) return "";
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "Lato:style=Bold" : "Lato:style=Regular"));
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res;
+  FcPattern* match = FcFontMatch(nullptr, pat, &res);
+  if (match) {
+    FcChar8* file = nullptr;
+    FcChar8* family = nullptr;
+    // Only Lato itself: fontconfig answers something for any name.
+    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+        std::string(reinterpret_cast<char*>(family)) == "Lato" &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+      cached[bold] = reinterpret_cast<char*>(file);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pat);
+  return cached[bold];
+}
+
 Renderer::Renderer(SDL_Renderer* r, std::string assetsRoot) : r_(r), assets_(std::move(assetsRoot)) {
   if (!TTF_WasInit()) TTF_Init();
   fontPath_ = findCjkFont();
   if (fontPath_.empty()) std::fprintf(stderr, "quillmere: no CJK font found through fontconfig (install fonts-wqy-microhei)\n");
+  latinPath_[0] = findLatinFont(false);
+  latinPath_[1] = findLatinFont(true);
+  if (latinPath_[1].empty()) latinPath_[1] = latinPath_[0];
 }
 
 Renderer::~Renderer() {
   for (auto& [k, f] : fonts_)
+    if (f.font) TTF_CloseFont(f.font);
+  for (auto& [k, f] : latinFonts_)
     if (f.font) TTF_CloseFont(f.font);
   for (auto& p : pages_)
     if (p.tex) SDL_DestroyTexture(p.tex);
@@ -396,6 +426,37 @@ Renderer::FontSize& Renderer::font(double size, bool bold) {
   return fs;
 }
 
+Renderer::FontSize* Renderer::latinFont(double size, bool bold) {
+  if (!latin_) return nullptr;
+  int px = std::max(6, int(std::lround(size)));
+  int key = px * 2 + (bold ? 1 : 0);
+  auto it = latinFonts_.find(key);
+  if (it == latinFonts_.end()) {
+    FontSize fs;
+    fs.font = TTF_OpenFontIndex(latinPath_[bold ? 1 : 0].c_str(), px, 0);
+    FontSize& cjk = font(size, bold);
+    // Glyph images start at the face's ascent: line the baselines up.
+    if (fs.font && cjk.font) fs.dy = TTF_FontAscent(cjk.font) - TTF_FontAscent(fs.font);
+    it = latinFonts_.emplace(key, std::move(fs)).first;
+  }
+  return it->second.font ? &it->second : nullptr;
+}
+
+const Renderer::Glyph& Renderer::glyphOf(FontSize& cjk, double size, bool bold, uint32_t cp) {
+  if (latin_ && cp < 0x2E80) {
+    if (FontSize* lf = latinFont(size, bold)) {
+      auto it = lf->glyphs.find(cp);
+      if (it != lf->glyphs.end()) return it->second;
+      if (TTF_GlyphIsProvided32(lf->font, cp)) {
+        Glyph& g = const_cast<Glyph&>(glyph(*lf, cp, 0));
+        g.dy = lf->dy;
+        return g;
+      }
+    }
+  }
+  return glyph(cjk, cp, 0);
+}
+
 const Renderer::Glyph& Renderer::glyph(FontSize& fs, uint32_t cp, int key) {
   auto it = fs.glyphs.find(cp);
   if (it != fs.glyphs.end()) return it->second;
@@ -440,7 +501,7 @@ double Renderer::width(const std::string& utf8, double size, bool bold) {
   FontSize& fs = font(size, bold);
   if (!fs.font) return double(utf8.size()) * size * 0.5;
   double w = 0;
-  for (auto& ch : utf8Chars(utf8)) w += glyph(fs, decodeUtf8(ch), 0).advance;
+  for (auto& ch : utf8Chars(utf8)) w += glyphOf(fs, size, bold, decodeUtf8(ch)).advance;
   return w;
 }
 
@@ -496,11 +557,11 @@ void Renderer::drawText(const TextField& t, const Matrix& m, const ColorTransfor
       double x = run.x;
       Color col = Color::fromHex(run.color);
       for (auto& ch : utf8Chars(run.text)) {
-        const Glyph& g = glyph(fs, decodeUtf8(ch), 0);
+        const Glyph& g = glyphOf(fs, t.size(), t.bold, decodeUtf8(ch));
         if (g.page >= 0) {
           float u0 = float(g.x) / kPageSize, v0 = float(g.y) / kPageSize;
           float u1 = float(g.x + g.w) / kPageSize, v1 = float(g.y + g.h) / kPageSize;
-          float x0 = float(x), y0 = float(line.y + ascentPad), x1 = x0 + g.w, y1 = y0 + g.h;
+          float x0 = float(x), y0 = float(line.y + ascentPad + g.dy), x1 = x0 + g.w, y1 = y0 + g.h;
           TexVertex a{x0, y0, col, u0, v0}, b{x1, y0, col, u1, v0}, c{x1, y1, col, u1, v1}, d{x0, y1, col, u0, v1};
           SDL_Texture* tex = pages_[size_t(g.page)].tex;
           pushTri(a, b, c, m, ct, alpha, tex);

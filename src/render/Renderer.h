@@ -21,6 +21,9 @@ namespace qm {
 
 // The CJK font, found through fontconfig ("sans:lang=zh-cn").
 std::string findCjkFont();
+// The Latin face shown with an English catalogue (Lato, fonts-lato), found
+// through fontconfig; empty when it is not installed.
+std::string findLatinFont(bool bold);
 
 class Renderer : public TextMeasurer {
  public:
@@ -42,6 +45,7 @@ class Renderer : public TextMeasurer {
   void drawObject(const Stage& stage, const DisplayObject& o, int w, int h, double scale = 1);
 
   double width(const std::string& utf8, double size, bool bold) override;
+  void setLatinFace(bool on) override { latin_ = on && !latinPath_[0].empty(); }
 
   // What the last draw() sent to SDL, for benchmarks.
   struct Stats {
@@ -65,6 +69,7 @@ class Renderer : public TextMeasurer {
     int page = -1;
     int x = 0, y = 0, w = 0, h = 0;
     double advance = 0;
+    int dy = 0;  // down to the CJK face's baseline
   };
   struct Page {
     SDL_Texture* tex = nullptr;
@@ -72,9 +77,17 @@ class Renderer : public TextMeasurer {
   };
   struct FontSize {
     TTF_Font* font = nullptr;
+    int dy = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
   };
   FontSize& font(double size, bool bold);
+  FontSize* latinFont(double size, bool bold);
+  // The glyph of a character at a size: the Latin face's when it is on and
+  // has one (never for CJK), else the CJK face's.
+  const Glyph& glyphOf(FontSize& cjk, double size, bool bold, uint32_t cp);
+  bool latin_ = false;
+  std::string latinPath_[2];
+  std::unordered_map<int, FontSize> latinFonts_;
   const Glyph& glyph(FontSize& fs, uint32_t cp, int key);
   SDL_Texture* picture(const std::string& file);
   // A texture of an in-memory bitmap, kept while the bitmap lives.

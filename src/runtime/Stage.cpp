@@ -1,5 +1,7 @@
 #include "runtime/Stage.h"
 
+#include "runtime/Catalogue.h"
+
 #include <algorithm>
 
 #include "assets/Library.h"
@@ -368,5 +370,14 @@ void Stage::startDrag(DisplayObject* o, bool lockCenter) {
 }
 
 void Stage::stopDrag() { drag_.reset(); }
+
+void Stage::setCatalogue(const Catalogue* c) {
+  if (c == catalogue_) return;
+  catalogue_ = c;
+  ++catalogueSerial_;
+  if (measurer_) measurer_->setLatinFace(c != nullptr);
+}
+
+std::string Stage::tr(const std::string& text) const { return catalogue_ ? catalogue_->tr(text) : text; }
 
 }  // namespace qm

@@ -21,6 +21,7 @@
 namespace qm {
 
 class Library;
+class Catalogue;
 
 // The pointer the platform shows: the plain arrow, or the hand over
 // something a click acts on. The game sets it; the desktop shows it.
@@ -44,6 +45,9 @@ class TextMeasurer {
   virtual ~TextMeasurer() = default;
   virtual double width(const std::string& utf8, double size, bool bold) = 0;
   virtual double lineHeight(double size) = 0;
+  // A language in Latin script is shown: its letters take the Latin face
+  // (CJK characters keep the CJK one).
+  virtual void setLatinFace(bool) {}
 };
 
 class Stage {
@@ -119,7 +123,19 @@ class Stage {
   void setPointerShape(PointerShape s) { pointerShape_ = s; }
 
   TextMeasurer* measurer() const { return measurer_; }
-  void setMeasurer(TextMeasurer* m) { measurer_ = m; }
+  void setMeasurer(TextMeasurer* m) {
+    measurer_ = m;
+    if (m) m->setLatinFace(catalogue_ != nullptr);
+  }
+
+  // The catalogue of the language shown; null shows the Chinese source.
+  // Text fields look their text up when they are laid out, so a change
+  // shows on the next frame everywhere.
+  const Catalogue* catalogue() const { return catalogue_; }
+  void setCatalogue(const Catalogue* c);
+  uint64_t catalogueSerial() const { return catalogueSerial_; }
+  // A text as the language shown says it (the text itself without one).
+  std::string tr(const std::string& text) const;
 
   // EnterFrame bookkeeping (DisplayObject::on calls this).
   void registerEnterFrame(DisplayObject* o, ListenerId id);
@@ -156,6 +172,8 @@ class Stage {
   std::weak_ptr<DisplayObject> drag_;
   double dragDx_ = 0, dragDy_ = 0;
   TextMeasurer* measurer_ = nullptr;
+  const Catalogue* catalogue_ = nullptr;
+  uint64_t catalogueSerial_ = 1;
   PointerShape pointerShape_ = PointerShape::Arrow;
   InputTap tap_;
   int busy_ = 0;

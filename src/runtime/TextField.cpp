@@ -1,5 +1,8 @@
 #include "runtime/TextField.h"
 
+#include "runtime/Catalogue.h"
+#include "runtime/Stage.h"
+
 namespace qm {
 
 TextField::TextField(Stage* stage, const TextDef& d) : DisplayObject(stage, Kind::Text) {
@@ -13,13 +16,28 @@ TextField::TextField(Stage* stage, const TextDef& d) : DisplayObject(stage, Kind
 }
 
 void TextField::setText(const std::string& plain) {
-  source_ = plain, html_ = false;
+  source_ = plain, html_ = false, translate_ = true, shownSerial_ = 0;
   lines_ = plainLines(plain);
 }
 
 void TextField::setHtmlText(const std::string& markup) {
-  source_ = markup, html_ = true;
+  source_ = markup, html_ = true, translate_ = true, shownSerial_ = 0;
   lines_ = parseRichText(markup);
+}
+
+void TextField::setShownText(const std::string& plain) {
+  setText(plain);
+  translate_ = false;
+}
+
+const std::vector<RichLine>& TextField::shownLines() const {
+  const Catalogue* c = stage() ? stage()->catalogue() : nullptr;
+  if (!c || !translated()) return lines_;
+  if (shownSerial_ != stage()->catalogueSerial()) {
+    shown_ = c->lines(source_, html_);
+    shownSerial_ = stage()->catalogueSerial();
+  }
+  return shown_;
 }
 
 void TextField::appendText(const std::string& plain) {
@@ -40,7 +58,7 @@ void TextField::typeText(const std::string& typed) {
     if (maxChars > 0 && utf8Length(cur) + utf8Length(add) >= size_t(maxChars)) break;
     add += ch;
   }
-  if (!add.empty()) setText(cur + add);
+  if (!add.empty()) setShownText(cur + add);  // the player's own words are never looked up
 }
 
 void TextField::backspace() {
@@ -49,7 +67,7 @@ void TextField::backspace() {
   cs.pop_back();
   std::string s;
   for (auto& c : cs) s += c;
-  setText(s);
+  setShownText(s);
 }
 
 }  // namespace qm

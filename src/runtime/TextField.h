@@ -22,6 +22,14 @@ class TextField : public DisplayObject {
   bool isHtml() const { return html_; }
   void appendText(const std::string& plain);
   const std::vector<RichLine>& lines() const { return lines_; }
+  // Text already in the language shown (the story line types its
+  // translation): it is not looked up again. setText/setHtmlText clear it.
+  void setShownText(const std::string& plain);
+  bool translated() const { return translate_; }
+  // The lines as shown: through the stage's catalogue (shown text, and what
+  // the player typed, as they are). What the game reads (text()) stays the source.
+  const std::vector<RichLine>& shownLines() const;
+  std::string shownText() const { return plainOf(shownLines()); }
 
   unsigned textColor() const { return color_; }
   void setTextColor(unsigned rgb);  // plain text and runs without a colour of their own
@@ -50,6 +58,9 @@ class TextField : public DisplayObject {
   std::string source_;
   bool html_ = false;
   std::vector<RichLine> lines_;
+  bool translate_ = true;
+  mutable std::vector<RichLine> shown_;
+  mutable uint64_t shownSerial_ = 0;  // the stage's catalogue serial shown_ was made for (0: stale)
   unsigned color_ = 0xffffff;
   double size_ = 18;
 };

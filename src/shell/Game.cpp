@@ -1,5 +1,7 @@
 #include "shell/Game.h"
 
+#include "shell/Language.h"
+
 #include "assets/Library.h"
 #include "camera/TakePic.h"
 #include "item/ItemClips.h"
@@ -113,11 +115,28 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   root_->on(EventType::Deactivate, [this](Event&) { onLifecycle(false); });
   focus_ = std::make_unique<Focus>(ctx);
   ReadingPrefs::applyVolumes(ctx);  // the volumes kept from the last run
+  Language::showProfile(ctx);
+  offerLanguages();
 }
 
 Game::~Game() = default;
 
+// The language of the last start is offered first (on the left, where the
+// keyboard's cursor starts).
+void Game::offerLanguages() {
+  Clip* ss = ctx_.game.MC;
+  DisplayObject* zh = ss ? ss->child("t_chinese") : nullptr;
+  DisplayObject* en = ss ? ss->child("t_english") : nullptr;
+  if (!zh || !en) return;
+  const double left = std::min(zh->x, en->x), right = std::max(zh->x, en->x);
+  const bool english = Language::of(ctx_.sl.s0()) == Language::kEnglish;
+  zh->x = english ? right : left;
+  en->x = english ? left : right;
+}
+
 namespace {
+constexpr std::pair<const char*, const char*> kLanguageButtons[] = {{"t_chinese", Language::kChinese},
+                                                                    {"t_english", Language::kEnglish}};
 // The store's sentences for the player: a bright band along the bottom.
 std::shared_ptr<TextField> storeNoticeText(Ctx& ctx, const std::string& m, const char* name) {
   TextDef d;
@@ -194,10 +213,21 @@ void Game::onRelease(Event&) {
     Clip* ss = ctx_.game.MC;
     if (!ss) return;
     if (ss->currentFrame() == 1) {
-      DisplayObject* lang = ss->child("t_chinese");
-      if (lang && lang->visible && hit("t_chinese")) ss->gotoAndStop(2);
+      // The two languages side by side; the one chosen is kept in the profile.
+      for (const auto& [button, code] : kLanguageButtons) {
+        DisplayObject* lang = ss->child(button);
+        if (lang && lang->visible && hit(button)) {
+          // Shown at once; kept in the profile once it is made (a profile
+          // holding fields before its version reads as damaged).
+          Language::show(ctx_, code);
+          chosenLanguage_ = code;
+          ss->gotoAndStop(2);
+          break;
+        }
+      }
     } else if (ss->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), true)) {
       ctx_.sl.s0_init();
+      if (!chosenLanguage_.empty()) Language::choose(ctx_, chosenLanguage_);
       root_->gotoAndStop(2);
       ctx_.game.MC = topClip();
       if (ctx_.main.debug_mode) {

@@ -64,6 +64,7 @@ class Game {
   bool hit(const std::string& name, bool shape = true) const;
   bool endingsZeroToTwoReached() const;
   void menuHover();
+  void offerLanguages();
   void openSaveLoad(int mode);
   // The endings page, filled: from the menu and from the score screen.
   void openEndings();
@@ -83,6 +84,7 @@ class Game {
   std::unique_ptr<Staff> staff_;
   std::unique_ptr<EndingsPage> endings_;  // its gallery keeps the profile card it opened
   std::string startMessage_;
+  std::string chosenLanguage_;  // the start screen's choice, kept after the profile is made
   std::shared_ptr<DisplayObject> storeNotice_;
   uint64_t storeNoticeFrame_ = 0;
   double loggedZt_ = -3;

@@ -29,28 +29,31 @@ std::string hex(unsigned rgb) {
 }
 
 // One entry as rich text, the way the panel shows it.
-std::string markup(const HistoryEntry& e) {
+// The history holds what was said (the Chinese source); the panel shows it
+// in the language shown, each part looked up whole.
+std::string markup(const HistoryEntry& e, const Stage& st) {
   switch (e.kind) {
     case HistoryEntry::Kind::Speech: {
       // White lines read in the panel's own light text; coloured ones keep their colour.
       const std::string body = "<font color='" + hex(e.color == 0xFFFFFF ? kTextHi : e.color) + "'>" +
-                               escapeRich(e.text) + "</font>";
+                               escapeRich(st.tr(e.text)) + "</font>";
       if (e.speaker.empty()) return body;
-      return "<font color='" + std::string(kName) + "'>" + escapeRich(e.speaker) + "：</font>" + body;
+      return "<font color='" + std::string(kName) + "'>" + escapeRich(st.tr(e.speaker)) + st.tr("：") + "</font>" +
+             body;
     }
     case HistoryEntry::Kind::Choice: {
-      std::string s = "<font color='" + std::string(kName) + "'>【选择】</font>";
-      if (e.taken == 0) s += "<font color='" + std::string(kOther) + "'>（尚未作答）</font>";
+      std::string s = "<font color='" + std::string(kName) + "'>" + st.tr("【选择】") + "</font>";
+      if (e.taken == 0) s += "<font color='" + std::string(kOther) + "'>" + st.tr("（尚未作答）") + "</font>";
       for (size_t k = 0; k < e.options.size(); ++k) {
         if (e.options[k].empty()) continue;
         const bool taken = e.taken == int(k) + 1;
         s += "<br><font color='" + std::string(taken ? kTaken : kOther) + "'>" + (taken ? "◆ " : "◇ ") +
-             escapeRich(e.options[k]) + (taken ? "　（已选）" : "") + "</font>";
+             escapeRich(st.tr(e.options[k])) + (taken ? st.tr("　（已选）") : "") + "</font>";
       }
       return s;
     }
     default:
-      return e.text;
+      return st.tr(e.text);
   }
 }
 }  // namespace
@@ -242,7 +245,7 @@ void HistoryPanel::build() {
     d.leading = 6;
     if (solid) d.bg = true, d.bgColor = 0x000000, d.bgAlpha = 1;
     auto t = ctx_.stage.createText(d);
-    t->setHtmlText(markup(e));
+    t->setHtmlText(markup(e, ctx_.stage));
     t->mouseEnabled = false;
     const auto laid = layoutText(*t, m);
     const double lineH = (m ? m->lineHeight(t->size()) : t->size() * 1.25);

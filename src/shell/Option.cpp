@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "shell/Ctx.h"
+#include "shell/Language.h"
 #include "shell/TextStyle.h"
 #include "world/RoomFields.h"
 
@@ -30,6 +31,8 @@ Option::Option(Ctx& ctx, Hooks hooks) : Overlay(ctx, "Option"), hooks_(std::move
   label(clip_.get(), "t_large", "·大号字体");
   label(clip_.get(), "t_contrast", "·高对比文字");
   label(clip_.get(), "t_exit", "·退出游戏");
+  // Names the language shown through the catalogue (语言：简体中文 / Language: English).
+  label(clip_.get(), "t_language", "语言：简体中文");
   label(clip_.get(), "t_more", "更多");
   music_ = std::make_unique<CheckBox>(clip_->clip("b_music"));
   sound_ = std::make_unique<CheckBox>(clip_->clip("b_sound"));
@@ -115,6 +118,9 @@ void Option::onRelease(Event&) {
     s0.set("showTipsBox", !s0.flag("showTipsBox", true));
   } else if (hit("b_large")) {
     s0.set(TextStyle::kLargeField, !TextStyle::large(s0));
+  } else if (hit("t_language")) {
+    // Every field shows the other language from the next frame on.
+    Language::choose(ctx_, Language::other(Language::of(s0)));
   } else if (hit("b_contrast")) {
     s0.set(TextStyle::kContrastField, !TextStyle::contrast(s0));
   } else if (hit("t_back", false)) {

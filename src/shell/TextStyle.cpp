@@ -42,6 +42,7 @@ double TextStyle::fitSize(TextField& f, const std::string& text, bool html, cons
   const double size0 = f.size();
   const std::string source = f.htmlText();
   const bool wasHtml = f.isHtml();
+  const bool wasShown = !f.translated();
   html ? f.setHtmlText(text) : f.setText(text);
   double chosen = sizes.back();
   for (double s : sizes) {
@@ -52,7 +53,7 @@ double TextStyle::fitSize(TextField& f, const std::string& text, bool html, cons
     }
   }
   f.setSize(size0);
-  wasHtml ? f.setHtmlText(source) : f.setText(source);
+  wasHtml ? f.setHtmlText(source) : wasShown ? f.setShownText(source) : f.setText(source);
   return chosen;
 }
 

@@ -21,7 +21,12 @@ class ShowText {
   ~ShowText();
   bool running() const { return timer_ && timer_->running(); }
   // The whole line, however much of it stands yet (the layout fits it once).
+  // In the language shown: the whole line is looked up before it is typed
+  // (a part of a line is never looked up).
   const std::string& text() const { return text_; }
+  const std::string& source() const { return source_; }
+  // The language changed: the line in the new one, as far along.
+  void retranslate();
   // Holds the typing while something lies over the story (the history);
   // resume() goes on from the same character.
   void pause();
@@ -32,6 +37,7 @@ class ShowText {
   bool pictureDone() const;
   void finish();
   Ctx& ctx_;
+  std::string source_;
   std::string text_;
   bool paused_ = false;
   std::vector<std::string> chars_;  // UTF-8 characters of the text
