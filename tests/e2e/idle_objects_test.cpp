@@ -9,6 +9,7 @@
 #include "shell/Hotspots.h"
 #include "tests/e2e/StoryPlay.h"
 #include "tests/world/ShippedWorld.h"
+#include "world/Door.h"
 #include "world/Room.h"
 
 namespace qm::test {
@@ -79,6 +80,8 @@ const Idle kIdle[] = {
      [](IdlePlay& p) { return layerThing(p, "d254"); }, -1, "钻不进去", false},
     {"the foundation pit's hatch on route 4, a door with no room behind it", 4, 148, 1, "",
      [](IdlePlay& p) { return layerThing(p, "d201"); }, -1, "走不通", false},
+    {"the yard's morgue door, drawn like a lift, names the card it wants", 4, 143, 2, "",
+     [](IdlePlay& p) { return layerThing(p, "d175"); }, -1, "身份验证", true},
     {"the whole shoe at the heel socket", 3, 35, 2, "s_m20",
      [](IdlePlay& p) { return layerThing(p, "m20/mc"); }, 19, "只有鞋跟", true},
 };
