@@ -371,7 +371,7 @@ def button_plate(name, label, w, h, size=L.DIALOGUE, primary=False, glow_child=N
 def arrow_button(name, up):
     b = symbol(name)
     b.shapes(L.plate(0, 0, 30, 30))
-    s = -1 if up else 1
+    s = 1 if up else -1  # the apex at -4 (up the screen) for the button that goes up
     b.shapes([poly([(-6, 3 * s), (0, -4 * s), (6, 3 * s)], L.BRASS_HI)])
     return b
 

@@ -80,7 +80,8 @@ def build_slot():
                    L.BRASS_LO, 1, 0.9, closed=True)])
     s.text("num", "", x, y + h - 17, 22, 18, L.SMALL, L.TEXT_HI, "center", mouse=False, bg=True,
            bgColor="#000000", bgAlpha=0.6)
-    s.text("m", "", 94, 6, 150, 24, L.DIALOGUE, L.TEXT_HI, mouse=False)
+    # the room title ends short of the route letter's seal (SaveLoad shrinks a long one to fit)
+    s.text("m", "", 94, 6, SLOT_W - 44 - 94, 24, L.DIALOGUE, L.TEXT_HI, mouse=False)
     s.text("d", "", 94, 30, 180, 20, L.SMALL, L.TEXT, mouse=False)
     s.text("time", "", 94, 48, 180, 20, L.SMALL, L.TEXT_DIM, mouse=False)
     s.text("line", "", SLOT_W - 41, L.text_top(22, L.DIALOGUE), 30, 24, L.DIALOGUE, L.LAMP, "center",

@@ -138,6 +138,27 @@ class WindowOutput {
     if (canvas_) canvas_->invalidate();
     damage_.invalidate();
   }
+  // The window's own picture of the stage as a PNG, 900 x 600: on the
+  // canvas path what the window surface holds, on the GPU path a frame read
+  // back before it is presented.
+  bool savePng(const Stage& stage, const std::string& file) {
+    if (!sdl_) return canvas_->savePng(file);
+    renderer_->draw(stage);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(sdl_, &vp);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(sdl_, &sx, &sy);
+    const int w = int(vp.w * sx + 0.5f), h = int(vp.h * sy + 0.5f);
+    SDL_Surface* read = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 900, 600, 32, SDL_PIXELFORMAT_RGB888);
+    bool ok = read && out &&
+              SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB888, read->pixels, read->pitch) == 0 &&
+              SDL_BlitScaled(read, nullptr, out, nullptr) == 0 && qm::savePng(out, file);
+    SDL_FreeSurface(read);
+    SDL_FreeSurface(out);
+    SDL_RenderPresent(sdl_);
+    return ok;
+  }
   // Mouse events arrive in stage units on the GPU path (SDL maps them for
   // its logical size) and in window pixels on the canvas path.
   void mouseToStage(float x, float y, float& sx, float& sy) const {
@@ -284,6 +305,11 @@ int runDesktop(const Options& opt) {
     const auto step = std::chrono::microseconds(1000000 / 30);
     auto next = clock::now();
     PadInput pads;  // game controllers, as keys
+    // QM_WINDOW_SHOT=FILE with --replay: when the replay is through the window
+    // saves the picture it shows to FILE and closes (the window test compares
+    // it with a headless render of the same recording).
+    const char* shotEnv = session.replaying() ? std::getenv("QM_WINDOW_SHOT") : nullptr;
+    const std::string shotFile = shotEnv ? shotEnv : "";
     // The system's hand over what a click acts on (the game decides, Focus::actsAt).
     SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -403,6 +429,14 @@ int runDesktop(const Options& opt) {
         textActive = false;
       }
       if (todo > 0 && !minimized) out.present(host.stage);
+      if (!shotFile.empty() && session.reachedEnd()) {
+        // QM_WINDOW_SHOT: the replay is through; the window's picture, then the end.
+        if (!out.savePng(host.stage, shotFile)) {
+          std::fprintf(stderr, "quillmere: could not write %s\n", shotFile.c_str());
+          rc = 1;
+        }
+        break;
+      }
       auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - clock::now()).count();
       if (wait > 0) SDL_Delay(Uint32(wait));
     }

@@ -381,6 +381,10 @@ uint64_t ReplaySession::endFrame() const {
 
 bool ReplaySession::playing() const { return replay_ && host_ && next_ < replay_->inputs.size(); }
 
+bool ReplaySession::reachedEnd() const {
+  return replay_ && host_ && next_ >= replay_->inputs.size() && host_->stage.frameCount() >= endFrame();
+}
+
 void ReplaySession::deliverDue() {
   if (!replay_ || !host_) return;
   auto& inputs = replay_->inputs;

@@ -72,6 +72,8 @@ class ReplaySession {
   // then. Frames without input after the last one are no reason to wait: in
   // the window the player takes over there.
   bool playing() const;
+  // True once a replay has delivered its input and run to its `end` frame.
+  bool reachedEnd() const;
   // Headless: runs frames to the recording's end and delivers its last
   // input (unless `stop`, asked between frames, says otherwise).
   void playToEnd(const std::function<bool()>& stop = {});

@@ -120,7 +120,9 @@ void _26_Poker::redrawHand() {
 
 void _26_Poker::showMiti() {
   if (!table()) {
-    if (inGame_) callOff();
+    // Only leaving the table calls the hand off: the big map's preview of
+    // another room draws elsewhere while the player still sits here.
+    if (inGame_ && !ctx_.room.preview) callOff();
     return;
   }
   resetDisplay();
@@ -155,8 +157,12 @@ void _26_Poker::solve(double x, double y) {
     return o && o->visible && o->hitTestPoint(x, y, true);
   };
   if (pressed("b_newGame")) gameStart();
-  if (pressed("b_add")) playerAddCard();
-  if (pressed("b_end")) aiTurnHandler();
+  // Hitting and standing belong to a hand with its stake on the table, in
+  // the player's turn: a button left in view by mistake must not pay out.
+  const bool playersTurn = inGame_ && gameState_ == PLAYER_TURN && !handler_;
+  if (playersTurn && pressed("b_add")) playerAddCard();
+  else if (playersTurn && pressed("b_end")) aiTurnHandler();
+  else if (!inGame_ && (pressed("b_add") || pressed("b_end"))) resetDisplay();  // back to 开局
 }
 
 // ---------------------------------------------------------------- a game
@@ -385,6 +391,10 @@ void _26_Poker::aiFinishHandler() {
 
 void _26_Poker::finishHandler(End how, bool blackjack) {
   then(nullptr);
+  if (!inGame_) {  // no stake, nothing to settle: the table waits for 开局
+    resetDisplay();
+    return;
+  }
   gameState_ = RESULT;
   inGame_ = false;
   int mode = re.is_number() ? re.get<int>() : 0;

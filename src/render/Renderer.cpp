@@ -771,8 +771,8 @@ bool writeWhole(const std::string& file, const std::vector<uint8_t>& bytes) {
 }
 }  // namespace
 
-bool SoftwareCanvas::savePng(const std::string& file) const {
-  if (!surface_) return false;
+bool savePng(SDL_Surface* surface, const std::string& file) {
+  if (!surface) return false;
   std::vector<uint8_t> png;
   SDL_RWops* rw = SDL_AllocRW();
   if (!rw) return false;
@@ -783,8 +783,10 @@ bool SoftwareCanvas::savePng(const std::string& file) const {
   rw->write = appendToVector;
   rw->close = closeCollector;
   rw->hidden.unknown.data1 = &png;
-  if (IMG_SavePNG_RW(surface_, rw, /*freedst=*/1) != 0 || png.empty()) return false;
+  if (IMG_SavePNG_RW(surface, rw, /*freedst=*/1) != 0 || png.empty()) return false;
   return writeWhole(file, png);
 }
+
+bool SoftwareCanvas::savePng(const std::string& file) const { return qm::savePng(surface_, file); }
 
 }  // namespace qm

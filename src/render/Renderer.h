@@ -183,6 +183,9 @@ class Renderer : public TextMeasurer {
 
 // A 900 x 600 surface with SDL's software renderer: headless runs,
 // screenshots and benchmarks.
+// Writes a surface as a PNG file; false when it could not be written whole.
+bool savePng(SDL_Surface* surface, const std::string& file);
+
 class SoftwareCanvas {
  public:
   explicit SoftwareCanvas(const std::string& assetsRoot) : SoftwareCanvas(assetsRoot, int(Stage::kWidth), int(Stage::kHeight)) {}

@@ -73,6 +73,21 @@ int WindowCanvas::present(const Stage& stage) {
   return sent;
 }
 
+bool WindowCanvas::savePng(const std::string& file) const {
+  SDL_Surface* win = SDL_GetWindowSurface(win_);
+  if (!win) return false;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, int(Stage::kWidth), int(Stage::kHeight), 32,
+                                                    SDL_PIXELFORMAT_RGB888);
+  if (!out) return false;
+  const Viewport v = viewport(win->w, win->h);
+  SDL_Rect from{v.x, v.y, v.w, v.h};
+  const bool same = v.w == out->w && v.h == out->h;
+  const bool ok = (same ? SDL_BlitSurface(win, &from, out, nullptr) : SDL_BlitScaled(win, &from, out, nullptr)) == 0 &&
+                  qm::savePng(out, file);
+  SDL_FreeSurface(out);
+  return ok;
+}
+
 void WindowCanvas::windowToStage(float wx, float wy, float& sx, float& sy) const {
   const Viewport v = windowViewport();
   sx = float((wx - v.x) * Stage::kWidth / v.w);

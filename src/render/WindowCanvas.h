@@ -24,6 +24,9 @@ class WindowCanvas {
   // Draws the stage and sends what changed; answers the number of tiles
   // sent (0: the window already shows this frame).
   int present(const Stage& stage);
+  // What the window shows of the stage (its surface, scaled back to 900 x
+  // 600 when letterboxed) as a PNG: the pictures sent, not a fresh render.
+  bool savePng(const std::string& file) const;
   // The window was exposed or resized: the next present sends everything.
   void invalidate() { whole_ = true; }
 

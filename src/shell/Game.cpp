@@ -58,6 +58,10 @@ void Game::registerFrameScripts(Ctx& ctx) {
                           "ArrowLeft", "ArrowTurnLeft", "ArrowTurnRight", "PageButton1", "PageButton2", "PageButton3",
                           "PageButton4", "PageButton5", "CheckBox"})
     st.addFrameScript(sym, 1, stop);
+  // So do the story panel's pictures and portraits: a play loaded from a slot
+  // runs no scene that would stop them, and a playing picture strip shows
+  // every story picture in turn over the view.
+  for (const char* sym : {"StoryPic", "WindowFace", "PortraitRow", "StorySlot"}) st.addFrameScript(sym, 1, stop);
   st.addFrameScript("StoryPanel", 2, [&ctx](Clip&) {
     Clip* view = ctx.main.MC ? ctx.main.MC->clip("mc") : nullptr;
     if (DisplayObject* title = view ? view->child("t_room") : nullptr) title->alpha = 0;

@@ -31,6 +31,8 @@
 namespace qm {
 
 namespace {
+// A point no clip of the play lies under: trigger tests at it hold only for what is due.
+constexpr double kOffStage = -100000;
 constexpr const char* kLines[] = {"tt", "s1", "s2", "s3", "s4"};
 }  // namespace
 
@@ -170,6 +172,55 @@ void Main::clearLines(bool withTt) {
       if (TextField* t = mc->text(name)) t->setText("");
 }
 
+void Main::scenePass(double x, double y) {
+  for (auto& p : lists_.plots) {
+    p->f_plot(x, y);
+    if (ctx_.main.zt != 1) wpl_->sub_now_item();
+  }
+}
+
+Main::Aim Main::aimOf(double x, double y) const {
+  Clip* mc = ctx_.main.MC;
+  if (!mc) return Aim::None;
+  auto hit = [&](DisplayObject* o) { return o && o->visible && o->hitTestPoint(x, y, true); };
+  for (const char* control : {"b_takePic", "b_showPic", "b_ckgl", "b_option", "s_map"})
+    if (hit(mc->child(control))) return Aim::Control;
+  // the keys of an open close-up (no scene holds for them)
+  if (const int open = Miti::openCloseUp(ctx_); ctx_.main.zt == 4 && open >= 0 && size_t(open) < lists_.miti.size())
+    if (hit(lists_.miti[size_t(open)]->mainClip())) return Aim::Control;
+  if (ctx_.main.zt != 1 || wpl_->now_item != -1) return Aim::None;
+  // Turning, doors and items lying there. Puzzles in the view are left to
+  // their scenes, which often hold for them (a game begun, a remark).
+  for (const Room::TurnSpot& t : room_->turnSpots())
+    if (hit(t.clip)) return Aim::View;
+  if (Clip* layer = room_->cameraLayer())
+    for (auto& ch : layer->children())
+      if (int n = room_->doorSideOf(ch.get()); n && door_->takesClick(n) && hit(ch.get())) return Aim::View;
+  for (auto& it : lists_.items)
+    if (Clip* area = it->pickArea(); area && it->pickUp() != Item::PickUp::None && hit(area)) return Aim::View;
+  return Aim::None;
+}
+
+void Main::afterAimedClick() {
+  MainFields& m = ctx_.main;
+  const bool free = m.begin && m.zt == 1 && ctx_.plot.now_plot == -1 && !ctx_.plot.showSelect &&
+                    ctx_.shuangJi.zt == 0 && wpl_->now_item == -1;
+  if (!free) return;
+  if (dueCheck_) {
+    dueCheck_ = false;
+    scenePass(kOffStage, kOffStage);
+    return;
+  }
+  if (kept_) {
+    const KeptClick k = *kept_;
+    kept_.reset();
+    // Only where it was made: a scene that took the player elsewhere drops it.
+    if (k.room != ctx_.room.room || k.cam != ctx_.room.cam) return;
+    ctx_.stage.pointerPress(k.x, k.y);
+    ctx_.stage.pointerRelease(k.x, k.y);
+  }
+}
+
 bool Main::hits(const char* name, bool shape) const {
   Clip* mc = ctx_.main.MC;
   DisplayObject* o = mc ? mc->child(name) : nullptr;
@@ -271,10 +322,21 @@ void Main::MouseUp(Event& e) {
   // 8. a scene's choice
   if (ctx_.plot.showSelect && ctx_.plot.now_plot >= 0 && size_t(ctx_.plot.now_plot) < lists_.plots.size())
     lists_.plots[size_t(ctx_.plot.now_plot)]->s_mouseClick(x, y);
-  // 9. first scene pass
-  for (auto& p : lists_.plots) {
-    p->f_plot(x, y);
-    if (m.zt != 1) w.sub_now_item();
+  // 9. first scene pass. A click aimed at a control or a thing of the view
+  // is never taken by a scene that is merely due: for a control the scenes
+  // wait until it has acted; for the view a due scene comes first and the
+  // click is given back when it is over. Scenes that hold only for what was
+  // clicked (a door, a hotspot) start as before.
+  const Aim aim = ctx_.plot.now_plot == -1 && !ctx_.plot.showSelect ? aimOf(x, y) : Aim::None;
+  if (aim != Aim::Control) dueCheck_ = false;  // this release's own pass tests what is due
+  if (aim == Aim::None) {
+    scenePass(x, y);
+  } else if (aim == Aim::View) {
+    scenePass(kOffStage, kOffStage);
+    if (ctx_.plot.now_plot != -1) kept_ = KeptClick{x, y, ctx_.room.room, ctx_.room.cam};
+    else scenePass(x, y);
+  } else {
+    dueCheck_ = true;
   }
   // 10. a scene that has just started may use the held item
   w.now_item = held;
@@ -314,8 +376,8 @@ void Main::MouseUp(Event& e) {
   // 18. the special items
   if (m.begin)
     for (auto& it : lists_.items) it->special(x, y);
-  // 19. second scene pass
-  if (w.now_item == -1 && ctx_.plot.now_plot == -1 && samePlace())
+  // 19. second scene pass (not after a control: its due scenes wait for the frame)
+  if (aim != Aim::Control && w.now_item == -1 && ctx_.plot.now_plot == -1 && samePlace())
     for (auto& p : lists_.plots) p->f_plot(x, y);
   // 20. the new-objective notice opens the map
   if (m.zt == 1 && !w.itemTips && ctx_.newMission.zt == 1) {
@@ -400,6 +462,7 @@ void Main::EnterFrame() {
     }
   }
   if (m.begin && mc) {
+    const bool wasFree = m.zt == 1;  // (not a frame that ends a scene: its arrows are still hidden)
     if (Clip* black = mc->clip("black")) {
       if (black->currentFrame() == black->totalFrames() && black->totalFrames() > 1) {
         m.zt = 1;
@@ -422,6 +485,7 @@ void Main::EnterFrame() {
     party_->fields().aim.frame(ctx_);
     if (m.zt == 0.9) m.zt = 1;
     if (m.zt == 3.9) m.zt = 4;
+    if (wasFree) afterAimedClick();
   }
   if (!m.begin && !m.waiting && !ended_) gameOver();
 }

@@ -5,6 +5,7 @@
 // dispatch order (MouseUp).
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "item/NewObject.h"
@@ -85,6 +86,18 @@ class Main {
   void startRipple(double x, double y);
   bool hits(const char* name, bool shape) const;
   void clearLines(bool withTt);
+  // What a release at (x, y) is aimed at: a control of the play screen (its
+  // buttons, the small map, an open close-up's keys), a thing of the view
+  // (a turn arrow, a door, an item lying there: scenes may hold for those),
+  // or neither (puzzles in the view are their scenes' business).
+  enum class Aim { None, Control, View };
+  Aim aimOf(double x, double y) const;
+  // Every scene's trigger test and line; a point off the stage tests only
+  // what holds wherever the click was (a scene that is merely due).
+  void scenePass(double x, double y);
+  // Once the play is free again: the due scenes a control's click put off,
+  // then the view click a due scene interrupted, given back.
+  void afterAimedClick();
 
   Ctx& ctx_;
   std::weak_ptr<Clip> screen_;
@@ -115,6 +128,12 @@ class Main {
   std::unique_ptr<TextStyle> textStyle_;
   bool ended_ = false;
   int loggedPlot_ = -1, loggedModule_ = -1;
+  bool dueCheck_ = false;  // a control took a click: scenes that are due start after it
+  struct KeptClick {
+    double x, y;
+    int room, cam;
+  };
+  std::optional<KeptClick> kept_;  // a view click a due scene came before
 };
 
 }  // namespace qm

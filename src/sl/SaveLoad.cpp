@@ -5,12 +5,16 @@
 #include "runtime/Stage.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
+#include "shell/TextStyle.h"
 #include "sl/SL_data.h"
 
 namespace qm {
 
 namespace {
 constexpr const char* kRouteLetters[] = {"N", "S", "A", "M", "P", "L", "E"};
+// The room title's sizes, largest first: a long title steps down until it
+// stays inside its field, short of the route letter's seal.
+constexpr double kTitleSizes[] = {18, 17, 16, 15, 14, 13, 12};
 constexpr double kFlushBytes = 99999999;
 
 void setText(Clip* c, const char* name, const std::string& s, int color = -1) {
@@ -86,6 +90,7 @@ void SaveLoad::showSlot(int i) {
   if (!b) return;
   Store& s = ctx_.sl.slot(i);
   setText(b, "num", std::to_string(i));
+  if (TextField* m = b->text("m")) m->setSize(kTitleSizes[0]);
   if (DisplayObject* old = b->child("pic")) old->removeFromParent();
   std::string why;
   const SlotState st = slotState(i, &why);
@@ -110,7 +115,11 @@ void SaveLoad::showSlot(int i) {
   const int room = whole("room");
   const RoomTables& t = ctx_.play ? ctx_.play->tables() : tables_;
   const std::string& title = t.title(room);
-  setText(b, "m", title.empty() ? "房间" + std::to_string(room) : title, 0xf3ecdc);
+  const std::string shown = title.empty() ? "房间" + std::to_string(room) : title;
+  if (TextField* m = b->text("m"))
+    m->setSize(TextStyle::fitSize(*m, shown, false, {std::begin(kTitleSizes), std::end(kTitleSizes)},
+                                  ctx_.stage.measurer()));
+  setText(b, "m", shown, 0xf3ecdc);
   const int line = whole("line_index");
   setText(b, "line", line >= 0 && line <= 6 ? kRouteLetters[line] : "");
   setText(b, "time", playTime(whole("time_s")));

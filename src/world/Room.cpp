@@ -87,6 +87,7 @@ void Room::turn(bool sound, Clip* preview, int previewRoom, int previewView, boo
     ctx_.main.MC = preview;
     ctx_.room.room = previewRoom;
     ctx_.room.cam = previewView;
+    ctx_.room.preview = true;
   }
   Clip* v = viewClip();
   int shownBefore = v ? v->currentFrame() : 0;

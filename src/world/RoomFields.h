@@ -10,6 +10,9 @@ struct RoomFields {
   int floor = -2;  // -2, -1, 1..6
   int cam = 3;     // current camera view, from 1
   int s_cam = 3;   // the view to return to
+  // True while the big map's preview draws a view into its own clip (the
+  // place above is then the preview's); never saved.
+  bool preview = false;
 };
 
 // "m_诡异" in rooms 55 and 63, "m_bgm" everywhere else.

@@ -699,8 +699,9 @@ std::string routeFiveToTheGate(const std::string& dir, int roundTrips) {
          "dump " + dir + "/corridor.json\n"
          // a child crying somewhere in the corridor (scene 1), to the window and back
          "click-on fx/f1\nframes 10\n" + repeat(next, 17) +
-         // the key out of reach, knocked down with the doll's leg
-         "click-on fx/f1\nframes 10\nclick-on wpl/mc1/gezi\nframes 5\nclick-on mc/r/mc1/mc\nframes 15\n"
+         // the key out of reach, knocked down with the doll's leg (the arrow clicked
+         // before scene 1 has turned the view to the window once the scene was over)
+         "frames 10\nclick-on wpl/mc1/gezi\nframes 5\nclick-on mc/r/mc1/mc\nframes 15\n"
          "dump " + dir + "/key.json\n"
          // the stairs down, which lead back up
          "click-on fx/f1\nframes 10\nclick-on fx/f2\nframes 10\n" + through("d29") + repeat(next, 60) +
@@ -719,8 +720,9 @@ std::string routeFiveToTheGate(const std::string& dir, int roundTrips) {
          "click-on fx/f1\nframes 10\n" + through("d130") + "click-on wpl/mc2/gezi\nframes 5\n" + through("d122") +
          // the crying again, from the switch box (scene 1)
          "click-on fx/f1\nframes 10\n" + repeat(next, 16) +
-         // the lever box: trefoil 3, triangle 1, window 4, cross 0, spectacles 2
-         "click-on fx/f1\nframes 10\nclick-on mc/r/h1\nframes 10\nclick-on mc/r/s_m19\nframes 15\n" +
+         // the lever box: trefoil 3, triangle 1, window 4, cross 0, spectacles 2 (the
+         // arrow clicked before scene 1 has turned the view once the scene was over)
+         "frames 10\nclick-on mc/r/h1\nframes 10\nclick-on mc/r/s_m19\nframes 15\n" +
          keys("m19", "0001222244") + "frames 10\nscreenshot " + dir + "/levers.png\nclick 40 300\nframes 5\n"
          "click-on fx/f1\nframes 10\nclick-on fx/f1\nframes 10\n" + through("d120") + repeat(next, 30) +
          "dump " + dir + "/gate.json\n";

@@ -157,6 +157,29 @@ TEST(MapScreen, TheEleventhFlagIsRefusedAndAClickOnAFlagRemovesIt) {
   EXPECT_EQ(shown, 9);
 }
 
+// Each floor button's arrow points the way it goes: btn1 goes up a floor and
+// is drawn ▲ (its triangle widest at the bottom), btn2 goes down, drawn ▼.
+TEST(MapScreen, EachFloorButtonsArrowPointsTheWayItGoes) {
+  MapPlay p;
+  p.place(31, 1);
+  p.map().f_map();
+  ASSERT_TRUE(p.map().isOpen());
+  Render r(p.host);
+  r.draw();
+  r.keep("map_floor_buttons");
+  for (auto [button, up] : {std::pair{"btn1", true}, std::pair{"btn2", false}}) {
+    SCOPED_TRACE(button);
+    const Point c = p.big()->child(button)->localToGlobal({0, 0});  // the plate is centred on its origin
+    const int cx = int(c.x), cy = int(c.y);
+    // the arrow's brass in the band above the middle and in the band below
+    const int above = r.count(cx - 7, cy - 5, 14, 4, 0xECD6A2, 40);
+    const int below = r.count(cx - 7, cy + 1, 14, 4, 0xECD6A2, 40);
+    ASSERT_GT(above + below, 10) << "the arrow is drawn";
+    if (up) EXPECT_GT(below, above * 2) << "▲";
+    else EXPECT_GT(above, below * 2) << "▼";
+  }
+}
+
 // The average colour of a box of the last render.
 struct Rgb {
   double r = 0, g = 0, b = 0;

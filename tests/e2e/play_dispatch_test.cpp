@@ -75,7 +75,9 @@ TEST(PlayDispatch, TheFirstReleaseKeepsTheMessageLineAndTheNextClearsIt) {
   EXPECT_EQ(line(h, "tt")->text(), "");
 }
 
-TEST(PlayDispatch, ASceneStartingInTheFirstPassBlocksTurningAndTheSecondPass) {
+// A due scene comes before a click aimed at a turn arrow, and the click is
+// given back once the scene is over: the view turns then.
+TEST(PlayDispatch, ADueSceneComesFirstAndTheTurnArrowTurnsAfterIt) {
   Harness h;
   h.startPlay();
   TriggerScene& scene = installScene(h, 12);
@@ -83,11 +85,15 @@ TEST(PlayDispatch, ASceneStartingInTheFirstPassBlocksTurningAndTheSecondPass) {
   scene.fire = true;
   h.host.frame();
   ASSERT_EQ(h.ctx().room.cam, 3);
-  h.click("fx/f1");  // view 3's arrow would turn to view 1
+  h.click("fx/f1");  // view 3's arrow turns to view 1
   EXPECT_EQ(h.ctx().room.cam, 3);
   EXPECT_EQ(h.ctx().plot.now_plot, 12);
   EXPECT_EQ(h.ctx().main.zt, 0);
-  EXPECT_EQ(later.passes, 1);  // first pass only: a scene is current
+  EXPECT_EQ(later.passes, 1);  // the pass that tests what is due; a scene is current
+  h.ctx().plot.now_plot = -1;  // the scene ends
+  h.ctx().main.zt = 1;
+  h.host.frame();
+  EXPECT_EQ(h.ctx().room.cam, 1);
 }
 
 TEST(PlayDispatch, AReleaseThatTurnsTheViewSkipsThePuzzlesAndTheSecondScenePass) {
@@ -97,9 +103,9 @@ TEST(PlayDispatch, AReleaseThatTurnsTheViewSkipsThePuzzlesAndTheSecondScenePass)
   h.host.frame();
   h.click("fx/f1");
   EXPECT_EQ(h.ctx().room.cam, 1);
-  EXPECT_EQ(scene.passes, 1);
-  h.click("mc");  // nothing turns: both passes run
-  EXPECT_EQ(scene.passes, 3);
+  EXPECT_EQ(scene.passes, 2);  // what is due, then what holds for the arrow
+  h.click("mc");  // aimed at nothing, nothing turns: both passes run
+  EXPECT_EQ(scene.passes, 4);
 }
 
 TEST(PlayDispatch, TheArrowOverlayHidesForTheFrameOf09) {

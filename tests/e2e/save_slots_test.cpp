@@ -12,6 +12,8 @@
 #include "world/Room.h"
 #include "sl/AutoSave.h"
 #include "sl/SL_data.h"
+#include "shell/TextStyle.h"
+#include "tests/e2e/Render.h"
 #include "tests/e2e/SaveHarness.h"
 
 namespace qm::test {
@@ -63,6 +65,39 @@ TEST(SaveSlots, ThreeSavedSlotsShowRoomDateRouteTimeAndThumbnail) {
       close += ok, ++samples;
     }
   EXPECT_GE(close, samples * 19 / 20) << close << " of " << samples;
+}
+
+// A room title ends short of the route letter's seal: a long one is set
+// smaller until it fits its field, a short one keeps its size.
+TEST(SaveSlots, TheRoomTitleStaysClearOfTheRouteLetter) {
+  SaveHarness h;
+  h.startPlay();
+  Render r(h.host);  // the renderer's text measures
+  struct Case {
+    int room;
+    bool shrinks;
+  };
+  const Case cases[] = {{29, true}, {37, true}, {1, false}};
+  int slot = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    h.ctx().room.room = c.room;
+    h.ctx().line.line_index = 3;
+    if (slot == 2) h.saveBySlot(slot);
+    else h.click("SaveLoad/b" + std::to_string(slot)), h.click("SaveLoad/tips/yes");
+    Clip* b = h.screenOpen()->clip()->clip("b" + std::to_string(slot));
+    TextField* title = b->text("m");
+    ASSERT_EQ(title->text(), h.ctx().play->tables().title(c.room));
+    EXPECT_TRUE(TextStyle::fits(*title, h.host.stage.measurer()));
+    const Rect letter = b->text("line")->getBounds(), seal = {b->localToGlobal({280 - 41, 0}).x, 0, 30, 0};
+    EXPECT_LE(title->localToGlobal({title->width, 0}).x, seal.x) << "the field ends before the seal";
+    EXPECT_LE(title->localToGlobal({title->width, 0}).x, letter.x);
+    EXPECT_EQ(title->size() < 18, c.shrinks) << title->size();
+    ++slot;
+  }
+  h.host.frame();
+  r.draw();
+  r.keep("save_slot_long_titles");
 }
 
 // Ways a slot can be unreadable, each made directly in the database file.

@@ -6,6 +6,7 @@
 #include "runtime/TextLayout.h"
 #include "world/Door.h"
 #include "world/Map.h"
+#include "camera/Camera.h"
 
 namespace qm::test {
 namespace {
@@ -74,7 +75,9 @@ TEST_P(TutorialFirstClick, TheFirstClickAfterTheSceneActs) {
          h.tap(450, 520);
        },
        false, [](StoryHarness&) { return std::string("b_takePic"); },
-       [](StoryHarness& h) { return story(h.ctx()).mc_arr.back()->zt == 15; }},
+       [](StoryHarness& h) {  // the photo is taken in the frames after the click
+         return h.until([&] { return story(h.ctx()).mc_arr.back()->zt == 15; }, 5);
+       }},
       {4,
        [](StoryHarness& h) {
          h.ctx().play->items()[60]->gt();
@@ -126,6 +129,45 @@ TEST_P(TutorialFirstClick, TheFirstClickAfterTheSceneActs) {
 
 INSTANTIATE_TEST_SUITE_P(Modules, TutorialFirstClick, ::testing::Range(0, 5));
 
+
+// The big map's 返回 lies over 拍照: the release that closes the map is the
+// map's, and neither takes a photo nor moves the camera tip on.
+TEST(TutorialCameraTip, ClosingTheMapOverTheCameraButtonIsNoPhoto) {
+  StoryHarness h;
+  h.freePlay();
+  Ctx& c = h.ctx();
+  Plot& tutorial = *c.play->plots()[9];
+  for (int m = 1; m <= 5; ++m)
+    if (m != 3) tutorial.done[size_t(m)] = 1;
+  c.room.cam = 2;
+  c.play->room().turn();
+  h.tap(450, 520);
+  ASSERT_TRUE(toLastLine(h, 9));
+  ASSERT_TRUE(h.until([&] { return c.main.zt == 1; }, 5));
+  ASSERT_FALSE(story(c).mc_arr.empty());
+  auto tip = story(c).mc_arr.back();
+  ASSERT_EQ(tip->zt, 14);
+  c.play->map().f_map();
+  ASSERT_TRUE(c.play->map().isOpen());
+  DisplayObject* back = h.screen()->find("map/back");
+  DisplayObject* camera = h.screen()->child("b_takePic");
+  ASSERT_TRUE(back && camera);
+  // a point of 返回 that lies over 拍照
+  Point over{-1, -1};
+  const Rect b = back->getBounds();
+  for (double y = b.y; y < b.y + b.h && over.x < 0; y += 2)
+    for (double x = b.x; x < b.x + b.w; x += 2)
+      if (back->hitTestPoint(x, y, true) && camera->hitTestPoint(x, y, false)) {
+        over = {x, y};
+        break;
+      }
+  ASSERT_GE(over.x, 0) << "返回 no longer lies over 拍照";
+  h.tap(over.x, over.y);
+  for (int f = 0; f < 10; ++f) h.host.frame();
+  EXPECT_FALSE(c.play->map().isOpen());
+  EXPECT_EQ(tip->zt, 14);
+  EXPECT_EQ(c.play->camera().photoCount(), 0);
+}
 
 // ---------------------------------------------------------------- each tip ends by its lesson
 

@@ -65,7 +65,7 @@ struct StoryHarness : Harness {
     return ref;
   }
   // A release at a point of the view that nothing else takes, then one frame.
-  void tap(double x = 300, double y = 300) {
+  void tap(double x = 450, double y = 58) {  // the view's top edge: no door, arrow or item reaches it
     host.stage.pointerPress(x, y);
     host.stage.pointerRelease(x, y);
     host.frame();

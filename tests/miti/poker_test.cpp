@@ -13,6 +13,7 @@
 #include "render/Renderer.h"
 #include "sl/SL_data.h"
 #include "tests/miti/MitiPlay.h"
+#include "world/Map.h"
 
 namespace qm::test {
 namespace {
@@ -240,6 +241,79 @@ TEST(Poker, LeavingTheTableMidGameGivesTheStakeBack) {
   EXPECT_TRUE(p.shown("b_newGame"));
   EXPECT_FALSE(p.m26()->child("m1")->visible);
   EXPECT_EQ(p.table().gameState(), _26_Poker::INIT);
+}
+
+// The big map's preview of another room draws that room's view into the
+// map: the hand at the table stays as it was (stake out, cards and buttons
+// in view) and plays on once the map is closed.
+TEST(Poker, PreviewingAnotherRoomOnTheBigMapLeavesTheHandAlone) {
+  PokerPlay p;
+  p.stack({10, 9, 7, 10});
+  p.deal();
+  ASSERT_EQ(p.table().gameState(), _26_Poker::PLAYER_TURN);
+  ASSERT_EQ(p.balance(), 7000);
+  Map& map = p.ctx().play->map();
+  map.f_map();
+  ASSERT_TRUE(map.isOpen());
+  // another room of this floor, visited
+  Clip* floor = p.screen()->clip("map")->clip("mc");
+  int other = 0;
+  for (int r = 1; r <= 200 && !other; ++r)
+    if (r != 46 && floor->clip("m" + std::to_string(r))) other = r;
+  ASSERT_NE(other, 0);
+  map.room[size_t(other)] = 1;
+  map.mapShow();
+  const Rect b = floor->clip("m" + std::to_string(other))->getBounds();
+  p.pressRelease({b.x + b.w / 2, b.y + b.h / 2});
+  ASSERT_EQ(p.screen()->clip("map")->clip("pic")->clip("mc")->currentFrame(), other) << "that room is previewed";
+  EXPECT_EQ(p.balance(), 7000);
+  EXPECT_EQ(p.table().gameState(), _26_Poker::PLAYER_TURN);
+  EXPECT_EQ(p.table().playerCards().size(), 2u);
+  p.click("map/back");
+  ASSERT_FALSE(map.isOpen());
+  EXPECT_TRUE(p.shown("b_end"));
+  EXPECT_FALSE(p.shown("b_newGame"));
+  EXPECT_EQ(p.text("t_pl_num"), "玩家：19点");
+  if (const char* dir = std::getenv("QM_SHOT_DIR")) {
+    SoftwareCanvas canvas(p.host.assetsDir);
+    canvas.render(p.host.stage);
+    canvas.savePng(std::string(dir) + "/poker_after_map_preview.png");
+  }
+  p.press("b_end");  // 19 against the dealer's 17
+  p.ticks(12);
+  EXPECT_EQ(p.balance(), 11000);
+  EXPECT_EQ(p.text("t_pl_win"), "您赢了");
+  EXPECT_TRUE(p.shown("b_newGame"));
+}
+
+// Standing or hitting without a hand in play (a button left in view, 开局
+// hidden, as a called-off hand once left them) pays nothing and brings 开局
+// back.
+TEST(Poker, StandingWithoutAStakeNeverWins) {
+  PokerPlay p;
+  p.stack({10, 9, 7, 10});
+  for (const char* button : {"b_end", "b_add"}) {
+    SCOPED_TRACE(button);
+    p.m26()->child("b_newGame")->visible = false;
+    p.m26()->child(button)->visible = true;
+    p.press(button);
+    p.ticks(12);
+    EXPECT_EQ(p.balance(), 9000);
+    EXPECT_EQ(p.table().gameState(), _26_Poker::INIT);
+    EXPECT_TRUE(p.shown("b_newGame"));
+    p.m26()->child(button)->visible = false;
+  }
+  // after a hand that ended, its stand button is gone and pays nothing either
+  p.deal();
+  p.press("b_end");
+  p.ticks(12);
+  ASSERT_EQ(p.balance(), 11000);
+  p.m26()->child("b_newGame")->visible = false;
+  p.m26()->child("b_end")->visible = true;
+  p.press("b_end");
+  p.ticks(12);
+  EXPECT_EQ(p.balance(), 11000);
+  EXPECT_TRUE(p.shown("b_newGame"));
 }
 
 // A snapshot holds no hand half played: saved mid-hand, the play loads with

@@ -110,6 +110,9 @@ void TipsBox::locate(int item) {
 
 void TipsBox::f() {
   if (zt == 0 || !clip_) return;
+  // The camera tip asks for a photo: only a photo moves it on (a release that
+  // closed the big map over 拍照 is not one).
+  if (zt == 14 && ctx_.takePic.zt != 0) zt = 15;
   if (!ctx_.main.begin) {
     if (!ctx_.main.waiting) finish();
     return;
@@ -231,10 +234,7 @@ void TipsBox::mouseUp() {
       break;
     case 12: doneNow = mapOpen() || play.door().d[82].state == 1; break;
     case 13: doneNow = true; break;
-    case 14:
-      if (state == 1)
-        if (DisplayObject* b = ctx_.main.MC->child("b_takePic"); b && b->hitTestPoint(x, y, false)) zt = 15;
-      break;
+    case 14: break;  // moves on when a photo is being taken (f), not on any release over 拍照
     case 15: doneNow = play.camera().albumOpen(); break;
     case 16: doneNow = onStage; break;
     default: break;
