@@ -734,6 +734,33 @@ NO_RIM = {"s_m13", "s_m6", "s_m15"}
 # in their rooms (the game leaves them out of the outlines by the same rule).
 NO_RIM_ROOMS = {"s_m11": {115, 116, 143, 144, 161, 163}}
 
+# The building site's rooms look alike, so each of their doors carries a
+# painted board naming where it goes; the pit's welded hatch says it is sealed.
+SIGNED_AREAS = {"site"}
+SIGN_SIZE = 12
+
+
+def door_goes(side):
+    """The short name of the room a door side leads into, or "" for a side with no room behind it."""
+    for a, b, ra, rb in W.PAIRS:
+        if side in (a, b):
+            to = rb if side == a else ra
+            title = W.TITLES.get(to) or W.OUR_TITLES.get(to, "")
+            return title.split("●")[-1]
+    return ""
+
+
+def door_sign(sym, f, side, box):
+    """A dark board with the destination's name just above a door (inside it when the door reaches the top)."""
+    word = door_goes(side)
+    word = "往" + word if word else "已焊死"
+    x0, y0, x1, _ = box
+    w = SIGN_SIZE * len(word) + 12
+    x = max(4, min(596 - w, (x0 + x1) / 2 - w / 2))
+    y = y0 - SIGN_SIZE - 12 if y0 > 60 else y0 + 6
+    sym.shapes([rect(x, y, w, SIGN_SIZE + 8, L.INK3), rect(x, y, w, 1, L.BRASS_LO)], frames=f, mouse=False)
+    sym.text(None, word, x, y + 3, w, SIGN_SIZE + 4, SIGN_SIZE, L.BRASS_HI, align="center", frames=f, mouse=False)
+
 
 def hotspot_clip(box):
     """A faint brass rim and glint over the thing: clickable, quietly."""
@@ -981,6 +1008,8 @@ def room_symbol(room_no, room):
                 SYMBOLS[name] = Symbol()
                 SYMBOLS[name].layers.append({"shape": drawing})
             sym.clip(it.clip, name, frames=f, x=x0, y=y0)
+            if room.get("area") in SIGNED_AREAS and it.side not in W.HOLE_SIDES:
+                door_sign(sym, f, it.side, it.box)
         spots = holder_spots(items, doors, len(view["holders"]), cam)
         for n_, (x, y) in zip(view["holders"], spots):
             sym.clip("mc%d" % n_, "ItemPicture", frames=f, x=x, y=y)

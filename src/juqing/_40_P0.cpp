@@ -4,6 +4,7 @@
 #include "juqing/clips/JG_4.h"
 #include "juqing/clips/YW_4.h"
 #include "miti/Miti.h"
+#include "runtime/TextField.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
 #include "world/Door.h"
@@ -16,6 +17,10 @@ using json = nlohmann::json;
 namespace {
 json face(int c, const char* e) { return json::array({json::array({c, e})}); }
 json say(int c, const char* text) { return json::array({c, text}); }
+// The foundation pit's hatch (side 201) has no room behind it: the site's
+// one door that leads nowhere says so in her words, not as a lock.
+constexpr int kHatch = 201;
+constexpr const char* kHatchLine = "舱盖从另一面焊死了，敲上去闷闷的，后面像是灌满了水泥——这条路走不通，别在这儿耽误工夫。";
 }  // namespace
 
 const Plot::ModuleRow _40_P0::kModuleRows[] = {
@@ -39,8 +44,17 @@ bool _40_P0::clickedDoor(int door, double x, double y) const {
   return hits("d" + std::to_string(door), x, y);
 }
 
+bool _40_P0::idleNow(const DisplayObject& target) const {
+  return route() == 4 && ctx_.play && ctx_.play->room().doorSideOf(&target) == kHatch;
+}
+
 void _40_P0::triggers(double x, double y) {
   if (route() != 4 || !sceneDone(0, 4)) return;
+  if (Door& door = ctx_.play->door(); door.door == kHatch) {
+    door.door = -1;
+    if (TextField* t = tt()) t->setText(kHatchLine);
+    return;
+  }
   int m = 0;
   if (inRoom(43)) m = corridor(x, y);
   else if (inRoom(46)) m = staffOffice(x, y);

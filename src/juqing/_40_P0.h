@@ -13,6 +13,7 @@ class _40_P0 : public Plot {
  protected:
   void triggers(double x, double y) override;
   void setValue() override;
+  bool idleNow(const DisplayObject& target) const override;
 
  private:
   static const ModuleRow kModuleRows[];

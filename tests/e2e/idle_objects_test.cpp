@@ -9,6 +9,7 @@
 #include "shell/Hotspots.h"
 #include "tests/e2e/StoryPlay.h"
 #include "tests/world/ShippedWorld.h"
+#include "world/Door.h"
 #include "world/Room.h"
 
 namespace qm::test {
@@ -75,6 +76,12 @@ const Idle kIdle[] = {
      [](IdlePlay& p) { return layerThing(p, "p_m8"); }, -1, "倒数", false},
     {"the empty fume cupboard of the biochemical lab before the gas", 4, 118, 3, "",
      [](IdlePlay& p) { return layerThing(p, "s_m13"); }, -1, "", false},
+    {"the booking hall's hole on route 4, another's passage", 4, 122, 2, "",
+     [](IdlePlay& p) { return layerThing(p, "d254"); }, -1, "钻不进去", false},
+    {"the foundation pit's hatch on route 4, a door with no room behind it", 4, 148, 1, "",
+     [](IdlePlay& p) { return layerThing(p, "d201"); }, -1, "走不通", false},
+    {"the yard's morgue door, drawn like a lift, names the card it wants", 4, 143, 2, "",
+     [](IdlePlay& p) { return layerThing(p, "d175"); }, -1, "身份验证", true},
     {"the whole shoe at the heel socket", 3, 35, 2, "s_m20",
      [](IdlePlay& p) { return layerThing(p, "m20/mc"); }, 19, "只有鞋跟", true},
 };
@@ -159,6 +166,36 @@ TEST(IdleObjects, AWrongItemOnEveryDoorOfTheRedCorridorHasNoEffect) {
     }
   }
   EXPECT_EQ(doors, 7);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Route 4's 衔尾蛇之钥 (key 5: the office's hidden handle and the lift's
+// tooth) is not a key without a door: the biochemical lab's door to the
+// dissection lab takes it, and a click without it names the keyhole.
+TEST(IdleObjects, Route4sKeyFiveOpensTheDissectionLabDoor) {
+  IdlePlay p;
+  enterRoute(p, 4);
+  Ctx& c = p.ctx();
+  for (auto& s : c.play->plots()) s->done.assign(s->done.size(), 1);
+  p.go(118, 1);
+  ASSERT_TRUE(p.find("d135"));
+  EXPECT_TRUE(p.outlined("d135"));
+  p.tapOn(p.find("d135"));
+  EXPECT_NE(p.tt().find("【5】号锁孔"), std::string::npos) << p.tt();
+  EXPECT_EQ(c.room.room, 118);
+  p.hold(5);
+  p.tapOn(p.find("d135"));
+  EXPECT_EQ(p.tt(), "门锁解除。");
+  EXPECT_EQ(c.play->door().d[135].state, 1);
+  p.host.stage.runTimersFor(400);
+  p.tapOn(p.find("d135"));
+  p.host.stage.runTimersFor(2000);
+  EXPECT_EQ(c.room.room, 117);
 }
 
 }  // namespace
