@@ -110,8 +110,18 @@ b_png() { cm -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=
 b_freetype() {
   cm -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON
 }
-b_ogg() { cm -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
-b_vorbis() { cm -DBUILD_TESTING=OFF; }
+# CMake's check_type_size reads the sizes out of the linked program, which
+# under emcc is JavaScript (it finds 9 for every type): Ogg and Vorbis, which
+# need those sizes, are built with their own configure scripts (as a 32-bit
+# cross build: their config.sub predates wasm32, and emcc output cannot run
+# under this Node.js).
+ac() {
+  rm -rf _web && mkdir _web && cd _web && CFLAGS=-O2 CPPFLAGS="-I$SYS/include" LDFLAGS="-L$SYS/lib" \
+    emconfigure ../configure --host=i686-pc-linux-gnu --prefix="$SYS" --disable-shared --enable-static "$@" &&
+    emmake make -j"$JOBS" && emmake make install
+}
+b_ogg() { ac; }
+b_vorbis() { ac --disable-oggtest --disable-docs --disable-examples --with-ogg="$SYS"; }
 b_sdl() {
   cm -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
 }

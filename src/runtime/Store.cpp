@@ -663,6 +663,7 @@ bool StoreDb::commit() {
   commitFailing_ = false;
   noticePending_ = false;
   busyCommits_ = 0;
+  ++commitsWritten_;
   dirty_.clear();
   cleared_.clear();
   return true;
