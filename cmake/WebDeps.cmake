@@ -25,3 +25,8 @@ qm_web_target(nlohmann_json::nlohmann_json)
 # No fontconfig (the font is packed with the page) and no threads.
 qm_web_target(PkgConfig::FONTCONFIG)
 qm_web_target(Threads::Threads)
+
+# The game catches exceptions (parsing, number conversions); emcc ignores
+# them unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

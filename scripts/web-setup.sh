@@ -102,7 +102,7 @@ build() {
 
 CM=(emcmake cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$SYS"
   -DCMAKE_PREFIX_PATH="$SYS" -DCMAKE_FIND_ROOT_PATH="$SYS" -DBUILD_SHARED_LIBS=OFF
-  -DCMAKE_POSITION_INDEPENDENT_CODE=OFF -DCMAKE_C_FLAGS=-O2)
+  -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
 cm() { rm -rf _web && "${CM[@]}" -S . -B _web "$@" && cmake --build _web -j"$JOBS" && cmake --install _web; }
 
 b_zlib() { rm -rf _web && mkdir _web && cd _web && CFLAGS=-O2 emconfigure ../configure --static --prefix="$SYS" && emmake make -j"$JOBS" install; }
@@ -113,11 +113,12 @@ b_freetype() {
 # CMake's check_type_size reads the sizes out of the linked program, which
 # under emcc is JavaScript (it finds 9 for every type): Ogg and Vorbis, which
 # need those sizes, are built with their own configure scripts (as a 32-bit
-# cross build: their config.sub predates wasm32, and emcc output cannot run
+# little-endian cross build with no x86 flags:
+# their config.sub predates wasm32, and emcc output cannot run
 # under this Node.js).
 ac() {
   rm -rf _web && mkdir _web && cd _web && CFLAGS=-O2 CPPFLAGS="-I$SYS/include" LDFLAGS="-L$SYS/lib" \
-    emconfigure ../configure --host=i686-pc-linux-gnu --prefix="$SYS" --disable-shared --enable-static "$@" &&
+    emconfigure ../configure --host=arm-unknown-linux-gnueabi --prefix="$SYS" --disable-shared --enable-static "$@" &&
     emmake make -j"$JOBS" && emmake make install
 }
 b_ogg() { ac; }
@@ -143,7 +144,8 @@ b_sqlite() {
   emar rcs "$SYS/lib/libsqlite3.a" sqlite3.o
   cp sqlite3.h ../src/sqlite3ext.h "$SYS/include/" 2>/dev/null || cp sqlite3.h "$SYS/include/"
 }
-b_jpeg() { cm -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=ON -DWITH_JAVA=OFF; }
+# The sizes its check_type_size would misread (see above), given.
+b_jpeg() { cm -DSIZE_T=4 -DHAVE_SIZE_T=TRUE -DUNSIGNED_LONG=4 -DHAVE_UNSIGNED_LONG=TRUE -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=ON -DWITH_JAVA=OFF; }
 # Only libcrypto (the digests the puzzles use), no assembly, no threads.
 b_ssl() {
   rm -rf _web && mkdir _web && cd _web
