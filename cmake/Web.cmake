@@ -39,11 +39,15 @@ list(APPEND qm_web_outputs "${font_out}")
 add_custom_target(qm_web_data DEPENDS ${qm_web_outputs})
 add_dependencies(quillmere qm_web_data)
 
-set_target_properties(quillmere PROPERTIES OUTPUT_NAME index SUFFIX ".html"
+# Our own page (web/index.html) rather than emcc's: the progress in bytes,
+# the stage's shape at any size, a full-screen button.
+add_custom_command(TARGET quillmere POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${QM_WEB_SITE}/index.html" VERBATIM)
+set_target_properties(quillmere PROPERTIES OUTPUT_NAME index SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${QM_WEB_SITE}" LINK_DEPENDS "${qm_web_outputs}")
 target_link_options(quillmere PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sSTACK_SIZE=1048576
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXIT_RUNTIME=0
   "--preload-file=${QM_WEB_DATA}/assets@/assets"

@@ -41,7 +41,7 @@ SDL_Color sdlColor(Color c) { return {c.r, c.g, c.b, c.a}; }
 std::string findCjkFont() {
 #ifdef __EMSCRIPTEN__
   return "/fonts/wqy-microhei.ttc";  // packed with the page's data
-#endif
+#else
   static std::string cached = [] {
     std::string path;
     if (!FcInit()) return path;
@@ -59,6 +59,7 @@ std::string findCjkFont() {
     return path;
   }();
   return cached;
+#endif
 }
 
 Renderer::Renderer(SDL_Renderer* r, std::string assetsRoot) : r_(r), assets_(std::move(assetsRoot)) {
