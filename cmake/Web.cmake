@@ -41,8 +41,10 @@ add_dependencies(quillmere qm_web_data)
 
 # Our own page (web/index.html) rather than emcc's: the progress in bytes,
 # the stage's shape at any size, a full-screen button.
-add_custom_command(TARGET quillmere POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${QM_WEB_SITE}/index.html" VERBATIM)
+set(page_out "${QM_WEB_SITE}/index.html")
+add_custom_command(OUTPUT "${page_out}" COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${page_out}"
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html" VERBATIM)
+add_custom_target(qm_web_page ALL DEPENDS "${page_out}")
 set_target_properties(quillmere PROPERTIES OUTPUT_NAME index SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${QM_WEB_SITE}" LINK_DEPENDS "${qm_web_outputs}")
 target_link_options(quillmere PRIVATE
