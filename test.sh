@@ -19,4 +19,12 @@ fi
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DQM_SANITIZE=ON -DQM_BENCH="$([ "$full" = 1 ] && echo OFF || echo ON)" >/dev/null
 cmake --build build-san -j"$jobs"
 (cd build-san && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" ctest --output-on-failure -j"$jobs")
+# The save file at a start of the real game (tools/probe_saves.py, a few
+# seconds): a second copy, and the peak memory with a 60 MB field in the file,
+# measured in the release build only (the sanitizers' own memory would swamp it).
+if [ "$full" = 1 ]; then
+  python3 tools/probe_saves.py --ci
+else
+  python3 tools/probe_saves.py --ci --bin build-san/quillmere twocopies
+fi
 if command -v clang++ >/dev/null; then bash tools/fuzz.sh --ci; fi  # libFuzzer targets, bounded (fuzz/)

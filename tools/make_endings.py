@@ -224,6 +224,9 @@ def build_endings():
            multiline=True, leading=8, mouse=False)
     s.text(None, "人物", COL_X + COL_W / 2 - 30, L.text_top(338, L.BODY), 60, 24, L.BODY, L.BRASS_HI, "center",
            mouse=False)
+    # under the gallery: a route's deciding choice ended on one side only (the page fills it)
+    s.text("t_fork", "", COL_X - 6, 482, COL_W + 12, 48, L.SMALL, L.LAMP, "center", multiline=True, leading=4,
+           mouse=False)
     # totals under the grid
     for k, (label, name) in enumerate((("完成度", "tt_finish"), ("总分", "tt_total"))):
         x = GRID_X + k * 236

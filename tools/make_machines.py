@@ -535,7 +535,8 @@ def build_screen():
             ellipse(210, 118, 20, 23, "#03050c"), poly([(176, 220), (186, 150), (210, 140), (234, 150), (244, 220)], "#03050c"),
             poly([(190, 110), (184, 160), (196, 150)], "#03050c"), poly([(230, 110), (236, 160), (224, 150)], "#03050c")]
     m.shapes(pic)
-    m.text(None, "温如故", 110, 232, 200, 34, L.NOTICE_TITLE, "#c8d8f8", "center", mouse=False)
+    # the name stands clear of the turning arrow's box at the foot of the view
+    m.text(None, "温如故", 110, 224, 200, 34, L.NOTICE_TITLE, "#c8d8f8", "center", mouse=False)
     m.text(None, "一直在这里", 110, 40, 200, 22, L.BODY, "#8593a6", "center", mouse=False)
 
 
@@ -657,7 +658,8 @@ def build_talismans():
     big = symbol("Miti_m11", 6)
     big.shapes(panel_frame())
     for g in range(6):
-        small.shapes(talisman(24, 60, g, 0.5), frames=g + 1)
+        # a clear plate round the narrow paper takes the click
+        small.shapes([rect(-16, -4, 56, 68, "#000000", 0.01)] + talisman(24, 60, g, 0.5), frames=g + 1)
         big.shapes(talisman(110, 250, g, 1.6, spine=False), frames=g + 1, x=155, y=25)
         for i, ch in enumerate(NAYIN[g]):
             big.text(None, ch, 186, 92 + i * 46, 48, 40, L.NOTICE_TITLE, CINNABAR, "center", frames=g + 1,
@@ -797,7 +799,9 @@ def build_stars():
     centre.clip("pic", "StarPics", x=85, y=85, mouse=False)
     for name, k in (("Miti_m1", 1.0), ("Miti_s_m1", 40 / 170)):
         st = symbol(name, 3)
-        st.shapes([rect(0, 0, 170 * k, 170 * k, "#000000", 0.01)])
+        # the small star on the wall takes its click on a clear plate wider than the star
+        pad = 0 if k == 1 else 12
+        st.shapes([rect(-pad, -pad, 170 * k + 2 * pad, 170 * k + 2 * pad, "#000000", 0.01)])
         for f, (colour, a, wdt) in enumerate((("#5a5048", 0.7, 2.5), (CINNABAR, 0.95, 3.5), ("#ffd86a", 1.0, 4.0)), 1):
             cmds = hexagram(85 * k, 85 * k, 72 * k, colour, max(1.0, wdt * k), a)
             if f > 1:

@@ -244,6 +244,8 @@ def build_t_m32():
 
 def build_s_t_m32():
     s = front("s_t_m32", 30, 26)
+    # a clear plate round the small notice takes the click (the notice alone is a few pixels at its spot)
+    s.shapes([rect(-16, -16, 62, 58, "#000000", 0.01)])
     s.shapes([rect(0, 0, 30, 26, "#8e969f", radius=1.5), rect(1.5, 1.5, 27, 23, "#f2f4f5"),
               line([(5, 7), (24, 7)], "#1f4fa8", 1.2), line([(5, 12), (20, 12)], "#c0282c", 1.2),
               line([(5, 17), (22, 17)], "#1d7a46", 1.2), ellipse(15, 21, 5, 2.5, "#1d7a46", 0.4)])
@@ -285,6 +287,8 @@ def brick(w, h):
 def build_t_m17():
     w, h = 56, 30
     s = front("t_m17", w, h, 2)
+    # a clear plate round the low recess takes the click, in both states
+    s.shapes([rect(-4, -10, w + 8, h + 20, "#000000", 0.01)], frames=[1, 2])
     well = [rect(0, 0, w, h, "#0d0b0a", radius=2), line([(0, 0), (w, 0), (w, h), (0, h)], "#6a5a48", 1.5, 0.9,
                                                           closed=True),
             grad(1, 1, w - 2, h * 0.4, "#000000", "#000000", 0.8, 0)]

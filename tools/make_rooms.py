@@ -35,6 +35,7 @@ from art import room_walls as RW  # noqa: E402
 from art import rooms as R  # noqa: E402
 from art.shapes import Symbol, diamond, grad, line, mix, rect, round_rect_points  # noqa: E402
 import make_world as W  # noqa: E402
+from make_screens import ARROWS  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "clips", "rooms.json")
@@ -512,6 +513,7 @@ def plan_view(room, view, cam, doors, items, variant):
         if d.place:
             door_rects.append(side_rect(cam, d))
     taken = []
+    arrows = arrow_rects(view)
     n = len(floor)
     for i, it in enumerate(floor):
         Z = cam.zb - 120 - it.d - (40 if cam.k < 0.55 else 0)
@@ -530,7 +532,8 @@ def plan_view(room, view, cam, doors, items, variant):
                 Xc = max(-lim, min(lim, X + dx))
                 Zc = max(R.D * 1.02, Z + dz)
                 r = floor_rect(cam, it, Xc, Zc)
-                if all(not overlap(r, b, -4) for b in door_rects + taken):
+                clear = door_rects + taken + (arrows if (it.clip or "").startswith("t_m") else [])
+                if all(not overlap(r, b, -4) for b in clear):
                     best = (Xc, Zc, r)
                     break
             if best:
@@ -553,6 +556,18 @@ def plan_view(room, view, cam, doors, items, variant):
 
 
 CEIL_ROOM = R.CEIL
+
+
+# The turning arrows over the view, by clip number: the box of each (its plate
+# and glow, as the hotspot outlines draw it). A clue lying under one could be
+# neither read nor clicked, so clues on the floor keep out of them.
+ARROW_HALF = 53
+ARROW_BOXES = {int(name[1:]): (x - ARROW_HALF, y - ARROW_HALF, x + ARROW_HALF, y + ARROW_HALF)
+               for name, _, _, x, y in ARROWS}
+
+
+def arrow_rects(view):
+    return [ARROW_BOXES[clip] for clip, _ in view["arrows"] if clip in ARROW_BOXES]
 
 
 def screen_rect(cam, pts):
@@ -1107,9 +1122,23 @@ def placeholder_puzzles(plan):
                       rect(96, 120, 46, 138, L.FOG, 0)], mouse=False)
         else:
             cmds, front = std_drawing(name, word, pal, rng)
+            cmds = finger_plate(cmds, front) if role in ("object", "small") else cmds
             x0, y0, _, _ = bounds(cmds)
             s.shapes(solid(shift(cmds, -x0, -y0)))
             STD[sym] = (front[0] - x0, front[1] - y0, front[2] - front[0], front[3] - front[1])
+
+
+FINGER = 30  # the side of the smallest target a click should find, in view units of the standard room
+
+
+def finger_plate(cmds, front):
+    """A small thing's drawing with a clear plate round it, FINGER wide at least, that takes the click."""
+    x0, y0, x1, y1 = front
+    w, h = max(FINGER, x1 - x0), max(FINGER, y1 - y0)
+    if (w, h) == (x1 - x0, y1 - y0):
+        return cmds
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    return [rect(cx - w / 2, cy - h / 2, w, h, "#000000", 0.01)] + cmds
 
 
 def std_drawing(name, word, pal, rng):
@@ -1147,6 +1176,8 @@ def small_clue(p, w, h, look, pal, rng):
     elif look == "stick":
         # leaning: the foot on the floor at the left, the top against the cabinet at the right
         foot, top, t = (4, h), (w - 6, 0), 5
+        # a clear plate round it takes the click: the pole alone is a few pixels wide
+        p.rect(-10, 0, w + 20, h, "#000000", 0.01)
         p.poly([(foot[0] - 2, h), (foot[0] + t * 4, h), (foot[0] + t * 4, h - 3), (foot[0] - 2, h - 2)], "#000000", 0.3)
         p.poly([(foot[0], foot[1]), (foot[0] + t * 1.6, foot[1]), (top[0] + t * 0.6, top[1]),
                 (top[0] - t, top[1])], "#6a4a2c")

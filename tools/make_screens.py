@@ -183,8 +183,10 @@ def build_notice():
 
     tips = symbol("NoticeTips")
     tips.shapes(L.panel(100, 66, 700, 450, heading_y=142, heading_half=240))
-    tips.text("title", "", 150, L.text_top(110, L.NOTICE_TITLE), 600, 40, L.NOTICE_TITLE, L.TEXT_HI, "center")
-    tips.text("note", "", 130, 160, 640, 280, L.BODY, L.TEXT, html=True, multiline=True, leading=8)
+    # words to read, not to click: the pointer and the keyboard cursor pass them by
+    tips.text("title", "", 150, L.text_top(110, L.NOTICE_TITLE), 600, 40, L.NOTICE_TITLE, L.TEXT_HI, "center",
+              mouse=False)
+    tips.text("note", "", 130, 160, 640, 280, L.BODY, L.TEXT, html=True, multiline=True, leading=8, mouse=False)
 
     ok = symbol("NoticeOk")
     ok.shapes(L.plate(0, 0, 150, 42, primary=True))
@@ -321,7 +323,8 @@ def build_option():
     s = symbol("Option")
     px, py, pw, ph = OPTION_PANEL
     s.shapes(L.backdrop() + L.panel(px, py, pw, ph, heading_y=py + 72, heading_half=150))
-    s.text("t_option", "选项", 300, L.text_top(py + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center")
+    s.text("t_option", "选项", 300, L.text_top(py + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center",
+           mouse=False)  # a heading: no stop for the pointer or the cursor
     fx, fw, fh = OPTION_FIELD
     right = fx + fw
     # one column: the plates' chevrons and the tick boxes line up at its right end
@@ -345,6 +348,89 @@ def build_option():
         if box:
             # above its row's field, so a click on the box is the box's
             s.clip(box, "CheckBox", x=box_x, y=cy - CHECK / 2)
+    # the second page (reading and sound) opens from the heading's right end
+    mx, my = px + pw - 66, py + 40
+    s.shapes(L.row_plate(mx - 44, my - 15, 96, 30))
+    s.text("t_more", "更多", mx - 40, L.text_top(my, 18), 72, 30, 18, L.TEXT_HI)
+
+
+# The second page of the options, top to bottom: (field, label, control);
+# a control "b_..." is a tick box, "s_..." a slider.
+OPTION_MORE_ROWS = (("t_speed", "·文字速度", "s_speed"), ("t_auto", "·自动播放", "b_auto"),
+                    ("t_delay", "·播放间隔", "s_delay"), ("t_musicVol", "·音乐音量", "s_music"),
+                    ("t_soundVol", "·音效音量", "s_sound"))
+OPTION_MORE_PANEL = (170, 36, 560, 528)  # x, y, w, h: over the whole first page
+OPTION_MORE_ROW0, OPTION_MORE_STEP = 160, 56
+SLIDER_W = 170      # the groove's length; its left end is the slider's x
+SLIDER_STEP = 26    # the step buttons' side, either side of the groove
+
+
+def build_slider():
+    """A groove with a lamp-gold fill, a brass knob and a step button at each end.
+
+    The code sets the fill's scaleX and the knob's x to the value (its words
+    are a field of the page beside it). The groove's band takes the pointer
+    for dragging.
+    """
+    s = symbol("Slider")
+    w, b = SLIDER_W, SLIDER_STEP
+    s.shapes([rect(-4, -12, w + 8, 24, "#000000", 0.01),  # the band a press or a drag takes
+              rect(0, -3, w, 6, L.BRASS_DK, radius=3),
+              rect(1, -2, w - 2, 4, "#07080c", radius=2),
+              line([(2, 2.5), (w - 2, 2.5)], L.BRASS, 1, 0.25)])
+    for k in range(5):  # quiet ticks under the groove
+        tx = k * w / 4
+        s.shapes([rect(tx - 0.5, 7, 1, 4, L.BRASS_LO, 0.7, hit=False)])
+    # the fill and the knob pass the pointer to the groove beneath
+    s.clip("fill", "SliderFill", mouse=False)
+    s.clip("knob", "SliderKnob", mouse=False)
+    for name, cx, sign in (("dn", -b / 2 - 12, -1), ("up", w + b / 2 + 12, 1)):
+        s.clip(name, "SliderStep" + ("Up" if sign > 0 else "Down"), x=cx, y=0)
+
+    fill = symbol("SliderFill")
+    fill.shapes([grad(0, -2, w, 4, L.EMBER, L.LAMP, 1, 1, horizontal=True, hit=False)])
+
+    knob = symbol("SliderKnob")
+    knob.shapes(G(0, 0, 14, 14, L.LAMP, 0.25) +
+                [rect(-8, -8, 16, 16, L.BRASS_LO, radius=8), rect(-6.5, -6.5, 13, 13, L.BRASS, radius=6.5),
+                 rect(-4, -5, 8, 5, L.BRASS_HI, 0.5, radius=3), diamond(0, 0.5, 2.2, L.BRASS_DK, 0.8)])
+
+    for name, sign in (("SliderStepDown", -1), ("SliderStepUp", 1)):
+        st = symbol(name)
+        st.shapes([rect(-b / 2, -b / 2, b, b, L.BRASS_LO, radius=4), rect(-b / 2 + 1, -b / 2 + 1, b - 2, b - 2,
+                                                                         "#181c25", radius=3),
+                   grad(-b / 2 + 2, -b / 2 + 2, b - 4, b / 2 - 2, "#323846", "#323846", 0.9, 0.1, hit=False),
+                   rect(-5, -1, 10, 2, L.BRASS_HI, 0.9, hit=False)])
+        if sign > 0:
+            st.shapes([rect(-1, -5, 2, 10, L.BRASS_HI, 0.9, hit=False)])
+
+
+def build_option_more():
+    s = symbol("OptionMore")
+    px, py, pw, ph = OPTION_MORE_PANEL
+    s.shapes(L.panel(px, py, pw, ph, heading_y=py + 72, heading_half=170))
+    s.text("t_title", "阅读与声音", 300, L.text_top(py + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center",
+           mouse=False)
+    fx, fh = px + 44, 34
+    ctrl_x = fx + 150
+    for i, (name, label, ctrl) in enumerate(OPTION_MORE_ROWS):
+        cy = OPTION_MORE_ROW0 + i * OPTION_MORE_STEP
+        s.text(name, label, fx, L.text_top(cy, 20), 120, fh, 20, L.TEXT, mouse=False)
+        if ctrl.startswith("b_"):
+            # where the sliders' step buttons stand
+            s.clip(ctrl, "CheckBox", x=ctrl_x - CHECK / 2, y=cy - CHECK / 2)
+        else:
+            sx = ctrl_x + SLIDER_STEP / 2 + 12
+            s.clip(ctrl, "Slider", x=sx, y=cy)
+            # its value in words: "v_speed" beside "s_speed"
+            s.text("v_" + ctrl[2:], "", sx + SLIDER_W + SLIDER_STEP + 30, L.text_top(cy, 18), 76, 30, 18, L.TEXT_HI,
+                   mouse=False)
+    hy = OPTION_MORE_ROW0 + len(OPTION_MORE_ROWS) * OPTION_MORE_STEP - 8
+    s.shapes(L.ornament_rule(px + pw / 2, hy, 170, L.BRASS, 0.3, gap=0)[:2])
+    s.text(None, "按住 Ctrl（或手柄扳机键）快进已读过的对话", px + 40, L.text_top(hy + 26, L.SMALL), pw - 80, 24,
+           L.SMALL, L.TEXT_DIM, "center", mouse=False)
+    s.shapes(L.row_plate(450 - 70, py + ph - 64, 140, 34))
+    s.text("t_back", "·返回上页", 450 - 58, L.text_top(py + ph - 47, 20), 120, 34, 20, L.TEXT_HI)
 
 
 def build_tips_un_auto_move():
@@ -368,7 +454,7 @@ def build_tips_hou_ri_tan():
              G(450, ry, 26, 26, L.LAMP, 0.12) + I.at(I.padlock(), 450, ry - 1, 0.6))
     s.text(None, "后日谈", 300, L.text_top(y + 40, L.TITLE), 300, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
     s.text("note", "通关三个主线结局后可开启“后日谈”。", x + 30, y + 104, w - 60, 64, 20, L.TEXT, "center",
-           multiline=True, leading=10)
+           multiline=True, leading=10, mouse=False)
     s.clip("back", "BackButton", x=450, y=y + h - 52)
 
     back = symbol("BackButton")
@@ -432,7 +518,8 @@ def play_layout(x0, y0, k):
 def build_guide():
     s = symbol("Ckgl")
     s.shapes(L.screen_ground() + L.vignette(0.5) + L.panel(30, 22, 840, 556, heading_y=96, heading_half=260))
-    s.text("t_option", "游戏指南", 300, L.text_top(62, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI, "center")
+    s.text("t_option", "游戏指南", 300, L.text_top(62, L.NOTICE_TITLE), 300, 40, L.NOTICE_TITLE, L.TEXT_HI, "center",
+           mouse=False)
     L.button(s, "t_back", "返回", 800, 62, 100, 38, size=L.DIALOGUE)
     s.text(None, guide_html(), 66, 118, 540, 440, L.BODY, L.TEXT, html=True, multiline=True, leading=9, mouse=False)
     # the right column: where things are on the play screen, and the keys
@@ -463,8 +550,8 @@ def build_guide():
 def build_placeholder_panel():
     s = symbol("PlaceholderPanel")
     s.shapes(L.backdrop() + L.panel(220, 166, 460, 268, heading_y=240, heading_half=170))
-    s.text("title", "", 250, L.text_top(206, L.TITLE), 400, 40, L.TITLE, L.TEXT_HI, "center")
-    s.text("note", "", 260, 262, 380, 84, L.BODY, L.TEXT, "center", multiline=True, leading=8)
+    s.text("title", "", 250, L.text_top(206, L.TITLE), 400, 40, L.TITLE, L.TEXT_HI, "center", mouse=False)
+    s.text("note", "", 260, 262, 380, 84, L.BODY, L.TEXT, "center", multiline=True, leading=8, mouse=False)
     L.button(s, "t_back", "返回", 450, 388, 120, 40)
 
 
@@ -882,7 +969,7 @@ def build_play_screen():
 
 BUILDERS = (build_loops, build_root, build_start, build_notice, build_monologue, build_menu, build_name_screen,
             build_exit, build_guide, build_placeholder_panel, build_waiting, build_play_screen, build_check_box,
-            build_option, build_tips_un_auto_move, build_tips_hou_ri_tan)
+            build_option, build_slider, build_option_more, build_tips_un_auto_move, build_tips_hou_ri_tan)
 
 
 # What the code writes into the empty fields, for --sample previews only.

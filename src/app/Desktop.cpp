@@ -13,12 +13,15 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
+#include <algorithm>
 
 #include "app/Desktop.h"
 #include "app/GameHost.h"
 #include "app/PadInput.h"
 #include "app/Replay.h"
 #include "app/WebStorage.h"
+#include "app/WindowPlace.h"
 #include "render/Renderer.h"
 #include "render/WindowCanvas.h"
 #include "runtime/sdl/SdlMixerBackend.h"
@@ -47,6 +50,8 @@ const char* keyName(const SDL_Keysym& k) {
     case SDLK_F1: return "hint";     // the hint book
     case SDLK_PAGEUP: return "pageup";
     case SDLK_PAGEDOWN: return "pagedown";
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return "skip";  // held: fast-forward through lines already seen
     default: return nullptr;
   }
 }
@@ -160,16 +165,47 @@ class WindowOutput {
   DamageTracker damage_;  // the GPU path: whether a frame needs drawing at all
 };
 
+ScreenBox box(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// Sizes the hidden window for its screen (or as the player left it) and shows it.
+void placeWindow(SDL_Window* win, Store& profile) {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(win));
+  SDL_Rect r{0, 0, 900, 600};
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0) SDL_GetDisplayBounds(display, &r);
+  std::vector<ScreenBox> screens;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i)
+    if (SDL_Rect s; SDL_GetDisplayUsableBounds(i, &s) == 0) screens.push_back(box(s));
+  Decorations d;
+  if (SDL_GetWindowBordersSize(win, &d.top, &d.left, &d.bottom, &d.right) != 0 || d.top == 0)
+    d = {4, 4, 32, 4};  // not known before the window is mapped: a usual title bar and frame
+  const auto kept = windowPlaceFrom(profile.getOr(kWindowField, Value()));
+  const ScreenBox at = chooseWindowPlace(box(r), d, screens, kept);
+  SDL_SetWindowSize(win, at.w, at.h);
+  SDL_SetWindowPosition(win, at.x, at.y);
+  SDL_ShowWindow(win);
+}
+
+// Keeps the window's size and place for the next start (not a full-screen,
+// maximised or minimised one: the place it had before stays kept).
+void keepWindowPlace(SDL_Window* win, Store& profile) {
+  if (SDL_GetWindowFlags(win) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  ScreenBox b;
+  SDL_GetWindowPosition(win, &b.x, &b.y);
+  SDL_GetWindowSize(win, &b.w, &b.h);
+  profile.set(kWindowField, windowPlaceValue(b));
+}
+
 }  // namespace
 
 int runDesktop(const Options& opt) {
   auto t0 = std::chrono::steady_clock::now();
   HostOptions ho;
-  ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
 #ifdef __EMSCRIPTEN__
   // The page's saves: the browser's persistent storage, read before the stores open.
-  if (opt.dataDir.empty()) ho.dataDir = "/saves";
+  ho.dataDir = opt.dataDir.empty() ? "/saves" : opt.dataDir;
   if (!webMountSaves(ho.dataDir)) std::fprintf(stderr, "quillmere: the browser keeps no storage for this page\n");
+#else
+  if (!dataDirOfRun(opt, ho.dataDir)) return 2;
 #endif
   ho.seed = opt.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
   ho.debug = opt.debug;
@@ -202,6 +238,9 @@ int runDesktop(const Options& opt) {
       if (t.joinable()) t.join();
     }
   } joinFont{fontLookup};
+  // The window's close button reaches the game (a play asks first); SDL_QUIT
+  // then comes only from a signal or the session, which quit at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "quillmere: could not start the display: %s\n", SDL_GetError());
     return 1;
@@ -211,7 +250,7 @@ int runDesktop(const Options& opt) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (opt.touch) SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_Window* win = SDL_CreateWindow("Quillmere 3 · 雾馆迷踪", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 900, 600,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!win) {
     std::fprintf(stderr, "quillmere: could not open the window: %s\n", SDL_GetError());
     SDL_Quit();
@@ -254,6 +293,7 @@ int runDesktop(const Options& opt) {
       rc = 1;
     }
     host.stage.setMeasurer(&out.measurer());
+    placeWindow(win, host.ctx->sl.s0());  // shown once its size is known
 
     out.present(host.stage);
     mark("first frame");
@@ -265,6 +305,10 @@ int runDesktop(const Options& opt) {
     const auto step = std::chrono::microseconds(1000000 / 30);
     auto next = clock::now();
     PadInput pads;  // game controllers, as keys
+    // The system's hand over what a click acts on (the game decides, Focus::actsAt).
+    SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    PointerShape shown = PointerShape::Arrow;
     bool minimized = false, textActive = false;
     bool running = rc == 0;
 #ifdef __EMSCRIPTEN__
@@ -282,6 +326,10 @@ int runDesktop(const Options& opt) {
               out.mouseToStage(float(e.button.x), float(e.button.y), x, y);
               if (e.type == SDL_MOUSEBUTTONDOWN) host.stage.pointerPress(x, y);
               else host.stage.pointerRelease(x, y);
+            } else if (e.button.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONUP && !opt.touch) {
+              float x = 0, y = 0;
+              out.mouseToStage(float(e.button.x), float(e.button.y), x, y);
+              host.stage.rightClick(x, y);  // goes back, as Esc does
             }
             break;
           case SDL_MOUSEMOTION:
@@ -327,6 +375,10 @@ int runDesktop(const Options& opt) {
           case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
               out.invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+              if (session.playing()) running = false;  // a replay's input is not the player's to answer
+              else host.stage.key("close");
+            }
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
               minimized = true;
               host.stage.lifecycle(false);
@@ -360,6 +412,10 @@ int runDesktop(const Options& opt) {
         webSyncSaves();
       }
 #endif
+      if (host.stage.pointerShape() != shown && arrow && hand) {
+        shown = host.stage.pointerShape();
+        SDL_SetCursor(shown == PointerShape::Hand ? hand : arrow);
+      }
       // Text input follows the focused input field (IME included).
       TextField* focus = host.stage.focus();
       if (focus && !textActive) {
@@ -385,6 +441,10 @@ int runDesktop(const Options& opt) {
       if (wait > 0) SDL_Delay(Uint32(wait));
 #endif
     }
+    keepWindowPlace(win, host.ctx->sl.s0());
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    if (hand) SDL_FreeCursor(hand);
+    if (arrow) SDL_FreeCursor(arrow);
     if (!session.finish(why)) std::fprintf(stderr, "quillmere: %s\n", why.c_str());
     host.stage.setMeasurer(nullptr);
   }

@@ -31,12 +31,6 @@ std::string findAssetsDir() {
   return (fs::path(QM_SOURCE_DIR) / "assets").string();
 }
 
-std::string defaultDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "quillmere").string();
-  const char* home = std::getenv("HOME");
-  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "quillmere").string();
-}
-
 void debugLineToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 namespace {
@@ -84,7 +78,11 @@ GameHost::GameHost(HostOptions opt) : library(libraryFor(opt)), rng(opt.seed) {
   capture = std::make_unique<SurfaceCapture>(stage, assetsDir);
   ctx->capture = capture.get();
   game = std::make_unique<Game>(*ctx);
-  if (!db->openMessage().empty()) game->setStartMessage(db->openMessage());
+  // What the start screen says about the saves: the file's state, then a
+  // damaged profile version (kept, repaired at the language step).
+  std::string notice = db->openMessage();
+  if (std::string v = ctx->sl.versionNotice(); !v.empty()) notice += (notice.empty() ? "" : "\n") + v;
+  if (!notice.empty()) game->setStartMessage(notice);
 }
 
 GameHost::~GameHost() {

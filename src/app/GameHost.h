@@ -38,7 +38,6 @@ struct HostOptions {
 constexpr const char* kStoreFileName = "quillmere.sqlite3";
 
 std::string findAssetsDir();
-std::string defaultDataDir();
 // Writes one debug log line to stderr (the sink of `--debug`).
 void debugLineToStderr(const std::string& line);
 

@@ -16,6 +16,9 @@
 namespace qm {
 
 namespace {
+// A script is read whole before it runs; more than any test or tool writes.
+constexpr uint64_t kMaxScriptBytes = 16ull << 20;
+
 volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void onStopSignal(int sig) { gStopSignal = sig; }
 
@@ -55,7 +58,15 @@ int runHeadless(const Options& opt) {
     // A directory or a device would read as nothing, or forever.
     struct stat sb;
     std::ifstream f;
-    if (stat(opt.script.c_str(), &sb) == 0 && S_ISREG(sb.st_mode)) f.open(opt.script, std::ios::binary);
+    if (stat(opt.script.c_str(), &sb) == 0 && S_ISREG(sb.st_mode)) {
+      if (uint64_t(sb.st_size) > kMaxScriptBytes) {
+        std::fprintf(stderr, "quillmere: the script %s is larger than a script may be (%llu MB)\n",
+                     quotedShort(opt.script).c_str(), static_cast<unsigned long long>(kMaxScriptBytes >> 20));
+        SDL_Quit();
+        return 2;
+      }
+      f.open(opt.script, std::ios::binary);
+    }
     if (!f.is_open()) {
       std::fprintf(stderr, "quillmere: the script %s is not a file that can be read\n",
                    quotedShort(opt.script).c_str());
@@ -70,7 +81,10 @@ int runHeadless(const Options& opt) {
   StopSignals signals;
   {
     HostOptions ho;
-    ho.dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+    if (!dataDirOfRun(opt, ho.dataDir)) {
+      SDL_Quit();
+      return 2;
+    }
     ho.seed = opt.seed.value_or(1);
     ho.debug = opt.debug;
     ho.touch = opt.touch;

@@ -1,5 +1,11 @@
 #include "app/Options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 namespace qm {
 
 const char* usageText() {
@@ -36,6 +42,46 @@ std::optional<uint64_t> parseWholeNumber(const std::string& s) {
     v = v * 10 + d;
   }
   return v;
+}
+
+DataDirChoice chooseDataDir(const char* xdgDataHome, const char* home, const char* accountHome) {
+  auto absolute = [](const char* p) { return p && p[0] == '/'; };
+  DataDirChoice c;
+  if (xdgDataHome && *xdgDataHome && !absolute(xdgDataHome))
+    c.note = "XDG_DATA_HOME is not an absolute path (" + quotedShort(xdgDataHome) + "), so it is ignored; ";
+  std::string base;
+  if (absolute(xdgDataHome)) {
+    c.dir = std::string(xdgDataHome) + "/quillmere";
+    return c;
+  }
+  if (absolute(home)) {
+    base = home;
+  } else if (absolute(accountHome)) {
+    base = accountHome;
+    c.note += std::string(home && *home ? "HOME is not an absolute path" : "HOME is not set") +
+              ", so the saves go under the account's home " + quotedShort(base) + "; ";
+  } else {
+    c.note += "no absolute home folder to keep the saves in (HOME is not set or relative, and the account has "
+              "none); give one with --data-dir DIR";
+    return c;
+  }
+  c.dir = (base == "/" ? std::string() : base) + "/.local/share/quillmere";
+  if (!c.note.empty()) c.note += "the saves live in " + quotedShort(c.dir);
+  return c;
+}
+
+DataDirChoice defaultDataDir() {
+  const passwd* pw = getpwuid(getuid());
+  return chooseDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), pw ? pw->pw_dir : nullptr);
+}
+
+bool dataDirOfRun(const Options& opt, std::string& dir) {
+  dir = opt.dataDir;
+  if (!dir.empty() || !opt.replay.empty()) return true;
+  const DataDirChoice c = defaultDataDir();
+  if (!c.note.empty()) std::fprintf(stderr, "quillmere: %s\n", c.note.c_str());
+  dir = c.dir;
+  return !dir.empty();
 }
 
 Options parseOptions(const std::vector<std::string>& args) {

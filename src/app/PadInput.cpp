@@ -67,6 +67,17 @@ bool PadInput::handle(const SDL_Event& e, Stage& stage) {
       }
       return true;
     case SDL_CONTROLLERAXISMOTION: {
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        // a trigger pulled past half way is the skip key held
+        bool& held = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? leftTrigger_ : rightTrigger_;
+        const bool now = e.caxis.value > (held ? kReleaseZone : kDeadZone);
+        if (now != held) {
+          held = now;
+          if (now) stage.key("skip");
+          else stage.keyUp("skip");
+        }
+        return true;
+      }
       if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
       const bool horizontal = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
       int& was = horizontal ? stickX_ : stickY_;

@@ -24,6 +24,7 @@ class PadInput {
  private:
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   int stickX_ = 0, stickY_ = 0;  // -1, 0, 1 per axis
+  bool leftTrigger_ = false, rightTrigger_ = false;  // pulled: the skip key
   uint32_t nextRepeat_ = 0;
   bool repeating_ = false;
 };

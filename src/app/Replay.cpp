@@ -19,9 +19,6 @@ namespace qm {
 
 namespace {
 
-// A week of frames: more than any play, few enough that a replay ends.
-constexpr uint64_t kMaxRecordingFrames = 30ull * 3600 * 24 * 7;
-
 const char* kindWord(InputEvent::Kind k) {
   switch (k) {
     case InputEvent::Kind::Press: return "press";
@@ -32,6 +29,7 @@ const char* kindWord(InputEvent::Kind k) {
     case InputEvent::Kind::Text: return "text";
     case InputEvent::Kind::Editing: return "editing";
     case InputEvent::Kind::Lifecycle: return "lifecycle";
+    case InputEvent::Kind::RightClick: return "rclick";
   }
   return "";
 }
@@ -132,8 +130,8 @@ bool parseInput(const std::string& word, const std::string& rest, InputEvent& e,
     std::istringstream as(rest);
     for (std::string a; as >> a;) args.push_back(a);
   }
-  if (word == "press" || word == "move" || word == "release") {
-    e.kind = word == "press" ? K::Press : word == "move" ? K::Move : K::Release;
+  if (word == "press" || word == "move" || word == "release" || word == "rclick") {
+    e.kind = word == "press" ? K::Press : word == "move" ? K::Move : word == "release" ? K::Release : K::RightClick;
     if (args.size() == 2 && toCoordinate(args[0], e.x) && toCoordinate(args[1], e.y)) return true;
     why = word + " needs X Y, each within " + std::to_string(int(kMaxScriptCoordinate)) + " of 0";
     return false;
@@ -164,15 +162,23 @@ bool parseInput(const std::string& word, const std::string& rest, InputEvent& e,
   return false;
 }
 
-bool readWholeFile(const std::string& path, std::string& text) {
+std::string megabytes(uint64_t bytes) {
+  return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+// "" with the text, or why not.
+std::string readRecordingFile(const std::string& path, std::string& text, uint64_t maxBytes) {
+  const std::string name = "the recording " + quotedShort(path);
   struct stat sb;
-  if (stat(path.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode)) return false;
+  if (stat(path.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode)) return name + " is not a file that can be read";
+  if (uint64_t(sb.st_size) > maxBytes) return name + " is larger than a recording may be (" + megabytes(maxBytes) + ")";
   std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
+  if (!f) return name + " is not a file that can be read";
   std::stringstream ss;
   ss << f.rdbuf();
   text = ss.str();
-  return !f.bad();
+  if (f.bad()) return name + " is not a file that can be read";
+  return {};
 }
 
 }  // namespace
@@ -197,7 +203,8 @@ std::string recordingLine(const RecordedInput& in) {
   switch (e.kind) {
     case InputEvent::Kind::Press:
     case InputEvent::Kind::Move:
-    case InputEvent::Kind::Release: s += std::string(kindWord(e.kind)) + " " + number(e.x) + " " + number(e.y); break;
+    case InputEvent::Kind::Release:
+    case InputEvent::Kind::RightClick: s += std::string(kindWord(e.kind)) + " " + number(e.x) + " " + number(e.y); break;
     case InputEvent::Kind::Key: s += "key " + e.text; break;
     case InputEvent::Kind::KeyUp: s += "key-up " + e.text; break;
     case InputEvent::Kind::Text:
@@ -210,8 +217,12 @@ std::string recordingLine(const RecordedInput& in) {
   return s + "\n";
 }
 
-bool parseRecording(const std::string& text, Recording& out, std::string& error) {
+bool parseRecording(const std::string& text, Recording& out, std::string& error, const RecordingLimits& limits) {
   out = Recording{};
+  if (text.size() > limits.bytes) {
+    error = "line 1: the recording is larger than a recording may be (" + megabytes(limits.bytes) + ")";
+    return false;
+  }
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
@@ -269,16 +280,21 @@ bool parseRecording(const std::string& text, Recording& out, std::string& error)
     const uint64_t last = out.inputs.empty() ? 0 : out.inputs.back().frame;
     if (word == "end") {
       auto v = parseWholeNumber(rest);
-      if (!v || *v > kMaxRecordingFrames) return fail("end needs the play's frame count");
+      if (!v) return fail("end needs the play's frame count");
+      if (*v > limits.frames)
+        return fail("end " + shortText(rest) + " is beyond the " + std::to_string(limits.frames) +
+                    " frames a recording may last");
       if (*v < last) return fail("the end comes before the last input's frame");
       out.end = *v;
       ended = true;
       continue;
     }
     auto frame = parseWholeNumber(word);
-    if (!frame || *frame > kMaxRecordingFrames)
-      return fail("an input line starts with its frame, a whole number up to " + std::to_string(kMaxRecordingFrames));
+    if (!frame || *frame > limits.frames)
+      return fail("an input line starts with its frame, a whole number up to " + std::to_string(limits.frames));
     if (*frame < last) return fail("frame " + word + " comes after frame " + std::to_string(last));
+    if (out.inputs.size() >= limits.inputs)
+      return fail("more inputs than the " + std::to_string(limits.inputs) + " a recording may hold");
     const size_t sp2 = rest.find(' ');
     RecordedInput ri;
     ri.frame = *frame;
@@ -304,13 +320,13 @@ ReplaySession::~ReplaySession() {
 bool ReplaySession::prepare(const Options& opt, HostOptions& ho, std::string& error) {
   if (!opt.replay.empty()) {
     std::string text;
-    if (!readWholeFile(opt.replay, text)) {
-      error = "the recording " + quotedShort(opt.replay) + " is not a file that can be read";
+    if (std::string why = readRecordingFile(opt.replay, text, limits_.bytes); !why.empty()) {
+      error = why;
       return false;
     }
     Recording r;
     std::string why;
-    if (!parseRecording(text, r, why)) {
+    if (!parseRecording(text, r, why, limits_)) {
       error = "the recording " + quotedShort(opt.replay) + ", " + why;
       return false;
     }
@@ -335,8 +351,7 @@ bool ReplaySession::prepare(const Options& opt, HostOptions& ho, std::string& er
       return false;
     }
     path_ = opt.record;
-    const std::string h = recordingHeader(r);
-    writeFailed_ = std::fwrite(h.data(), 1, h.size(), file_) != h.size();
+    write(recordingHeader(r));
   }
   return true;
 }
@@ -347,6 +362,8 @@ void ReplaySession::attach(GameHost& host) {
   host.clock.follow(start_, [&stage = host.stage] { return stage.nowMs() / 1000; });
   host.stage.setInputTap([this](const InputEvent& e) { return tap(e); });
   host.beforeFrame = [this] {
+    if (file_ && host_->stage.frameCount() >= limits_.frames)
+      stopRecording(std::to_string(limits_.frames) + " frames");
     deliverDue();
     if (file_ && std::fflush(file_) != 0) writeFailed_ = true;  // whole frames reach the file, should the game die
   };
@@ -357,9 +374,26 @@ bool ReplaySession::tap(const InputEvent& e) {
   if (playing()) return false;  // the recording has the pointer and the keys
   if (file_) {
     const std::string l = recordingLine({host_->stage.frameCount(), e});
-    if (std::fwrite(l.data(), 1, l.size(), file_) != l.size()) writeFailed_ = true;
+    if (inputs_ >= limits_.inputs) stopRecording(std::to_string(limits_.inputs) + " inputs");
+    else if (bytes_ + l.size() + 128 > limits_.bytes) stopRecording(megabytes(limits_.bytes));
+    else write(l), ++inputs_;
   }
   return true;
+}
+
+void ReplaySession::write(const std::string& line) {
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) writeFailed_ = true;
+  bytes_ += line.size();
+}
+
+void ReplaySession::stopRecording(const std::string& limit) {
+  const uint64_t frame = host_ ? host_->stage.frameCount() : 0;
+  write("# the recording stopped here: it reached its limit of " + limit + "\n");
+  write("end " + std::to_string(frame) + "\n");
+  if (std::fclose(file_) != 0) writeFailed_ = true;
+  file_ = nullptr;
+  std::fprintf(stderr, "quillmere: the recording %s reached its limit of %s at frame %llu; the play goes on unrecorded\n",
+               quotedShort(path_).c_str(), limit.c_str(), static_cast<unsigned long long>(frame));
 }
 
 uint64_t ReplaySession::endFrame() const {
@@ -368,9 +402,7 @@ uint64_t ReplaySession::endFrame() const {
   return replay_->inputs.empty() ? 0 : replay_->inputs.back().frame;
 }
 
-bool ReplaySession::playing() const {
-  return replay_ && host_ && (next_ < replay_->inputs.size() || host_->stage.frameCount() < endFrame());
-}
+bool ReplaySession::playing() const { return replay_ && host_ && next_ < replay_->inputs.size(); }
 
 void ReplaySession::deliverDue() {
   if (!replay_ || !host_) return;
@@ -397,10 +429,11 @@ bool ReplaySession::finish(std::string& error) {
     host_->beforeFrame = nullptr;
   }
   if (file_) {
-    const std::string l = "end " + std::to_string(host_ ? host_->stage.frameCount() : 0) + "\n";
-    if (std::fwrite(l.data(), 1, l.size(), file_) != l.size()) writeFailed_ = true;
+    write("end " + std::to_string(host_ ? host_->stage.frameCount() : 0) + "\n");
     if (std::fclose(file_) != 0) writeFailed_ = true;
     file_ = nullptr;
+  }
+  if (!path_.empty()) {
     if (writeFailed_) {
       error = "the recording " + quotedShort(path_) + " could not be written whole";
       return false;

@@ -20,6 +20,14 @@ struct HostOptions;
 struct Options;
 
 constexpr int kRecordingFormat = 1;
+// What a recording may hold: more than a long play makes, little enough that
+// reading one stays within memory and a replay ends. The recorder stops at
+// them too, so that it never writes what a replay would refuse.
+struct RecordingLimits {
+  uint64_t frames = 30ull * 3600 * 12;  // twelve hours of play: no input or end later
+  size_t inputs = 1'000'000;            // hours of a moving pointer
+  uint64_t bytes = 64ull << 20;         // the file
+};
 
 struct RecordedInput {
   uint64_t frame = 0;  // frames run before the input came
@@ -42,12 +50,12 @@ std::string recordingHeader(const Recording& r);
 std::string recordingLine(const RecordedInput& in);
 // False with "line N: why" when the text is not a whole recording of this
 // build (a recording cut off after a whole line is whole: it ends there).
-bool parseRecording(const std::string& text, Recording& out, std::string& error);
+bool parseRecording(const std::string& text, Recording& out, std::string& error, const RecordingLimits& limits = {});
 
 // One front end's recording or replay, from the options to the end of the run.
 class ReplaySession {
  public:
-  ReplaySession() = default;
+  explicit ReplaySession(RecordingLimits limits = {}) : limits_(limits) {}
   ReplaySession(const ReplaySession&) = delete;
   ReplaySession& operator=(const ReplaySession&) = delete;
   ~ReplaySession();
@@ -60,7 +68,9 @@ class ReplaySession {
   void attach(GameHost& host);
   bool recording() const { return file_ != nullptr; }
   bool replaying() const { return replay_.has_value(); }
-  // True while recorded input is still to come; live input is dropped till then.
+  // True while recorded input is still to come; live input is dropped till
+  // then. Frames without input after the last one are no reason to wait: in
+  // the window the player takes over there.
   bool playing() const;
   // Headless: runs frames to the recording's end and delivers its last
   // input (unless `stop`, asked between frames, says otherwise).
@@ -75,11 +85,17 @@ class ReplaySession {
   void deliverDue();
   uint64_t endFrame() const;
   bool tap(const InputEvent& e);
+  void write(const std::string& line);
+  // Ends the recording at a limit: an end line now, and a word on stderr.
+  void stopRecording(const std::string& limit);
 
+  RecordingLimits limits_;
   GameHost* host_ = nullptr;
   std::FILE* file_ = nullptr;
   std::string path_;
   bool writeFailed_ = false;
+  uint64_t bytes_ = 0;
+  size_t inputs_ = 0;
   std::optional<Recording> replay_;
   size_t next_ = 0;
   bool delivering_ = false;

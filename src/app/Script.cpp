@@ -85,6 +85,9 @@ ScriptResult runScript(GameHost& h, SoftwareCanvas& canvas, const std::string& t
         if (c.kind == K::Move) h.stage.pointerMove(c.x, c.y);
         if (c.kind == K::Click || c.kind == K::Release) h.stage.pointerRelease(c.x, c.y);
         break;
+      case K::RightClick:
+        h.stage.rightClick(c.x, c.y);
+        break;
       case K::ClickOn: {
         std::string why;
         if (!clickOnPath(h, c.text, &why)) return fail(why);

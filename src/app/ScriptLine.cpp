@@ -52,10 +52,14 @@ std::string parseScriptLine(const std::string& line, ScriptLine& out) {
     if (args.size() != 1 || !num(0, out.x, 0, kMaxScriptWaitMs))
       return "wait needs milliseconds from 0 to " + std::to_string(int(kMaxScriptWaitMs));
     out.kind = K::Wait;
-  } else if (cmd == "click" || cmd == "press" || cmd == "move" || cmd == "release") {
+  } else if (cmd == "click" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "rclick") {
     if (args.size() != 2 || !point(out.x, 0) || !point(out.y, 1))
       return cmd + " needs X Y, each within " + std::to_string(int(kMaxScriptCoordinate)) + " of 0";
-    out.kind = cmd == "click" ? K::Click : cmd == "press" ? K::Press : cmd == "move" ? K::Move : K::Release;
+    out.kind = cmd == "click"   ? K::Click
+               : cmd == "press" ? K::Press
+               : cmd == "move"  ? K::Move
+               : cmd == "rclick" ? K::RightClick
+                                 : K::Release;
   } else if (cmd == "click-on") {
     if (rest.empty()) return "click-on needs a path";
     out.kind = K::ClickOn;
@@ -63,7 +67,7 @@ std::string parseScriptLine(const std::string& line, ScriptLine& out) {
   } else if (cmd == "key" || cmd == "key-up") {
     if (args.size() != 1 || !Stage::isKeyName(args[0]))
       return cmd + " needs one of back, menu, escape, enter, backspace, history, wheelup, wheeldown, up, down, "
-                   "left, right, tab, backtab, space, pageup, pagedown";
+                   "left, right, tab, backtab, space, pageup, pagedown, hint, close, skip";
     out.kind = cmd == "key" ? K::Key : K::KeyUp;
     out.text = args[0];
   } else if (cmd == "text") {

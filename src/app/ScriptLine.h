@@ -15,7 +15,7 @@ constexpr double kMaxScriptCoordinate = 100'000;
 struct ScriptLine {
   enum class Kind {
     Blank,  // empty or a '#' comment
-    Frames, Wait, Click, Press, Move, Release, ClickOn, Key, KeyUp, Text, Background, Foreground, Screenshot, Tree, Dump
+    Frames, Wait, Click, Press, Move, Release, RightClick, ClickOn, Key, KeyUp, Text, Background, Foreground, Screenshot, Tree, Dump
   };
   Kind kind = Kind::Blank;
   double x = 0, y = 0;  // frames: the count; wait: milliseconds; pointer commands: the point

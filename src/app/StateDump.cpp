@@ -8,6 +8,7 @@
 #include "miti/Miti.h"
 #include "shell/Main.h"
 #include "sl/SL_data.h"
+#include "sl/SaveLoad.h"
 #include "world/Door.h"
 #include "world/Map.h"
 
@@ -137,6 +138,12 @@ json stateDump(GameHost& h) {
                      {"damaged", whole ? json(false) : json(why)}});
   }
   d["slots"] = slots;
+  // What the player was last told about the saves: the band over every
+  // screen, and the save screen's own line while it is open.
+  auto textOf = [](DisplayObject* o) { return o && o->asText() ? json(o->asText()->text()) : json(nullptr); };
+  const SaveLoad* sl = h.game->saveLoad();
+  d["saveNotice"] = {{"band", textOf(h.stage.find("/t_saveFailed"))},
+                     {"screen", sl && sl->shown() ? textOf(sl->clip()->child("t_msg")) : json(nullptr)}};
   const ScoreFields& sc = c.score;
   d["score"] = sc.shown ? json{{"ending", sc.ending},     {"title", sc.title},   {"player", sc.player},
                                {"time", sc.time},         {"seconds", sc.seconds}, {"autoMove", sc.walks},

@@ -61,7 +61,7 @@ void Sounds::f_bgm(const std::string& key) {
     bgm = start(row->asset, row->startMs, row->repeats, bgmVol, true);
   } else if (bgmVol != 0) {
     bgm = start(row->asset, row->startMs, row->repeats, row->volume, true);
-    bgmVol = kDefaultVolume;
+    bgmVol = restBgmVol_;
   }
 }
 
@@ -80,7 +80,7 @@ void Sounds::f_bgh(const std::string& key) {
     bgs = id;
   else
     bgh = id;
-  if (fixed) bghVol = bgsVol = kDefaultVolume;
+  if (fixed) bghVol = bgsVol = restBgsVol_;
 }
 
 void Sounds::playOnAmbience(const std::string& asset, double startMs) {
@@ -101,10 +101,20 @@ void Sounds::f_sound(const std::string& key) {
   const bool fixed = row->volume != kChannelVolume;
   if (fixed && bgsVol == 0) return;
   bgs = start(row->asset, row->startMs, row->repeats, fixed ? row->volume : bgsVol, false);
-  if (fixed) bghVol = bgsVol = kDefaultVolume;
+  if (fixed) bghVol = bgsVol = restBgsVol_;
 }
 
 void Sounds::setBgmVol(double v) { bgmVol = clampVolume(v); }
+
+void Sounds::setRestVolumes(double music, double effects) {
+  restBgmVol_ = clampVolume(music);
+  restBgsVol_ = clampVolume(effects);
+}
+
+void Sounds::setMusicVolumeNow(double v) {
+  setBgmVol(v);
+  if (bgm != 0) backend_.setVolume(bgm, bgmVol);
+}
 
 void Sounds::setBgsVol(double v) { bghVol = bgsVol = clampVolume(v); }
 

@@ -34,7 +34,8 @@ struct SoundRow {
   double startMs;          // where in the asset to start
   int repeats;             // 1 = once, kLoopForever = loop
   // kChannelVolume, or a fixed volume: then the key plays only while the
-  // channel volume is not 0, and the channel volume is reset to 0.5 after.
+  // channel volume is not 0, and the channel returns to its rest level
+  // after (the player's chosen volume, 0.5 until one is chosen).
   double volume;
 };
 
@@ -71,6 +72,12 @@ class Sounds {
   // Volumes 0..1 (clamped). They apply to sounds started afterwards.
   void setBgmVol(double v = 0.5);
   void setBgsVol(double v = 0.5);  // ambience and effects together
+  // The levels a channel returns to after a key of fixed volume (the
+  // player's chosen volumes; 0.5 until set). The returned level is the one
+  // the player chose, not always the default.
+  void setRestVolumes(double music, double effects);
+  // The music volume, and the piece playing now follows it.
+  void setMusicVolumeNow(double v);
   double getBgmVol() const { return bgmVol; }
   double getBgsVol() const { return bgsVol; }
 
@@ -101,6 +108,7 @@ class Sounds {
   double bgmVol = 0.5;
   double bghVol = 0.5;  // always equal to bgsVol
   double bgsVol = 0.5;
+  double restBgmVol_ = 0.5, restBgsVol_ = 0.5;
   std::string lastMusicKey_;
   std::string lastAmbienceKey_;
   std::vector<std::string> effectKeys_;

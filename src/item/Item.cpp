@@ -173,6 +173,8 @@ Item::PickUp Item::pickUp() const {
   return getNeedOther >= 0 ? PickUp::OutOfReach : PickUp::None;
 }
 
+std::string Item::outOfReach() const { return kOutOfReach; }
+
 void Item::getItem(const Event& release, double x, double y) {
   Clip* state = pickArea();
   if (!state) return;
@@ -188,7 +190,7 @@ void Item::getItem(const Event& release, double x, double y) {
       gt(ctx_.plot.now_js);
       ctx_.play->room().turn();
       break;
-    case PickUp::OutOfReach: message(kOutOfReach); break;
+    case PickUp::OutOfReach: message(outOfReach()); break;
     case PickUp::None: break;
   }
 }

@@ -75,6 +75,8 @@ class Item {
   virtual void mouseMove(double x, double y) {}  // move while the item view shows it
   virtual void f_ok() {}                         // its inner puzzle is solved
   virtual bool ff_re() { return false; }         // the inner puzzle's precondition
+  // What a release on it says while it is out of reach (getNeedOther not in hand).
+  virtual std::string outOfReach() const;
 
   // --- the life of an item in the world
   // The clip of its place in the current view (second copy "s_" allowed or not), or nullptr.

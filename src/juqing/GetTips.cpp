@@ -39,8 +39,9 @@ void GetTips::addButton(const char* symbol) {
   Clip* mc = ctx_.main.MC;
   button_ = ctx_.stage.instantiate(symbol);
   if (!button_ || !mc) return;
-  button_->x = std::string(symbol) == "IdCheckTips" ? kIdX : kX;
-  button_->y = kY;
+  const bool idCheck = std::string(symbol) == "IdCheckTips";
+  button_->x = idCheck ? kIdX : kX;
+  button_->y = idCheck ? kIdY : kY;
   mc->addChild(button_);
   story(ctx_).mitiTips = button_;
   frameId_ = button_->on(EventType::EnterFrame, [this](Event&) { watch(); });
@@ -58,11 +59,16 @@ void GetTips::addDjButton() {
 }
 
 // Every frame the button checks itself: gone from the screen, or the play
-// left free exploration (it hides and stops checking).
+// left free exploration (it hides and stops checking). The identity door's
+// button only hides while the play is elsewhere and comes back with it.
 void GetTips::watch() {
   if (!button_) return;
   if (!button_->parent()) {
     button_->off(frameId_);
+    return;
+  }
+  if (story(ctx_).tipsDoor > 0) {
+    button_->alpha = ctx_.main.zt == 1 ? 1 : 0;
     return;
   }
   if (ctx_.main.zt != 1) {
@@ -94,6 +100,19 @@ bool GetTips::offersSolve() const {
   return p >= 0 && size_t(p) < miti.size() && miti[size_t(p)]->dj && miti[size_t(p)]->zt == 0;
 }
 
+int GetTips::identityDoor() {
+  Door& door = ctx_.play->door();
+  int& kept = story(ctx_).tipsDoor;
+  auto locked = [&](int d) { return d > 0 && d < Door::kSides && door.d[size_t(d)].state == 6; };
+  if (locked(door.door)) {
+    kept = door.door;
+    doorRoom_ = ctx_.room.room, doorCam_ = ctx_.room.cam;
+  } else if (!locked(kept) || ctx_.room.room != doorRoom_ || ctx_.room.cam != doorCam_) {
+    kept = -1;
+  }
+  return kept;
+}
+
 void GetTips::show() {
   if (!ctx_.play) return;
   if (button_) {
@@ -111,10 +130,9 @@ void GetTips::show() {
       if (auto* solver = scene<_6_DjPlot>(ctx_, kSolveScene)) solver->ck_item = -1;
     return;
   }
+  const int idDoor = identityDoor();
   if (zt != 1 && zt != 0.9) return;
-  Door& door = ctx_.play->door();
-  const int d = door.door;
-  if (d > 0 && d < Door::kSides && door.d[size_t(d)].state == 6) {
+  if (idDoor > 0) {
     addButton("IdCheckTips");
     return;
   }

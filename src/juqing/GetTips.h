@@ -16,7 +16,11 @@ struct Ctx;
 class GetTips {
  public:
   static constexpr double kX = 520, kY = 380;
-  static constexpr double kIdX = 488;  // the wider 身份验证 plate keeps the same right edge, inside the view
+  // The identity check's button stays up while the player stands at the door,
+  // so it keeps clear of the turning arrows and the clues drawn low in the
+  // view: top right, under the view's rim; the wider 身份验证 plate keeps the
+  // hint button's right edge, inside the view.
+  static constexpr double kIdX = 488, kIdY = 62;
   static constexpr double kDjX = 30, kDjY = 380;
   explicit GetTips(Ctx& ctx);
   ~GetTips();
@@ -34,7 +38,11 @@ class GetTips {
   // The item just closed in the item view or the current puzzle may be solved for the player.
   bool offersSolve() const;
   void watch();
+  // The identity door the player stands at: the one just clicked, or the
+  // one clicked before while the view and its lock are unchanged; -1 none.
+  int identityDoor();
   Ctx& ctx_;
+  int doorRoom_ = -1, doorCam_ = -1;
   std::shared_ptr<Clip> button_;
   std::shared_ptr<Clip> dj_;
   uint64_t frameId_ = 0;

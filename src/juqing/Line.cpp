@@ -30,6 +30,13 @@ std::vector<EndingRow> Line::init() {
   return t;
 }
 
+const std::vector<Line::Fork>& Line::forks() {
+  // route 3: the red shoe on the serving table, anger (the regular close) or calm (the dream, the pool)
+  static const std::vector<Fork> kForks = {
+      {3, {32}, {20, 26}, "远舟线：传菜台前那只红鞋，当时若换一个念头，这一夜会走向别处。"}};
+  return kForks;
+}
+
 int Line::endingClass(int n) {
   if (n < 0 || n >= kEndings) return 0;
   return init()[size_t(n)].cls;

@@ -24,6 +24,27 @@ class Line {
   static int endingClass(int n);
   // Title of ending n; "" outside the table.
   static std::string endingTitle(int n);
+
+  // A route's deciding choice, whose two answers end in different endings.
+  struct Fork {
+    int route;
+    std::vector<int> sideA, sideB;  // the endings each answer leads to
+    const char* note;               // says another answer leads elsewhere, never where
+  };
+  static const std::vector<Fork>& forks();
+  // The notes of the forks ended on one side only (`reached(n)`: ending n is in the record).
+  template <class Reached>
+  static std::vector<std::string> forkNotes(Reached reached) {
+    std::vector<std::string> out;
+    auto any = [&](const std::vector<int>& side) {
+      for (int n : side)
+        if (reached(n)) return true;
+      return false;
+    };
+    for (const Fork& f : forks())
+      if (any(f.sideA) != any(f.sideB)) out.push_back(f.note);
+    return out;
+  }
 };
 
 }  // namespace qm

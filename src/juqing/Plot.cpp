@@ -9,6 +9,7 @@
 #include "juqing/common/Shake.h"
 #include "juqing/common/ShowText.h"
 #include "juqing/common/TipsBox.h"
+#include "shell/ReadingPrefs.h"
 #include "miti/Miti.h"
 #include "runtime/RichText.h"
 #include "shell/Ctx.h"
@@ -338,14 +339,16 @@ void Plot::dialogue(const json& l) {
   if (speaker >= 0) {
     const bool known = size_t(speaker) < P.knowName.size() && P.knowName[size_t(speaker)] == 1;
     const std::string name = known && size_t(speaker) < P.name.size() ? P.name[size_t(speaker)] : "???";
-    S.typing = std::make_unique<ShowText>(ctx_, name + "：" + text, 0xFFFFFF, ShowText::kInterval, 0, P.autoPlay);
+    S.typing = std::make_unique<ShowText>(ctx_, name + "：" + text, 0xFFFFFF, ReadingPrefs::typeIntervalMs(ctx_.sl.s0()),
+                                          0, P.autoPlay);
     if (History* h = history()) h->speech(index, now_module, name, text, 0xFFFFFF);
     for (size_t k = 0; k < S.arr_man.size(); ++k)
       if (S.arr_man[k] == speaker)
         if (Clip* s = slot(int(k)))
           if (DisplayObject* jt = s->child("jt")) jt->visible = true;
   } else {
-    S.typing = std::make_unique<ShowText>(ctx_, text, 0x00FF00, ShowText::kInterval, 0, P.autoPlay);
+    S.typing =
+        std::make_unique<ShowText>(ctx_, text, 0x00FF00, ReadingPrefs::typeIntervalMs(ctx_.sl.s0()), 0, P.autoPlay);
     if (History* h = history()) h->speech(index, now_module, "", text, 0x00FF00);
   }
 }

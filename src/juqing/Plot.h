@@ -68,6 +68,10 @@ class Plot {
   virtual void itemViewClosed(int item) {}
   // The current line is a "select" line.
   virtual bool lineIsChoice() const;
+  // Clips of the current view a release on which would start one of this
+  // scene's modules as a thing found there (the stick), for the hotspot
+  // outlines; not the remarks any click in a room may bring.
+  virtual void clickTargets(std::vector<DisplayObject*>& out) const {}
   // A thing of the view that only this scene answers and that does nothing
   // yet (its release gets no more than a "not now" line): the hotspot
   // outlines leave it out.

@@ -41,6 +41,7 @@ struct StoryFields {
   Aim aim;                                // the objective (the map reads it)
   std::weak_ptr<Clip> mitiTips;           // GetTips::mitiTips, the hint button on screen
   int tipsIndex = -1;                     // GetTips::index, the module the hint button replays
+  int tipsDoor = -1;                      // the identity door the button stands for, -1 none
   std::weak_ptr<Clip> djTips;             // GetTips::djTips, the solve-for-me button on screen
 };
 

@@ -6,6 +6,7 @@
 #include "shell/Ctx.h"
 #include "shell/Main.h"
 #include "world/Door.h"
+#include "world/Room.h"
 
 namespace qm {
 
@@ -42,6 +43,18 @@ _0_Begin::_0_Begin(Ctx& ctx) : Plot(ctx, 0, kModules, kModuleRows, kJumpRows) {
 }
 
 bool _0_Begin::skipOpening() const { return ctx_.sl.s0().flag("跳过片头", false); }
+
+void _0_Begin::clickTargets(std::vector<DisplayObject*>& out) const {
+  if (!inView(2, 2) || played(8)) return;
+  Clip* layer = ctx_.play->room().cameraLayer();
+  DisplayObject* wall = layer ? layer->find("pic") : nullptr;
+  for (int k = 1; k <= 6 && layer; ++k) {
+    const std::string p = "p" + std::to_string(k);
+    DisplayObject* photo = wall && wall->asClip() ? wall->asClip()->find(p) : nullptr;
+    if (!photo) photo = layer->find(p);
+    if (photo && photo->visible) out.push_back(photo);
+  }
+}
 
 void _0_Begin::triggers(double x, double y) {
   int m = 0;

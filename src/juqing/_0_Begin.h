@@ -19,6 +19,7 @@ class _0_Begin : public Plot {
 
  protected:
   void triggers(double x, double y) override;
+  void clickTargets(std::vector<DisplayObject*>& out) const override;  // the photos on the wall
 
  private:
   static const ModuleRow kModuleRows[];

@@ -54,6 +54,17 @@ int _30_M0::viewModule(double x, double y) const {
   return 0;
 }
 
+bool _30_M0::stickOffered() const {
+  const Plot& doors = *ctx_.play->plots()[kDoorScene];
+  return doors.done.size() > 5 && doors.done[5] > 0 && !played(17);
+}
+
+void _30_M0::clickTargets(std::vector<DisplayObject*>& out) const {
+  if (route() != 3 || !stickOffered()) return;
+  if (Clip* layer = ctx_.play->room().cameraLayer())
+    if (DisplayObject* stick = layer->find("stick"); stick && stick->visible) out.push_back(stick);
+}
+
 void _30_M0::triggers(double x, double y) {
   if (route() != 3) return;
   Main& play = *ctx_.play;
@@ -64,9 +75,7 @@ void _30_M0::triggers(double x, double y) {
   if (int v = viewModule(x, y)) m = v;
   if (inRoom(162) && !played(13)) m = 13;
   if (inRoom(35) && !played(16)) m = 16;
-  if (play.plots()[kDoorScene]->done.size() > 5 && play.plots()[kDoorScene]->done[5] > 0 && hits("stick", x, y) &&
-      !played(17))
-    m = 17;
+  if (stickOffered() && hits("stick", x, y)) m = 17;
   if (inRoom(136) && !played(18)) {
     m = 18;
     play.map().plot[136] = 0;
@@ -173,6 +182,13 @@ void _30_M0::module_6() {
 void _30_M0::module_7() {
   // the door has both a lock for key 10 and the keypad: the remark names both, as the door's message does
   add(json::array({3, "通往走廊的门锁上了，锁孔10号。门边还有个密码器……"}));
+  if (!played(2)) return;
+  // in anger he leans on it: the door gives a little, which is the way through on this path
+  add(json::array({"sound", "敲打"}));
+  add(json::array({"rock"}));
+  add("他一肩膀顶上去，门板晃了一晃，门框吱呀作响，落下一层灰。");
+  add(json::array({json::array({3, "怒"})}));
+  add(json::array({3, "……这破门也不怎么结实嘛。再多推几下，说不定就开了。"}));
 }
 
 void _30_M0::module_8() {

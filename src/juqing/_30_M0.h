@@ -13,6 +13,7 @@ class _30_M0 : public Plot {
 
  protected:
   void triggers(double x, double y) override;
+  void clickTargets(std::vector<DisplayObject*>& out) const override;
 
  private:
   static const ModuleRow kModuleRows[];
@@ -20,6 +21,7 @@ class _30_M0 : public Plot {
   int jump_1();
   int jump_13();
   int roomModule() const;                // the room 34 rows
+  bool stickOffered() const;             // the stick waits to be taken (the doors broke his shoulder)
   int viewModule(double x, double y) const;  // the television, key tooth and chalkboard rows
   void module_1();
   void module_2();

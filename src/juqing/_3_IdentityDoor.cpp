@@ -25,11 +25,15 @@ std::string _3_IdentityDoor::doorLetter() const {
 }
 
 void _3_IdentityDoor::triggers(double x, double y) {
-  const Door& door = ctx_.play->door();
-  const int d = door.door;
+  Door& door = ctx_.play->door();
+  // the button stays while the player stands at the door, so other releases may have come between
+  const int d = door.door > 0 ? door.door : story(ctx_).tipsDoor;
   if (d <= 0 || d >= Door::kSides || door.d[size_t(d)].state != 6) return;
   auto button = story(ctx_).mitiTips.lock();
-  if (button && button->parent() && button->hitTestPoint(x, y, true)) start(1, false);
+  if (button && button->parent() && button->alpha > 0 && button->hitTestPoint(x, y, true)) {
+    door.door = d;  // the check, the unlock and the passage act on it
+    start(1, false);
+  }
 }
 
 // The answer: the member whose letter the door wants opens it.

@@ -1,9 +1,11 @@
 #include "juqing/_50_L0.h"
 
 #include "item/Wpl.h"
+#include "juqing/Party.h"
 #include "juqing/clips/JG_5.h"
 #include "juqing/clips/YW_5.h"
 #include "miti/Miti.h"
+#include "runtime/Stage.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
 #include "world/Door.h"
@@ -40,8 +42,20 @@ void _50_L0::markRoom(int room, int mark) {
   if (room >= 0 && size_t(room) < plot.size()) plot[size_t(room)] = mark;
 }
 
+bool _50_L0::onLoopStairs(double x, double y) const {
+  const Door& door = ctx_.play->door();
+  // side 29 lies in the south corridor, side 30 in the north one
+  for (auto [side, room] : {std::pair{29, 54}, std::pair{30, 51}})
+    if (inRoom(room) && door.d[size_t(side)].state == 1 && hits("d" + std::to_string(side), x, y)) return true;
+  return false;
+}
+
 void _50_L0::triggers(double x, double y) {
-  if (route() != 5 || !sceneDone(0, 5)) return;
+  if (route() != kRoute || !sceneDone(0, 5)) return;
+  if (played(4) && onLoopStairs(x, y) && ctx_.stage.frameCount() != stairsFrame_) {
+    stairsFrame_ = ctx_.stage.frameCount();
+    ctx_.play->party().f_change(kRoute, kStairsCost);
+  }
   // the fog answers every click; any row below that holds speaks first
   int m = hits("fog", x, y) ? 3 : 0;
   if (!played(1)) {
@@ -144,6 +158,9 @@ void _50_L0::module_4() {
   add(say(5, "对，先别慌。下不了楼，就在这一层找别的出路。"));
   add(say(5, "窗边墙上的那颗星星……纸条上说的，说不定就是它。"));
   add(json::array());
+  add(face(5, "悲"));
+  add(say(5, "来回爬了这几趟楼梯，腿已经开始发酸了。这段走不完的台阶，每走一趟都要白白耗掉不少力气。"));
+  add(json::array());
 }
 
 void _50_L0::module_5() {
@@ -157,6 +174,10 @@ void _50_L0::module_5() {
   add(say(5, "闸门就在池子对面……可中间隔着一池深水，黑沉沉的，看不见底。"));
   add(say(5, "要是能让那根水管停下来，水面也许就会平静些。"));
   add(say(5, "就算真要游过去，也得先攒足力气。我这副身子，可经不起折腾。"));
+  add(say(5, "腿要是软了，游不到一半就会被暗流拖下去……下水之前，得先看看自己还剩几分力气。"));
+  const double p = stamina();
+  add("【临川现在的体力：" + std::to_string(int(std::floor(p))) + "%" + Party::show_powerLevel(p) +
+      "。水管还在灌水时，体力不足六成就下水，会被暗流拖住。点上方的头像，可以随时查看体力。】");
   add(json::array());
 }
 

@@ -9,6 +9,11 @@ namespace qm {
 class _50_L0 : public Plot {
  public:
   static constexpr int kModules = 9;
+  // The stairs that only lead back to the same floor wear her out: each trip
+  // costs this much stamina besides the walk, once she has found the loop.
+  // It is how a player steers her strength before the reservoir.
+  static constexpr double kStairsCost = 2.9;
+  static constexpr int kRoute = 5;
   explicit _50_L0(Ctx& ctx);
 
  protected:
@@ -22,6 +27,8 @@ class _50_L0 : public Plot {
   int jump_6();
   double stamina() const;  // character 5's
   void markRoom(int room, int mark);
+  bool onLoopStairs(double x, double y) const;  // a release on an open side of the looping stairs
+  uint64_t stairsFrame_ = ~uint64_t(0);         // the release already charged (both scene passes see it)
 
   void module_1();
   void module_2();

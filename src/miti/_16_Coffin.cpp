@@ -3,6 +3,7 @@
 #include "item/Wpl.h"
 #include "juqing/Plot.h"
 #include "shell/Ctx.h"
+#include "shell/Hotspots.h"
 #include "shell/Main.h"
 
 namespace qm {
@@ -10,6 +11,9 @@ namespace qm {
 namespace {
 constexpr int kLockPuzzle = 6;  // its second copy sits on the coffin's lid
 constexpr int kRoute = 4, kScene = 4, kModule = 11;
+constexpr const char* kMark = "takeable";
+constexpr const char* kTakeable = "槽里嵌着的那截人偶还松松的，抠一下就能取出来。";
+constexpr double kPad = 3;
 }  // namespace
 
 _16_Coffin::_16_Coffin(Ctx& ctx) : Miti(ctx, 16) {
@@ -31,6 +35,28 @@ bool _16_Coffin::mayTakeBack() const {
   return size_t(kModule) < done.size() && done[kModule] > 0;
 }
 
+int _16_Coffin::partLeftIn() const {
+  // each route has its own coffin: coffin n stands on route n
+  for (const Coffin& c : kCoffins)
+    if (c.number == ctx_.line.line_index) return zt == 2 && mayTakeBack() ? c.part : -1;
+  return -1;
+}
+
+void _16_Coffin::opened() {
+  if (here() && zt == 2 && mayTakeBack()) sayText(info[2] + kTakeable);
+}
+
+void _16_Coffin::markSocket(Clip& panel, DisplayObject* socket, bool on) {
+  if (DisplayObject* old = panel.child(kMark)) old->removeFromParent();
+  if (!on || !socket) return;
+  auto frame = ctx_.stage.createEmptyClip();
+  frame->name = kMark;
+  frame->mouseEnabled = frame->mouseChildren = false;
+  const Rect b = socket->getBounds(&panel);
+  addFrame(ctx_.stage, *frame, "Outline", Rect{b.x - kPad, b.y - kPad, b.w + 2 * kPad, b.h + 2 * kPad});
+  panel.addChild(frame);
+}
+
 void _16_Coffin::showMiti() {
   const Coffin* c = here();
   if (!c) return;
@@ -44,6 +70,10 @@ void _16_Coffin::showMiti() {
         socket->colorTransform = filled ? ColorTransform{} : ColorTransform::tint(0x000000);
       }
   });
+  if (Clip* m = mainClip()) {
+    Clip* body = m->clip("body");
+    markSocket(*m, body ? body->child("m" + std::to_string(c->number)) : nullptr, zt == 2 && mayTakeBack());
+  }
   Clip* anchor = mainClip() ? mainClip() : secondCopy();
   if (Clip* layer = anchor ? anchor->parent() : nullptr)
     if (DisplayObject* lock = layer->child("s_m" + std::to_string(kLockPuzzle))) lock->visible = zt < 2;
@@ -73,7 +103,8 @@ void _16_Coffin::solve(double x, double y) {
     setDoorPair(c->doorA, c->doorB, 1);
     showMiti();
     sound("挪动");
-    say(2);
+    if (mayTakeBack()) sayText(info[2] + kTakeable);
+    else say(2);
   } else if (zt == 2) {
     if (socket && socket->hitTestPoint(x, y, true) && mayTakeBack()) {
       zt = 3;

@@ -21,10 +21,17 @@ class _16_Coffin : public Miti {
   // Every state has a use inside the close-up (the part put in, the lid
   // pushed, the part taken back; the head shown and taken), so it always opens.
   bool canOpen() const override { return true; }
+  // The doll part this route's coffin holds while it stands moved aside and
+  // the part may be taken back out (a later step needs it); -1 otherwise.
+  int partLeftIn() const;
 
  private:
   const Coffin* here() const;
   bool mayTakeBack() const;  // route 4 keeps the part in until scene 4's module 11
+  void opened() override;
+  // The brass outline round the socket while its part may be taken (the
+  // close-up has no hold-space outlines of its own).
+  void markSocket(Clip& panel, DisplayObject* socket, bool on);
 };
 
 }  // namespace qm

@@ -25,6 +25,8 @@ void _19_Switch::solve(double x, double y) {
     levers::bump(mainClip(), re_arr[0], x, y, [this] {
       if (re_arr[0] == re_arr[1] && ff_re()) f_ok();
       else sound("lock");
+      // before the story powers it the box cannot answer any setting: say so, whatever is set
+      if (zt == 0 && !ff_re()) sayText(kUnpowered);
       showMiti();
       return zt == 0;
     });

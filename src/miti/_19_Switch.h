@@ -19,6 +19,7 @@ class _19_Switch : public Miti {
  public:
   static constexpr int kLevers = 5;
   static constexpr int kBrickItem = 80;
+  static constexpr const char* kUnpowered = "拨杆拨得动，机关却毫无反应……似乎还没有通电。";
   static constexpr int kDoors[2] = {119, 120};
   // docs/CONTENT.md: the closed spaces of trefoil, triangle, window, cross and spectacles.
   static constexpr std::array<int, kLevers> kTarget = {3, 1, 4, 0, 2};

@@ -4,6 +4,7 @@
 
 #include "item/Item.h"
 #include "item/Wpl.h"
+#include "miti/_16_Coffin.h"
 #include "shell/Ctx.h"
 #include "shell/Main.h"
 #include "world/Room.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kNote = 17, kNoteUnburnt = 1, kNoteBurning = 3;
 constexpr int kDollParts[] = {101, 104, 105};
 constexpr int kStarView = 3, kStarViewRoom22 = 6;
+constexpr int kCoffin = 16;
 }  // namespace
 
 _1_Tunnel::_1_Tunnel(Ctx& ctx) : Miti(ctx, 1) {
@@ -94,6 +96,13 @@ void _1_Tunnel::solve(double x, double y) {
   } else if (state(star) == LIT) {
     say(1);
     const int held = heldItem();
+    // the part it wants may still sit in the coffin's socket: point there, not at the part
+    const auto* coffin = ctx_.play && ctx_.play->miti().size() > size_t(kCoffin)
+                             ? dynamic_cast<const _16_Coffin*>(ctx_.play->miti()[kCoffin].get())
+                             : nullptr;
+    const bool partHeld = std::find(std::begin(kDollParts), std::end(kDollParts), held) != std::end(kDollParts);
+    if (!partHeld && coffin && coffin->partLeftIn() >= 0)
+      sayText(info[1] + "星心那道凹口……形状像是人偶身上的一截。棺盖的槽里，不就嵌着一截吗？");
     for (int part : kDollParts)
       if (held == part) {
         if (w) w->subItem(part);

@@ -11,6 +11,8 @@ namespace qm {
 namespace {
 constexpr unsigned kIdle = 0x990000, kPressed = 0xFF0000;
 constexpr int kKeys = 7;
+// the compartment opens on the next press: say so, or the click that opens it is never tried
+constexpr const char* kLoosened = "画框后面“咔哒”一响，画面松动了，像是能再往里按一下。";
 }  // namespace
 
 _20_Heel::_20_Heel(Ctx& ctx) : Miti(ctx, 20) {
@@ -66,7 +68,7 @@ void _20_Heel::press(double x, double y) {
     Miti* bmw = ctx_.play && ctx_.play->miti().size() > 23 ? ctx_.play->miti()[23].get() : nullptr;
     if (right && visited(kClueRoom) && bmw && bmw->re == true) {
       zt = 1;
-      say(2);
+      sayText(info[2] + kLoosened);
       sound("on");
       showMiti();
       return;
@@ -79,7 +81,7 @@ void _20_Heel::press(double x, double y) {
     wpl()->subItem(kHeel);
     zt = 1;
     re = 1;
-    say(3);
+    sayText(info[3] + kLoosened);
     sound("on");
     showMiti();
   } else if (heldItem() == kHeel && heel && heel->zt != kHeelState && socket && socket->getBounds().contains(x, y)) {

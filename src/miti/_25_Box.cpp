@@ -23,7 +23,9 @@ bool _25_Box::storyOpened() const {
 }
 
 void _25_Box::showMiti() {
-  eachCopy([&](Clip& c) { c.gotoAndStop(int(zt) + 1); });
+  // once the doll scene has looked inside, the box stands open on the head until it is taken
+  const int frame = zt == 1 && storyOpened() ? 3 : int(zt) + 1;
+  eachCopy([&](Clip& c) { c.gotoAndStop(frame); });
 }
 
 void _25_Box::solve(double x, double y) {

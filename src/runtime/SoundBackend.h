@@ -19,6 +19,8 @@ class SoundBackend {
   virtual PlaybackId play(const std::string& asset, double startMs, int repeats, double volume,
                           bool music) = 0;
   virtual void stop(PlaybackId id) = 0;
+  // A playback's volume from now on (a slider moved while the music plays).
+  virtual void setVolume(PlaybackId, double) {}
   virtual bool exists(const std::string& asset) const = 0;
   // Stops every playback (music, ambience, all effects).
   virtual void stopAll() {}
@@ -48,6 +50,10 @@ class RecordingSoundBackend : public SoundBackend {
   }
   void stopAll() override {
     for (auto& r : requests) r.stopped = true;
+  }
+  void setVolume(PlaybackId id, double volume) override {
+    for (auto& r : requests)
+      if (r.id == id) r.volume = volume;
   }
   // Every asset exists unless listed as missing.
   bool exists(const std::string& asset) const override {

@@ -261,6 +261,19 @@ void Stage::key(const std::string& name) {
   runFrameScripts();
 }
 
+void Stage::rightClick(double x, double y) {
+  if (!admit({InputEvent::Kind::RightClick, x, y, {}, false})) return;
+  Busy busy(*this);
+  mouseX_ = x, mouseY_ = y;
+  if (!root_) return;
+  Event e{EventType::Key};
+  e.key = kRightClick;
+  e.stageX = x, e.stageY = y;
+  e.target = root_.get();
+  root_->dispatchHere(e);
+  runFrameScripts();
+}
+
 void Stage::keyUp(const std::string& name) {
   if (!admit({InputEvent::Kind::KeyUp, 0, 0, name, false})) return;
   Busy busy(*this);
@@ -275,7 +288,8 @@ void Stage::keyUp(const std::string& name) {
 bool Stage::isKeyName(const std::string& name) {
   static const char* kKeys[] = {"back",    "menu",    "escape",    "enter", "backspace", "history",
                                 "wheelup", "wheeldown", "up",      "down",  "left",      "right",
-                                "tab",     "backtab", "space",     "pageup", "pagedown", "hint"};
+                                "tab",     "backtab", "space",     "pageup", "pagedown", "hint",
+                                "close", "skip"};
   return std::find(std::begin(kKeys), std::end(kKeys), name) != std::end(kKeys);
 }
 
@@ -338,6 +352,7 @@ void Stage::deliver(const InputEvent& e) {
     case InputEvent::Kind::Text: textInput(e.text); break;
     case InputEvent::Kind::Editing: textEditing(e.text); break;
     case InputEvent::Kind::Lifecycle: lifecycle(e.active); break;
+    case InputEvent::Kind::RightClick: rightClick(e.x, e.y); break;
   }
 }
 

@@ -22,10 +22,14 @@ namespace qm {
 
 class Library;
 
+// The pointer the platform shows: the plain arrow, or the hand over
+// something a click acts on. The game sets it; the desktop shows it.
+enum class PointerShape { Arrow, Hand };
+
 // One input call from outside the game (a player's or a script's), as a
 // recording keeps it.
 struct InputEvent {
-  enum class Kind { Press, Move, Release, Key, Text, Editing, Lifecycle, KeyUp };
+  enum class Kind { Press, Move, Release, Key, Text, Editing, Lifecycle, KeyUp, RightClick };
   Kind kind = Kind::Move;
   double x = 0, y = 0;  // pointer kinds
   std::string text;     // Key, KeyUp: its name; Text, Editing: the text
@@ -87,6 +91,10 @@ class Stage {
   // The topmost visible, mouse-enabled object under the point (root if none).
   DisplayObject* hitTarget(double x, double y) const;
   void key(const std::string& name);    // a key pressed (or repeating): the names of Event::key
+  // The right button clicked at a point: the pointer moves there and the
+  // root hears the key kRightClick (the desktop's "go back"), with the point.
+  static constexpr const char* kRightClick = "rclick";
+  void rightClick(double x, double y);
   void keyUp(const std::string& name);  // a key let go
   static bool isKeyName(const std::string& name);
   // A point inside o's shape where the pointer reaches o (o or one of its
@@ -106,6 +114,9 @@ class Stage {
   void setFocus(TextField* f);
   void startDrag(DisplayObject* o, bool lockCenter = false);
   void stopDrag();
+
+  PointerShape pointerShape() const { return pointerShape_; }
+  void setPointerShape(PointerShape s) { pointerShape_ = s; }
 
   TextMeasurer* measurer() const { return measurer_; }
   void setMeasurer(TextMeasurer* m) { measurer_ = m; }
@@ -145,6 +156,7 @@ class Stage {
   std::weak_ptr<DisplayObject> drag_;
   double dragDx_ = 0, dragDy_ = 0;
   TextMeasurer* measurer_ = nullptr;
+  PointerShape pointerShape_ = PointerShape::Arrow;
   InputTap tap_;
   int busy_ = 0;
 };

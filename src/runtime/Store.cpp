@@ -2,9 +2,14 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -17,10 +22,11 @@
 namespace qm {
 namespace {
 
-// Opening may wait a little for another process's lock; a commit in a
-// frame never waits (it is retried on the next frame); the last commit at
-// exit waits a while longer so that it is not lost.
-constexpr int kOpenBusyTimeoutMs = 200;
+// Opening and reading wait a while for another process's lock (polling
+// often, so that short gaps between its transactions are found); a commit
+// in a frame never waits (it is retried on the next frame); the last commit
+// at exit waits a while longer so that it is not lost.
+constexpr int kWaitPollUs = 500;
 constexpr int kCloseBusyTimeoutMs = 2000;
 // A lock that lasts this many commits in a row (about three seconds of
 // frames) is told to the player; a shorter one passes unseen.
@@ -40,7 +46,10 @@ constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
 constexpr const char* kMsgMovedHead = "存档文件无法读取，已另存为 ";
 constexpr const char* kMsgMovedTail = "，游戏将以全新存档开始。";
+constexpr const char* kMsgCarriedTail = "；其中还能读出的内容已带入新的存档。";
 constexpr const char* kMsgUnavailable = "存档文件暂时无法打开，本次游戏进度将不会保存。";
+constexpr const char* kMsgUnread = "存档文件暂时无法读取，本次游戏进度将不会保存，原文件保持不变。";
+constexpr const char* kMsgAnotherCopy = "另一个游戏窗口正在使用这份存档，本次游戏进度将不会保存。";
 constexpr const char* kMsgCannotMove = "存档文件无法读取，也无法另存，本次游戏进度将不会保存。";
 constexpr const char* kMsgReadOnly = "存档文件是只读的，本次游戏进度将不会保存。";
 constexpr const char* kMsgCommitHead = "存档写入失败（";
@@ -75,6 +84,7 @@ class CborCheck {
  public:
   CborCheck(const uint8_t* p, size_t n) : p_(p), end_(p + n) {}
   bool whole() { return item(0) && p_ == end_; }
+  size_t items() const { return items_; }
 
  private:
   struct Head {
@@ -130,6 +140,7 @@ class CborCheck {
 
   // `depth` = number of lists/objects around this item.
   bool item(int depth) {
+    if (++items_ > StoreDb::kMaxValueItems) return false;
     Head h;
     if (!head(h)) return false;
     switch (h.major) {
@@ -166,6 +177,7 @@ class CborCheck {
 
   const uint8_t* p_;
   const uint8_t* end_;
+  size_t items_ = 0;
 };
 
 // ---- SQLite helpers --------------------------------------------------------
@@ -205,6 +217,20 @@ int eachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*
   while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) row(st.get());
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
+
+long long nowUs() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Busy handler while opening and reading: poll until the deadline.
+int waitForLock(void* until, int) {
+  if (nowUs() >= *static_cast<const long long*>(until)) return 0;
+  usleep(kWaitPollUs);
+  return 1;
+}
+
+bool busyCode(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
 
 bool exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -428,6 +454,42 @@ std::string moveAside(const std::string& path, const DateTime& when, std::string
   return {};
 }
 
+// A path as a file: URI (for the immutable read of a file moved aside).
+std::string fileUri(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out + "?immutable=1";
+}
+
+// Every row of a file, one statement per row, so that a damaged page loses
+// only the rows on it. The row ids come from the table and from its key's
+// index, each read until it fails.
+void eachSalvagedRow(sqlite3* db, const std::function<void(sqlite3_stmt*)>& row) {
+  std::set<int64_t> ids;
+  auto collect = [&](sqlite3_stmt* st) { ids.insert(sqlite3_column_int64(st, 0)); };
+  eachRow(db, "SELECT rowid FROM store_fields NOT INDEXED", collect);
+  eachRow(db, "SELECT rowid FROM store_fields INDEXED BY sqlite_autoindex_store_fields_1", collect);
+  Stmt one(db,
+           "SELECT store, field, CASE WHEN typeof(value) = 'blob' AND length(value) <= ?2 THEN value END"
+           " FROM store_fields NOT INDEXED WHERE rowid = ?1");
+  if (!one.ok()) return;
+  for (int64_t id : ids) {
+    sqlite3_bind_int64(one.get(), 1, id);
+    sqlite3_bind_int64(one.get(), 2, int64_t(StoreDb::kMaxValueBytes));
+    if (sqlite3_step(one.get()) == SQLITE_ROW) row(one.get());
+    sqlite3_reset(one.get());
+  }
+}
+
 }  // namespace
 
 // ---- Store -----------------------------------------------------------------
@@ -483,18 +545,39 @@ FlushResult Store::flush(double bytes) {
     if (const DebugLog* log = db_->options().log) log->write("store", "flush of " + name_ + " is pending");
     return FlushResult::Pending;
   }
-  return db_->commit() ? FlushResult::Flushed : FlushResult::Pending;
+  return db_->commit() ? FlushResult::Flushed : FlushResult::Failed;
 }
+
+bool Store::revert() { return db_->reread(*this); }
 
 // ---- StoreDb ---------------------------------------------------------------
 
 StoreDb::StoreDb(const std::string& path, StoreOptions opt) : path_(path), opt_(opt) {
   for (int i = 0; i < kStoreCount; ++i)
     stores_.push_back(std::unique_ptr<Store>(new Store(this, "vkt3_" + std::to_string(i))));
-  if (path == ":memory:" || !openFile(path)) openInMemory();
-  load();
+  waitUntilUs_ = nowUs() + 1000LL * std::max(0, opt_.openWaitMs);
+  if (path == ":memory:") {
+    openInMemory();
+  } else if (!lockFile(path)) {
+    readAnotherCopysFile(path);
+    openInMemory();
+  } else if (!openFile(path)) {
+    openInMemory();
+  } else if (!readAll(db_)) {
+    // Half a file read is no file read: playing on would write it back
+    // with the unread rows missing.
+    std::cerr << "Store: reading " << path_ << " failed: " << sqlite3_errmsg(db_)
+              << "; the file is left as it is and progress will not be saved this session\n";
+    if (opt_.log) opt_.log->write("store", std::string("reading failed: ") + sqlite3_errmsg(db_));
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    openMessage_ = kMsgUnread;
+    openInMemory();
+  }
+  if (db_) sqlite3_busy_timeout(db_, 0);
   if (opt_.log) {
     if (!movedAside_.empty()) opt_.log->write("store", "moved the unreadable save file aside to " + movedAside_);
+    if (carried_ > 0) opt_.log->write("store", "carried " + std::to_string(carried_) + " rows into the fresh file");
     if (!openMessage_.empty()) opt_.log->write("store", "problem opening " + path_ + ": " + openMessage_);
     opt_.log->write("store", (persistent_ ? "saving to " + path_ : std::string("kept in memory only")));
   }
@@ -505,6 +588,45 @@ StoreDb::~StoreDb() {
   if (dirty() && !commit())
     std::cerr << "Store: the last changes could not be written to " << path_ << "\n";
   sqlite3_close_v2(db_);
+  if (lockFd_ >= 0) close(lockFd_);  // closing releases the lock
+}
+
+// False only when another copy holds the lock. A lock that cannot be taken
+// for another reason (a read-only folder, a file system without locks)
+// leaves the file to the usual checks.
+bool StoreDb::lockFile(const std::string& path) {
+  const std::string lockPath = path + ".lock";
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    if (opt_.log) opt_.log->write("store", "no lock file " + lockPath + ": " + std::strerror(errno));
+    return true;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    lockFd_ = fd;
+    return true;
+  }
+  const int err = errno;
+  close(fd);
+  if (err != EWOULDBLOCK) {
+    if (opt_.log) opt_.log->write("store", "could not lock " + lockPath + ": " + std::strerror(err));
+    return true;
+  }
+  anotherCopy_ = true;
+  openMessage_ = kMsgAnotherCopy;
+  std::cerr << "Save file " << path << " is in use by another copy of the game; progress will not be saved this session.\n";
+  return false;
+}
+
+// The other copy owns the file: read it as it stands, never check, move or
+// write it. What does not read leaves the stores empty.
+void StoreDb::readAnotherCopysFile(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (precheck(path).state == FileState::Good &&
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_handler(db, waitForLock, &waitUntilUs_);
+    if (!readAll(db) && opt_.log) opt_.log->write("store", std::string("reading the other copy's file failed: ") + sqlite3_errmsg(db));
+  }
+  sqlite3_close_v2(db);
 }
 
 bool StoreDb::openFile(const std::string& path) {
@@ -516,19 +638,19 @@ bool StoreDb::openFile(const std::string& path) {
       if (rc != SQLITE_OK) {
         v = {FileState::Unavailable, db ? sqlite3_errmsg(db) : "out of memory"};
       } else {
-        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+        sqlite3_busy_handler(db, waitForLock, &waitUntilUs_);
         v = examine(db);
       }
     }
     if (v.state == FileState::Good || v.state == FileState::NeedsTable) {
       if (prepareDb(db, v.state == FileState::NeedsTable)) {
         db_ = db;
-        sqlite3_busy_timeout(db, 0);
         persistent_ = sqlite3_db_readonly(db, "main") == 0;
         if (!persistent_) {
           openMessage_ = kMsgReadOnly;
           std::cerr << "Save file " << path << " is read-only; progress will not be saved.\n";
         }
+        if (!movedAside_.empty()) carryOver(movedAside_);
         return true;
       }
       v = {FileState::Unavailable, std::string("setting it up: ") + sqlite3_errmsg(db)};
@@ -561,6 +683,46 @@ bool StoreDb::openFile(const std::string& path) {
   return false;
 }
 
+// Copies every row of the file moved aside that still reads and decodes
+// into the fresh database, in one transaction. The file aside is opened
+// immutable and read-only: it stays exactly as it was found.
+void StoreDb::carryOver(const std::string& aside) {
+  sqlite3* from = nullptr;
+  if (sqlite3_open_v2(fileUri(aside).c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(from);
+    return;
+  }
+  int rows = 0;
+  size_t bytes = 0;
+  if (exec(db_, "BEGIN IMMEDIATE")) {
+    Stmt put(db_, "INSERT OR IGNORE INTO store_fields (store, field, value) VALUES (?1, ?2, ?3)");
+    bool ok = put.ok();
+    eachSalvagedRow(from, [&](sqlite3_stmt* st) {
+      const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(st, 2));
+      const auto size = static_cast<size_t>(sqlite3_column_bytes(st, 2));
+      const std::string store = columnText(st, 0);
+      if (!ok || !findStore(store) || bytes + size > kMaxFileBytes || !decode(data, size)) return;
+      put.bindText(1, store);
+      put.bindText(2, columnText(st, 1));
+      sqlite3_bind_blob64(put.get(), 3, data, size, SQLITE_TRANSIENT);
+      ok = put.run();
+      bytes += size;
+      ++rows;
+    });
+    if (ok && exec(db_, "COMMIT")) {
+      carried_ = rows;
+    } else {
+      exec(db_, "ROLLBACK");
+      std::cerr << "Store: could not carry the readable rows of " << aside << " over: " << sqlite3_errmsg(db_) << "\n";
+    }
+  }
+  sqlite3_close_v2(from);
+  if (carried_ > 0) {
+    openMessage_ = std::string(kMsgMovedHead) + baseName(aside) + kMsgCarriedTail;
+    std::cerr << "Store: carried " << carried_ << " readable rows of " << aside << " into the fresh save.\n";
+  }
+}
+
 void StoreDb::openInMemory() {
   persistent_ = false;
   if (sqlite3_open(":memory:", &db_) != SQLITE_OK || !exec(db_, kCreateTable)) {
@@ -570,22 +732,82 @@ void StoreDb::openInMemory() {
   }
 }
 
-void StoreDb::load() {
-  if (!db_) return;
-  const int rc = eachRow(db_, "SELECT store, field, value FROM store_fields", [&](sqlite3_stmt* st) {
-    Store* s = findStore(columnText(st, 0));
-    if (!s) return;  // not one of ours; left in the file untouched
-    const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(st, 2));
-    const auto size = static_cast<size_t>(sqlite3_column_bytes(st, 2));
-    if (auto v = decode(data, size))
-      s->fields_[columnText(st, 1)] = std::move(*v);
-    else if (opt_.log)
-      opt_.log->write("store", "skipped the unreadable field " + columnText(st, 1) + " of " + s->name());
-  });
-  if (rc != SQLITE_OK) {
-    std::cerr << "Store: reading " << path_ << " stopped early: " << sqlite3_errmsg(db_) << "\n";
-    if (opt_.log) opt_.log->write("store", std::string("reading stopped early: ") + sqlite3_errmsg(db_));
+// Reads every row, again from the start while another process's lock is
+// in the way and the wait allows; a read that fails leaves every store
+// empty.
+bool StoreDb::readAll(sqlite3* from) {
+  for (;;) {
+    for (auto& st : stores_) st->fields_.clear();
+    unreadable_.clear();
+    bytesRead_ = itemsRead_ = 0;
+    if (readRows(from)) return true;
+    const int rc = sqlite3_extended_errcode(from);
+    if (!busyCode(rc) || nowUs() >= waitUntilUs_) break;
+    usleep(kWaitPollUs);
   }
+  for (auto& st : stores_) st->fields_.clear();
+  unreadable_.clear();
+  return false;
+}
+
+// One pass over the rows. A value beyond the bounds is not even fetched
+// (SQLite answers its length without reading it).
+bool StoreDb::readRows(sqlite3* from) {
+  Stmt st(from,
+          "SELECT store, field, length(value),"
+          " CASE WHEN typeof(value) = 'blob' AND length(value) <= ?1 THEN value END FROM store_fields");
+  if (!st.ok()) return false;
+  sqlite3_bind_int64(st.get(), 1, int64_t(kMaxValueBytes));
+  int rc;
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    Store* s = findStore(columnText(st.get(), 0));
+    if (!s) continue;  // not one of ours; left in the file untouched
+    const std::string field = columnText(st.get(), 1);
+    const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(st.get(), 3));
+    const auto size = static_cast<size_t>(sqlite3_column_bytes(st.get(), 3));
+    std::string why;
+    size_t items = 0;
+    std::optional<Value> v;
+    if (data == nullptr) {
+      why = std::to_string(sqlite3_column_int64(st.get(), 2)) + " bytes, more than the game ever writes";
+    } else if (bytesRead_ + size + field.size() > kMaxFileBytes) {
+      why = "the file holds more than the game ever writes";
+    } else if (!(v = decode(data, size, &items))) {
+      why = "it does not decode, or holds more than the game ever writes";
+    } else if (itemsRead_ + items > kMaxFileItems) {
+      v.reset();
+      why = "the file holds more values than the game ever writes";
+    }
+    if (!v) {
+      unreadable_.insert({s->name(), field});
+      if (opt_.log) opt_.log->write("store", "skipped the unreadable field " + field + " of " + s->name() + " (" + why + ")");
+      continue;
+    }
+    bytesRead_ += size + field.size();
+    itemsRead_ += items;
+    s->fields_[field] = std::move(*v);
+  }
+  return rc == SQLITE_DONE;
+}
+
+bool StoreDb::reread(Store& s) {
+  if (!db_) return false;
+  Stmt st(db_, "SELECT field, value FROM store_fields WHERE store = ?1");
+  if (!st.ok()) return false;
+  st.bindText(1, s.name());
+  std::map<std::string, Value> fields;
+  int rc;
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(st.get(), 1));
+    if (auto v = decode(data, static_cast<size_t>(sqlite3_column_bytes(st.get(), 1))))
+      fields[columnText(st.get(), 0)] = std::move(*v);
+  }
+  if (rc != SQLITE_DONE) return false;
+  s.fields_ = std::move(fields);
+  cleared_.erase(s.name());
+  auto it = dirty_.lower_bound({s.name(), std::string()});
+  while (it != dirty_.end() && it->first == s.name()) it = dirty_.erase(it);
+  return true;
 }
 
 Store* StoreDb::findStore(const std::string& name) {
@@ -653,6 +875,7 @@ bool StoreDb::commit() {
       if (opt_.log) opt_.log->write("store", std::string("commit failed: ") + sqlite3_errmsg(db_));
       commitFailure_ = std::string(kMsgCommitHead) + commitReason(rc) + kMsgCommitTail;
     }
+    lastFailureReason_ = commitReason(rc);
     if (!commitFailing_ && !busy) noticePending_ = true;
     if (busy && busyCommits_ == kBusyCommitsBeforeNotice) noticePending_ = true;
     commitFailing_ = true;
@@ -661,6 +884,7 @@ bool StoreDb::commit() {
   }
   if (commitFailing_ && opt_.log) opt_.log->write("store", "commit works again; the queued changes are written");
   commitFailing_ = false;
+  lastFailureReason_.clear();
   noticePending_ = false;
   busyCommits_ = 0;
   ++commitsWritten_;
@@ -677,9 +901,11 @@ std::string StoreDb::takeCommitNotice() {
 
 std::vector<uint8_t> StoreDb::encode(const Value& v) { return Value::to_cbor(v); }
 
-std::optional<Value> StoreDb::decode(const uint8_t* data, size_t size) {
+std::optional<Value> StoreDb::decode(const uint8_t* data, size_t size, size_t* items) {
   if (data == nullptr || size == 0 || size > kMaxValueBytes) return std::nullopt;
-  if (!CborCheck(data, size).whole()) return std::nullopt;
+  CborCheck check(data, size);
+  if (!check.whole()) return std::nullopt;
+  if (items) *items = check.items();
   try {
     Value v = Value::from_cbor(data, data + size, /*strict=*/true, /*allow_exceptions=*/false,
                                Value::cbor_tag_handler_t::store);

@@ -5,14 +5,26 @@
 //  - commit() writes every changed field in one transaction (called once per
 //    frame by the app loop, and at exit). A crash loses at most the writes
 //    since the last commit and never corrupts committed data.
+//  - One copy of the game per file: an advisory lock (flock) on
+//    "<path>.lock" is held for the StoreDb's life. A second copy reads the
+//    file as it is, then keeps its stores in memory only and never writes
+//    the file (persistent() false, openMessage() says so).
+//  - Opening and reading wait up to StoreOptions::openWaitMs for another
+//    process's lock. A read that still fails or stops early is a failed
+//    read: nothing of it is kept, the stores live in memory only and the
+//    file is never written.
 //  - A file that is not our database, or fails quick_check, is renamed aside
-//    (never deleted or overwritten) and a fresh database is started;
-//    openMessage() then holds a sentence for the player.
+//    (never deleted or overwritten) and a fresh database is started with
+//    every row of the old one that still reads and decodes (the file aside
+//    stays as it was); openMessage() then holds a sentence for the player.
 //  - A file that cannot be opened for another reason (locked by another
 //    process, unreadable directory) is left alone; the stores then live in
 //    memory only, persistent() is false and openMessage() says so.
-//  - A stored value that cannot be decoded reads as absent; readers treat a
-//    value of the wrong type as absent too (text(), flag(), intIn()).
+//  - A stored value that cannot be decoded, or is larger than anything the
+//    game writes (kMaxValueBytes, kMaxValueItems; kMaxFileBytes and
+//    kMaxFileItems for the whole file), reads as absent and is never
+//    decoded; unreadable() names it. Readers treat a value of the wrong type
+//    as absent too (text(), flag(), intIn()).
 //  - Path ":memory:" gives a database that never touches the disk (tests).
 //  - Single-threaded: the game thread owns the StoreDb and its stores.
 #pragma once
@@ -31,7 +43,8 @@ struct sqlite3;
 
 namespace qm {
 
-enum class FlushResult { Flushed, Pending };
+// Pending: the platform has not granted the room yet; Failed: the write failed.
+enum class FlushResult { Flushed, Pending, Failed };
 
 class StoreDb;
 
@@ -54,8 +67,12 @@ class Store {
   std::vector<std::string> fields() const;
   // Asks for `bytes` of room and persists at once. Answers Pending when the
   // database was opened with pendingFlush set (tests of the waiting path),
-  // or when the write failed; the changes then stay queued for commit().
+  // Failed when the write failed; the changes then stay queued for commit().
   FlushResult flush(double bytes);
+  // Forgets this store's changes not yet committed and reads it again as the
+  // file holds it (a save the disk did not take must not show as saved).
+  // False, and nothing changed, when the file cannot be read.
+  bool revert();
 
  private:
   friend class StoreDb;
@@ -72,13 +89,22 @@ struct StoreOptions {
   const DateClock* clock = nullptr;
   // Where opening, reading and committing problems are noted; not owned.
   const DebugLog* log = nullptr;
+  // How long opening and reading may wait for another process's lock.
+  int openWaitMs = 2000;
 };
 
 class StoreDb {
  public:
   static constexpr int kStoreCount = 19;
   static constexpr int kApplicationId = 0x514D4552;  // "QMER"
-  static constexpr size_t kMaxValueBytes = 64u << 20;
+  // Bounds of what a stored field may hold, well above what the game writes:
+  // its largest fields are a slot's 24 photos (each at most kMaxJpegBytes,
+  // about 30 KB in practice) and the dialogue history (3000 entries, under
+  // 60,000 items). A file as a whole holds 19 stores of such fields.
+  static constexpr size_t kMaxValueBytes = 16u << 20;
+  static constexpr size_t kMaxValueItems = 100'000;
+  static constexpr size_t kMaxFileBytes = 64u << 20;
+  static constexpr size_t kMaxFileItems = 2'000'000;
   static constexpr int kMaxDepth = 64;
 
   // Opens (or creates) the database at `path`; ":memory:" for tests.
@@ -110,6 +136,9 @@ class StoreDb {
   std::string takeCommitNotice();
   // The same sentence, for a save by hand that the store refused.
   const std::string& commitFailure() const { return commitFailure_; }
+  // Why the last commit failed, in the player's words ("磁盘空间已满");
+  // "" once a commit has worked.
+  const std::string& lastFailureReason() const { return lastFailureReason_; }
 
   // Non-empty (Chinese, for the player) when the file found at open was
   // moved aside, or when progress cannot be saved this session.
@@ -117,22 +146,37 @@ class StoreDb {
   // False when the stores live in memory only (":memory:" or the fallback).
   bool persistent() const { return persistent_; }
   const std::string& movedAsidePath() const { return movedAside_; }
+  // Rows carried from the file moved aside into the fresh one.
+  int carriedRows() const { return carried_; }
+  // True when another copy of the game holds this file's lock.
+  bool anotherCopy() const { return anotherCopy_; }
+  // True when the file held a row for this field that did not read (too
+  // large, or bytes that do not decode); the field then reads as absent.
+  bool unreadable(const std::string& store, const std::string& field) const {
+    return unreadable_.count({store, field}) != 0;
+  }
   const StoreOptions& options() const { return opt_; }
   void setPendingFlush(bool p) { opt_.pendingFlush = p; }
 
   // Value codec (CBOR, depth- and size-capped); exposed for tests.
-  // decode() answers nullopt for more than kMaxValueBytes, for lists or
-  // objects nested more than kMaxDepth deep, and for anything malformed.
+  // decode() answers nullopt for more than kMaxValueBytes or
+  // kMaxValueItems, for lists or objects nested more than kMaxDepth deep,
+  // and for anything malformed; *items gets the number of items it holds.
   static std::vector<uint8_t> encode(const Value& v);
-  static std::optional<Value> decode(const uint8_t* data, size_t size);
+  static std::optional<Value> decode(const uint8_t* data, size_t size, size_t* items = nullptr);
 
  private:
   friend class Store;
   void markDirty(const std::string& store, const std::string& field);
   void markCleared(const std::string& store);
+  bool reread(Store& s);
   bool openFile(const std::string& path);
   void openInMemory();
-  void load();
+  bool lockFile(const std::string& path);
+  bool readAll(sqlite3* from);
+  bool readRows(sqlite3* from);
+  void readAnotherCopysFile(const std::string& path);
+  void carryOver(const std::string& aside);
   Store* findStore(const std::string& name);
   std::string path_;
   StoreOptions opt_;
@@ -142,9 +186,16 @@ class StoreDb {
   std::set<std::string> cleared_;
   std::string openMessage_;
   std::string movedAside_;
+  std::set<std::pair<std::string, std::string>> unreadable_;
+  size_t bytesRead_ = 0, itemsRead_ = 0;  // of the whole file, against its bounds
+  int carried_ = 0;
+  int lockFd_ = -1;
+  long long waitUntilUs_ = 0;  // how long opening and reading may wait for a lock
+  bool anotherCopy_ = false;
   bool persistent_ = false;
   bool commitFailing_ = false;  // reports a failing commit once, not per frame
   std::string commitFailure_;   // why the last commit failed, for the player
+  std::string lastFailureReason_;
   bool noticePending_ = false;
   int busyCommits_ = 0;  // failed commits in a row behind another process's lock
   uint64_t commitsWritten_ = 0;

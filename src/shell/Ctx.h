@@ -137,6 +137,7 @@ struct Ctx {
   std::function<void()> startCredits;  // starts the credits roll on the credits screen (set by Game)
   std::function<void(int)> openExit;  // the exit dialog on face 1 (leave the play) or 2 (quit), set by Game
   std::function<void(int)> openSaveLoad;  // the save/load screen in sl_mode 1 (save) or 2 (load), set by Game
+  std::function<void(const std::string&)> storeNotice;  // a sentence about the saves over every screen (set by Game)
   std::function<int(int)> endingClass;  // class (1..5) of an ending from the endings table; 0 unknown
   std::shared_ptr<void> monologue;    // the title monologue while it runs
   BitmapCapture* capture = nullptr;   // draws the view for a photo (the platform's; null: no photos)

@@ -74,6 +74,12 @@ void EndingsPage::showEnding(Ctx& ctx) {
   if (TextField* t = mc->text("tt_total")) t->setText(std::to_string(total.is_number() ? total.get<long long>() : 0));
   if (TextField* t = mc->text("tt_finish")) t->setText(std::to_string(getFinish(s0)) + "%");
   clearPanel(panel(ctx));
+  if (TextField* t = mc->text("t_fork")) {
+    std::string notes;
+    for (const std::string& n : Line::forkNotes([&](int e) { return ScoreScreen::numberAt(s0, "endingGot", e) > 0; }))
+      notes += (notes.empty() ? "" : "\n") + n;
+    t->setText(notes);
+  }
   Clip* list = results(ctx);
   for (int i = 0; list && i < Line::kEndings; ++i) {
     Clip* m = list->clip("m" + std::to_string(i));

@@ -9,6 +9,7 @@
 #include "shell/Ctx.h"
 #include "shell/Hotspots.h"
 #include "shell/Main.h"
+#include "shell/TopScreen.h"
 #include "world/Room.h"
 
 namespace qm {
@@ -148,7 +149,9 @@ std::vector<Focus::Target> Focus::find() {
       const Rect cb = c->getBounds();
       for (auto& part : c->children()) {
         const TextField* words = part->asText();
-        if (part->name.empty() || (words && words->text().empty()) || seen.count(part.get()) || !onScreen(part.get()))
+        // (a clip that takes no pointer is art of its parent, a slider's knob)
+        if (part->name.empty() || (!words && !part->mouseEnabled) || (words && words->text().empty()) ||
+            seen.count(part.get()) || !onScreen(part.get()))
           continue;
         const Rect pb = part->getBounds();
         double x = 0, y = 0;
@@ -191,6 +194,10 @@ std::vector<Focus::Target> Focus::find() {
   }
   out.erase(std::remove_if(out.begin(), out.end(), [](const Target& t) { return t.box.w <= 0 || t.box.h <= 0; }),
             out.end());
+  // Only the screen on top: what lies behind a dialog does not act.
+  if (const TopScreen::Found top = TopScreen::find(ctx_); top.clip && top.row->modal)
+    out.erase(std::remove_if(out.begin(), out.end(), [&](const Target& t) { return !top.clip->contains(t.clip); }),
+              out.end());
   // Reading order: rows from the top, left to right within a row.
   std::sort(out.begin(), out.end(), [](const Target& a, const Target& b) { return centre(a.box).y < centre(b.box).y; });
   std::vector<Target> sorted;
@@ -300,6 +307,7 @@ void Focus::onKey(const std::string& k) {
   else if (k == "right") go(1, 0);
   else if (k == "up") go(0, -1);
   else if (k == "down") go(0, 1);
+  else if (k == "enter" && ctx_.stage.focus()) TopScreen::confirm(ctx_);  // Enter in a text field confirms
   else if (k == "enter") click();
   else if (k == "pageup") turnPage(-1);
   else if (k == "pagedown") turnPage(1);
@@ -337,8 +345,55 @@ void Focus::drawRing() {
   root->addChild(ring_);
 }
 
+bool Focus::actsAt(double px, double py) {
+  Stage& st = ctx_.stage;
+  Clip* mc = ctx_.main.MC;
+  const TopScreen::Found top = TopScreen::find(ctx_);
+  auto onTop = [&](const DisplayObject* o) { return !top.clip || !top.row->modal || top.clip->contains(o); };
+  // a scene on show: its choices
+  if (ctx_.play && mc && ctx_.plot.now_plot != -1 && ctx_.plot.showSelect) {
+    for (const char* name : {"s1", "s2", "s3", "s4"})
+      if (TextField* s = mc->text(name); s && !s->text().empty() && s->hitTestPoint(px, py, false)) return true;
+    return false;
+  }
+  // what a release in exploration acts on, also under another thing's hits
+  for (const Hotspot& h : releaseTargets(ctx_))
+    if (h.clip->hitTestPoint(px, py, true) && onTop(h.clip)) return true;
+  // what the pointer meets, counted for its nearest named ancestor
+  Clip* root = st.root().get();
+  DisplayObject* t = st.hitTarget(px, py);
+  while (t && t != root && t->name.empty()) t = t->parent();
+  if (!t || t == root || !onTop(t)) return false;
+  Clip* view = ctx_.play ? ctx_.play->room().viewClip() : nullptr;
+  Clip* layer = ctx_.play ? ctx_.play->room().cameraLayer() : nullptr;
+  if (t == mc || t == ctx_.game.MC || t == view || t == layer || (top.clip == t && top.row->modal)) return false;
+  const Rect b = t->getBounds();
+  if (b.w * b.h > kPanelArea * Stage::kWidth * Stage::kHeight) return false;  // a backdrop
+  if (const TextField* words = t->asText()) return words->input || !words->text().empty();
+  // a panel holding many named things is their ground, not a thing to click
+  if (const Clip* c = t->asClip()) {
+    int named = 0;
+    for (auto& ch : c->children()) named += !ch->name.empty() && ch->visible;
+    if (named >= kPanelHolds * 2) return false;
+  }
+  return true;
+}
+
+void Focus::followPointer() {
+  Stage& st = ctx_.stage;
+  const bool hand = !ctx_.game.AND && !ctx_.main.waiting && actsAt(st.mouseX(), st.mouseY());
+  st.setPointerShape(hand ? PointerShape::Hand : PointerShape::Arrow);
+}
+
 void Focus::onFrame() {
   outlines_->frame();
+  followPointer();
+  // A screen that opens with a default control puts the cursor there.
+  const TopScreen::Found top = TopScreen::find(ctx_);
+  if (top.clip != topSeen_.lock().get()) {
+    topSeen_ = top.clip ? top.clip->weak_from_this() : std::weak_ptr<DisplayObject>();
+    if (DisplayObject* d = top.row ? TopScreen::part(top, top.row->initial) : nullptr) current_ = d->weak_from_this();
+  }
   drawRing();
 }
 

@@ -39,12 +39,16 @@ class Focus {
   DisplayObject* current() const { return current_.lock().get(); }
   Clip* ring() const { return ring_.get(); }
   HotspotOutlines& outlines() { return *outlines_; }
+  // Whether a click at the point acts, by the same targeting as the cursor's
+  // but asked at one point (the pointer's shape follows it every frame).
+  bool actsAt(double x, double y);
 
  private:
   std::vector<Target> find();
   void onKey(const std::string& key);
   void onKeyUp(const std::string& key);
   void onFrame();
+  void followPointer();
   void step(int by);                 // Tab order
   void go(double dx, double dy);     // an arrow
   void click();
@@ -62,6 +66,7 @@ class Focus {
   std::vector<Target> cache_;
   bool cached_ = false;
   uint64_t cacheFrame_ = 0;
+  std::weak_ptr<DisplayObject> topSeen_;  // the screen on top last frame
   double clickX_ = -1, clickY_ = -1;  // our own pointer moves do not hide the cursor
 };
 

@@ -13,8 +13,11 @@
 #include "shell/HistoryPanel.h"
 #include "shell/Main.h"
 #include "shell/Notices.h"
+#include "shell/Option.h"
+#include "shell/ReadingPrefs.h"
 #include "shell/Staff.h"
 #include "shell/TitleMonologue.h"
+#include "shell/TopScreen.h"
 #include "shell/Waiting.h"
 #include "sl/SaveLoad.h"
 
@@ -80,6 +83,7 @@ void Game::registerFrameScripts(Ctx& ctx) {
 
 Game::Game(Ctx& ctx) : ctx_(ctx) {
   registerFrameScripts(ctx);
+  Option::restoreVolumes(ctx);  // before the first music starts
   root_ = ctx.stage.instantiate("Root");
   if (!root_) root_ = ctx.stage.createEmptyClip();
   ctx.main.ROOT = root_.get();
@@ -95,6 +99,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   endings_ = std::make_unique<EndingsPage>(ctx_);
   ctx.openExit = [this](int face) { exitGame_ = std::make_unique<ExitGame>(ctx_, face); };
   ctx.openSaveLoad = [this](int mode) { openSaveLoad(mode); };
+  ctx.storeNotice = [this](const std::string& m) { showStoreNotice(m); };
   root_->on(EventType::Release, [this](Event& e) { onRelease(e); });
   root_->on(EventType::EnterFrame, [this](Event&) { onFrame(); });
   // Back key and lifecycle: the touch build's handlers, which the desktop
@@ -103,6 +108,7 @@ Game::Game(Ctx& ctx) : ctx_(ctx) {
   root_->on(EventType::Activate, [this](Event&) { onLifecycle(true); });
   root_->on(EventType::Deactivate, [this](Event&) { onLifecycle(false); });
   focus_ = std::make_unique<Focus>(ctx);
+  ReadingPrefs::applyVolumes(ctx);  // the volumes kept from the last run
 }
 
 Game::~Game() = default;
@@ -204,7 +210,7 @@ void Game::onRelease(Event&) {
     Clip* notice = ctx_.main.MC ? ctx_.main.MC->clip("mc") : nullptr;
     DisplayObject* ok = notice ? notice->child("ok") : nullptr;
     if (ok && ok->hitTestPoint(ctx_.stage.mouseX(), ctx_.stage.mouseY(), false) &&
-        ctx_.sl.s0().flush(99999999) == FlushResult::Flushed)
+        ctx_.sl.s0().flush(99999999) != FlushResult::Pending)  // a failed write is told by its notice
       notice->play();
   } else if (zt == 0) {
     if (hit("t_newGame")) {
@@ -333,6 +339,9 @@ void Game::onFrame() {
     if (Clip* top = topClip()) top->gotoAndStop(3);
     takeScreenClip();
     main_ = std::make_unique<Main>(ctx_);
+    // The name and the new play's records reach the disk now, or the player hears why not.
+    if (const std::string why = ctx_.sl.writeNow(); !why.empty())
+      showStoreNotice("存档写入失败（" + why + "），新游戏的进度没有被保存。");
   } else if (ctx_.game.zt == 0) {
     if (ctx_.line.now_ending != -1) ctx_.line.now_ending = -1;
     if (Clip* mc = ctx_.main.MC) {
@@ -372,17 +381,45 @@ void Game::logScreen() {
 }
 
 void Game::onKey(Event& e) {
+  if (e.key == "close") return onWindowClose();  // whatever else is up
   // The history panel's keys, and every key while it is up (not over the exit dialog).
   const bool exitShown = exitGame_ && exitGame_->shown();
   // The hint book's keys likewise; an open panel takes them before the history's.
   if (main_ && !exitShown && main_->hintPanel().shown() && main_->hintPanel().key(e.key)) return;
   if (main_ && !exitShown && main_->historyPanel().key(e.key)) return;
   if (main_ && !exitShown && main_->hintPanel().key(e.key)) return;
-  if (e.key != "back" && e.key != "escape") return;  // the menu key does nothing
+  const bool backKey = e.key == "back" || e.key == "escape";
+  if (e.key == Stage::kRightClick || (backKey && !ctx_.game.AND)) {
+    // The desktop: Esc and the right button close the screen on top; only
+    // where nothing is open does Esc ask to quit.
+    if (TopScreen::back(ctx_) || e.key == Stage::kRightClick) return;
+    if (asksToQuit()) exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
+    return;
+  }
+  if (!backKey) return;  // the menu key does nothing
+  // The touch build's back key: the quit dialog, and back out of it.
   if (!exitGame_ || !exitGame_->shown())
     exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
   else
     exitGame_->f_back();
+}
+
+// The window's close button. In a play it asks first, on the quit face,
+// which warns that progress since the last save is lost; closing again
+// while it asks quits. Elsewhere nothing is lost: it quits at once.
+void Game::onWindowClose() {
+  const bool asking = exitGame_ && exitGame_->shown() && exitGame_->face() == 2;
+  if (!ctx_.main.begin || asking) {
+    if (ctx_.platform.quit) ctx_.platform.quit();
+    return;
+  }
+  if (exitGame_ && exitGame_->shown()) exitGame_->f_back();  // leaving the play gives way to quitting
+  exitGame_ = std::make_unique<ExitGame>(ctx_, 2);
+}
+
+bool Game::asksToQuit() const {
+  const double zt = ctx_.game.zt;
+  return zt == -3 || zt == -1 || zt == 0 || zt == 1;
 }
 
 void Game::onLifecycle(bool active) {

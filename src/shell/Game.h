@@ -55,6 +55,10 @@ class Game {
   void onRelease(Event& e);
   void onFrame();
   void onKey(Event& e);
+  void onWindowClose();
+  // Where nothing is open over it, the screen asks to quit on Esc: the
+  // start screen, the notice, the menu and a play.
+  bool asksToQuit() const;
   void onLifecycle(bool active);
   void takeScreenClip();
   bool hit(const std::string& name, bool shape = true) const;

@@ -121,7 +121,7 @@ void HintPanel::onRelease(Event& e) {
 
 bool HintPanel::key(const std::string& k) {
   if (shown()) {
-    if (k == "hint" || k == "back" || k == "escape") {
+    if (k == "hint" || k == "back" || k == "escape" || k == Stage::kRightClick) {
       ctx_.sounds.f_sound("off");
       close();
     }

@@ -182,7 +182,7 @@ void HistoryPanel::onRelease(Event& e) {
 
 bool HistoryPanel::key(const std::string& k) {
   if (shown()) {
-    if (k == "history" || k == "back" || k == "escape") close();
+    if (k == "history" || k == "back" || k == "escape" || k == Stage::kRightClick) close();
     else if (k == "wheelup" || k == "up") scrollBy(-kStep);
     else if (k == "wheeldown" || k == "down") scrollBy(kStep);
     else if (k == "pageup") scrollBy(-(kListH - kStep));

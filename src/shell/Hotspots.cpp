@@ -49,6 +49,7 @@ std::vector<Hotspot> releaseTargets(Ctx& ctx) {
       add(area, area->getBounds());
   std::vector<DisplayObject*> clips;
   for (auto& m : play->miti()) m->clickTargets(clips);
+  for (auto& p : play->plots()) p->clickTargets(clips);
   for (DisplayObject* o : clips)
     if (onScreen(o)) add(o, o->getBounds());
   // what a scene keeps for later only says "not now": no outline

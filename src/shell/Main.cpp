@@ -7,6 +7,7 @@
 #include "juqing/HintBook.h"
 #include "juqing/Party.h"
 #include "juqing/Line.h"
+#include "juqing/common/AutoAdvance.h"
 #include "juqing/common/KuaiJin.h"
 #include "juqing/common/RouteStart.h"
 #include "shell/Ckgl.h"
@@ -43,6 +44,7 @@ Main::Main(Ctx& ctx) : ctx_(ctx), history_(std::make_unique<History>()) {
   else ctx.main.begin = true;
   special_ = std::make_unique<Special>(ctx, true);
   kuaijin_ = std::make_unique<KuaiJin>(ctx);
+  autoAdvance_ = std::make_unique<AutoAdvance>(ctx);
   if (Clip* mc = ctx.main.MC) {
     // The clock and the console belong to the debug build.
     for (const char* name : {"gt_btn", "t_gt", "time_mc"})
@@ -411,7 +413,9 @@ void Main::EnterFrame() {
     if (now >= 0 && size_t(now) < lists_.plots.size()) {
       ctx_.time.stopTime();
       Plot& p = *lists_.plots[size_t(now)];
-      if (ctx_.plot.zt == 1 && ctx_.plot.autoPlay && !p.lineIsChoice()) p.playPlot(ctx_.stage.mouseX(), ctx_.stage.mouseY());
+      const bool choice = p.lineIsChoice();
+      const bool goOn = autoAdvance_->due(choice) || (ctx_.plot.zt == 1 && ctx_.plot.autoPlay && !choice);
+      if (goOn) p.playPlot(ctx_.stage.mouseX(), ctx_.stage.mouseY());
     }
     if (DisplayObject* fx = mc->child("fx")) fx->visible = m.zt == 1;
     if (DisplayObject* next = mc->child("next_tt")) next->visible = ctx_.plot.zt == 1 && !ctx_.plot.autoPlay;

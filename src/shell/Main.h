@@ -29,6 +29,7 @@ class ShuangJi;
 class PlayDoorHost;
 class PlayRoomHost;
 class KuaiJin;
+class AutoAdvance;
 class Special;
 class History;
 class HistoryPanel;
@@ -106,6 +107,7 @@ class Main {
   std::unique_ptr<ShuangJi> shuangJi_;
   std::unique_ptr<Special> special_;
   std::unique_ptr<KuaiJin> kuaijin_;
+  std::unique_ptr<AutoAdvance> autoAdvance_;
   std::unique_ptr<History> history_;
   std::unique_ptr<HistoryPanel> historyPanel_;
   std::unique_ptr<HintBook> hintBook_;

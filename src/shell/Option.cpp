@@ -1,5 +1,8 @@
 #include "shell/Option.h"
 
+#include <cmath>
+#include <optional>
+
 #include "shell/Ctx.h"
 #include "shell/TextStyle.h"
 #include "world/RoomFields.h"
@@ -27,6 +30,7 @@ Option::Option(Ctx& ctx, Hooks hooks) : Overlay(ctx, "Option"), hooks_(std::move
   label(clip_.get(), "t_large", "·大号字体");
   label(clip_.get(), "t_contrast", "·高对比文字");
   label(clip_.get(), "t_exit", "·退出游戏");
+  label(clip_.get(), "t_more", "更多");
   music_ = std::make_unique<CheckBox>(clip_->clip("b_music"));
   sound_ = std::make_unique<CheckBox>(clip_->clip("b_sound"));
   path_ = std::make_unique<CheckBox>(clip_->clip("b_path"));
@@ -47,14 +51,37 @@ Option::Option(Ctx& ctx, Hooks hooks) : Overlay(ctx, "Option"), hooks_(std::move
 
 Option::~Option() = default;
 
+void Option::restoreVolumes(Ctx& ctx) {
+  const Store& s0 = ctx.sl.s0();
+  // Absent, or not a number a switch writes: the default volume stays.
+  auto saved = [&](const char* field) -> std::optional<double> {
+    const Value v = s0.getOr(field, nullptr);
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+  };
+  if (auto v = saved("muisc")) ctx.sounds.setBgmVol(*v);
+  if (auto v = saved("sound")) ctx.sounds.setBgsVol(*v);
+}
+
 void Option::resume() {
   ctx_.time.startTime();
   ctx_.main.zt = 0.9;
 }
 
 void Option::onRelease(Event&) {
+  if (more_) {
+    // the second page's clicks are its own, the one that closed it too
+    if (!more_->shown()) more_.reset();
+    return;
+  }
   Store& s0 = ctx_.sl.s0();
-  if (hit("t_save")) {
+  if (hit("t_more")) {
+    more_ = std::make_unique<OptionMore>(ctx_, clip_.get(), [this] {
+      music_->setSelected(ctx_.sounds.getBgmVol() != 0);
+      sound_->setSelected(ctx_.sounds.getBgsVol() != 0);
+    });
+  } else if (hit("t_save")) {
     close();
     if (hooks_.atCardTable && hooks_.atCardTable()) {
       if (Clip* mc = ctx_.main.MC)

@@ -2,6 +2,7 @@
 
 #include "shell/Ctx.h"
 #include "sl/SL_data.h"
+#include "sl/SaveLoad.h"
 
 namespace qm {
 
@@ -19,7 +20,14 @@ void AutoSave::autoSave() {
   // A scene that ends the play saves nothing.
   if (!ctx_.main.begin || !ctx_.main.ending.empty() || !ctx_.play) return;
   ctx_.slf.select = 1;
-  SL_data::save(ctx_, ctx_.sl.slot(1));
+  Store& slot = ctx_.sl.slot(1);
+  SL_data::save(ctx_, slot);
+  // Written at once, so that a save the disk refused is told now, every time,
+  // and slot 1 keeps showing what the file holds. No badge then.
+  if (const std::string why = ctx_.sl.writeNow(&slot); !why.empty()) {
+    if (ctx_.storeNotice) ctx_.storeNotice(SaveLoad::saveFailedText(ctx_, 1, why));
+    return;
+  }
   std::erase_if(badges_, [](auto& b) { return b->done; });
   // One badge at a time: a save while it shows starts its stay again, so
   // two scene ends close together never stack two badges.

@@ -1,5 +1,6 @@
 #include "sl/SL.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -64,9 +65,22 @@ Store& SL::slot(int i) {
   return db_.store(i);
 }
 
-bool SL::profileCurrent() {
+SL::Version SL::version() {
   const auto v = s0().get("verson");
-  return v && v->is_number() && v->get<double>() == kGameVersion;
+  if (v && v->is_number()) {
+    const double d = v->get<double>();
+    if (d == kGameVersion) return Version::Current;
+    if (std::isfinite(d) && d >= 0 && d < kGameVersion) return Version::Older;
+    return Version::Damaged;
+  }
+  if (v || db_.unreadable(s0().name(), "verson") || !s0().fields().empty()) return Version::Damaged;
+  for (int i = 1; i <= kSlotCount; ++i)
+    if (!slot(i).fields().empty()) return Version::Damaged;
+  return Version::New;
+}
+
+std::string SL::versionNotice() {
+  return version() == Version::Damaged ? "存档中的版本记录已损坏，全部档案和记录都已保留。" : std::string();
 }
 
 void SL::clearSlots() {
@@ -74,18 +88,38 @@ void SL::clearSlots() {
 }
 
 void SL::s0_init() {
-  if (profileCurrent()) return;
+  const Version v = version();
+  if (v == Version::Current) return;
   Store& p = s0();
+  if (v == Version::Damaged) {
+    p.set("verson", kGameVersion);
+    return;
+  }
   for (const ProfileField& f : kProfileFields)
     if (f.stage1) p.set(f.name, f.stage1());
+  if (v == Version::New) p.set("verson", 0);
   clearSlots();
 }
 
 void SL::s0_init_2(const std::vector<int>& doneSizes) {
-  if (profileCurrent()) return;
+  const Version v = version();
+  if (v == Version::Current) return;
   Store& p = s0();
+  if (v == Version::Damaged) {  // repaired, nothing reset
+    p.set("verson", kGameVersion);
+    return;
+  }
   for (const ProfileField& f : kProfileFields)
     if (f.stage2) p.set(f.name, f.stage2(doneSizes));
+}
+
+std::string SL::writeNow(Store* slot) {
+  if (db_.commit()) return {};
+  std::string why = db_.lastFailureReason();
+  // The caller tells the player; the frame's own notice would say it again.
+  (void)db_.takeCommitNotice();
+  if (slot) slot->revert();
+  return why.empty() ? "存档文件无法写入" : why;
 }
 
 void SL::forcedReset() {

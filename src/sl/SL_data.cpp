@@ -11,6 +11,7 @@
 #include "juqing/Party.h"
 #include "juqing/_4_MitiPlot.h"
 #include "juqing/common/TipsBox.h"
+#include "runtime/Jpeg.h"
 #include "shell/Ctx.h"
 #include "shell/History.h"
 #include "shell/Main.h"
@@ -45,6 +46,9 @@ bool listOf(const Value& v, F each, long n = -1) {
 bool ints(const Value& v, long n = -1) { return listOf(v, isInt, n); }
 bool nums(const Value& v, long n = -1) { return listOf(v, isNum, n); }
 bool texts(const Value& v, long n = -1) { return listOf(v, [](const Value& e) { return e.is_string(); }, n); }
+// A photo or thumbnail as the game writes them; anything else (a progressive
+// or huge picture) is refused before it could cost a long decode.
+bool photo(const Value& v) { return v.is_binary() && isGameJpeg(v.get_binary()); }
 
 Value intList(const std::vector<int>& v) { return Value(v); }
 std::vector<int> toInts(const Value& v) {
@@ -66,6 +70,12 @@ bool doorRow(const Value& r) {
     if (!isInt(r[k])) return false;
   return true;
 }
+
+// Lists the game keeps per character (18 of them, entry 0 unused) and logs
+// it only appends to are never longer than this in a slot it wrote.
+constexpr long kMaxPerCharacter = 32;
+constexpr long kMaxLog = 1000;
+bool atMost(const Value& v, long n) { return v.is_array() && long(v.size()) <= n; }
 
 // The sizes a slot's lists must have to fit this play.
 struct Sizes {
@@ -119,33 +129,33 @@ const FieldRule kRules[] = {
     {"r_room", [](const Value& v, const Sizes&) { return ints(v, Map::kRooms); }},
     {"r_plot", [](const Value& v, const Sizes&) { return ints(v, Map::kRooms); }},
     {"plot_done", [](const Value& v, const Sizes& s) { return listOf(v, [](const Value& e) { return ints(e); }, s.plots); }},
-    {"plot_arr", [](const Value& v, const Sizes&) { return v.is_array(); }},
+    {"plot_arr", [](const Value& v, const Sizes&) { return atMost(v, kMaxLog); }},
     {"plot_re", [](const Value& v, const Sizes& s) { return v.is_array() && long(v.size()) == s.plots; }},
-    {"MitiPlotArr", [](const Value& v, const Sizes&) { return v.is_array(); }},
+    {"MitiPlotArr", [](const Value& v, const Sizes&) { return atMost(v, kMaxLog); }},
     {"rest", [](const Value& v, const Sizes&) { return isInt(v); }},
     {"dj", [](const Value& v, const Sizes&) { return isInt(v); }},
-    {"plot_ranks", [](const Value& v, const Sizes&) { return ints(v); }},
-    {"power", [](const Value& v, const Sizes&) { return nums(v); }},
-    {"pain", [](const Value& v, const Sizes&) { return nums(v); }},
-    {"plot_now_ranks", [](const Value& v, const Sizes&) { return ints(v); }},
-    {"dress", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"plot_ranks", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && ints(v); }},
+    {"power", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && nums(v); }},
+    {"pain", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && nums(v); }},
+    {"plot_now_ranks", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && ints(v); }},
+    {"dress", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && ints(v); }},
     {"susu_room", [](const Value& v, const Sizes&) { return isInt(v); }},
     {"canshow1", [](const Value& v, const Sizes&) { return v.is_boolean(); }},
     {"canshow2", [](const Value& v, const Sizes&) { return v.is_boolean(); }},
     {"flag_lg", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) <= Map::kFlags; }},
-    {"flag_x", [](const Value& v, const Sizes&) { return nums(v); }},
-    {"flag_y", [](const Value& v, const Sizes&) { return nums(v); }},
-    {"flag_c", [](const Value& v, const Sizes&) { return ints(v); }},
-    {"flag_f", [](const Value& v, const Sizes&) { return ints(v); }},
-    {"plot_knowName", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"flag_x", [](const Value& v, const Sizes&) { return atMost(v, Map::kFlags) && nums(v); }},
+    {"flag_y", [](const Value& v, const Sizes&) { return atMost(v, Map::kFlags) && nums(v); }},
+    {"flag_c", [](const Value& v, const Sizes&) { return atMost(v, Map::kFlags) && ints(v); }},
+    {"flag_f", [](const Value& v, const Sizes&) { return atMost(v, Map::kFlags) && ints(v); }},
+    {"plot_knowName", [](const Value& v, const Sizes&) { return atMost(v, kMaxPerCharacter) && ints(v); }},
     {"now_js", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) < Wpl::kCharacters; }},
     {"line_index", [](const Value& v, const Sizes&) { return isInt(v) && asInt(v) >= 0 && asInt(v) <= 6; }},
-    {"plot_line", [](const Value& v, const Sizes&) { return ints(v); }},
+    {"plot_line", [](const Value& v, const Sizes&) { return atMost(v, kMaxLog) && ints(v); }},
     {"letter", [](const Value& v, const Sizes& s) {
        return listOf(v, [](const Value& e) { return ints(e, 1); }, s.letters);
      }},
     {"p", [](const Value& v, const Sizes&) {
-       return listOf(v, [](const Value& e) { return e.is_binary(); }) && v.size() <= 24;
+       return v.is_array() && v.size() <= 24 && listOf(v, photo);
      }},
 };
 
@@ -369,6 +379,8 @@ std::optional<SL_data::Snapshot> SL_data::read(Ctx& ctx, const Store& slot, std:
     if (!r.ok(*v, sizes)) return fail(std::string("“") + r.name + "”的内容不对");
     snap.f.emplace(r.name, std::move(*v));
   }
+  // Beyond the snapshot, the thumbnail the slot list shows.
+  if (auto pic = slot.get("pic"); pic && !photo(*pic)) return fail("缩略图已损坏");
   const Value& f = snap.f.at("flag_lg");
   const size_t lg = size_t(asInt(f));
   for (const char* n : {"flag_x", "flag_y", "flag_c", "flag_f"})

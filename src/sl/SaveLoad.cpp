@@ -72,6 +72,15 @@ SaveLoad::SlotState SaveLoad::slotState(int i, std::string* why) const {
   return SL_data::read(ctx_, s, why) ? SlotState::Saved : SlotState::Damaged;
 }
 
+std::string SaveLoad::saveFailedText(Ctx& ctx, int i, const std::string& why) {
+  const Store& s = ctx.sl.slot(i);
+  const std::string n = std::to_string(i);
+  const std::string now = !s.has("saved") && s.fields().empty() ? "档案" + n + "仍是空的。"
+                          : s.has("b_d")                         ? "档案" + n + "仍是 " + s.text("b_d", "") + " 的存档。"
+                                                                 : "档案" + n + "没有改变。";
+  return (i == 1 ? "自动存档失败（" : "保存失败（") + why + "），" + now;
+}
+
 void SaveLoad::showSlot(int i) {
   Clip* b = slotButton(i);
   if (!b) return;
@@ -217,12 +226,17 @@ void SaveLoad::confirm() {
   Clip* t = tips();
   const int i = ctx_.slf.select;
   Store& slot = ctx_.sl.slot(i);
-  if (slot.flush(kFlushBytes) != FlushResult::Flushed) return;  // the question stays; nothing written
+  // Not granted yet: the question stays, nothing written. A write that
+  // failed is no reason to refuse a load; a save says it below.
+  if (slot.flush(kFlushBytes) == FlushResult::Pending) return;
   if (ctx_.slf.sl_mode == 1) {
     SL_data::save(ctx_, slot);
+    const std::string failed = ctx_.sl.writeNow(&slot);
     showSlot(i);
     t->gotoAndStop(1);
-    message("已保存到档案" + std::to_string(i) + "。", true);
+    if (!failed.empty()) message(saveFailedText(ctx_, i, failed));
+    else if (ctx_.sl.memoryOnly()) message("已保存到档案" + std::to_string(i) + "，但存档文件无法使用，退出游戏后不会保留。");
+    else message("已保存到档案" + std::to_string(i) + "。", true);
     return;
   }
   std::string why;

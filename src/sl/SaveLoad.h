@@ -32,6 +32,9 @@ class SaveLoad {
   // What slot i's button shows: empty, a play, or damaged (why holds the reason).
   enum class SlotState { Empty, Saved, Damaged };
   SlotState slotState(int i, std::string* why = nullptr) const;
+  // What the player reads when a save into slot i did not reach the disk
+  // (`why`: the store's reason); the slot is as the file holds it again.
+  static std::string saveFailedText(Ctx& ctx, int i, const std::string& why);
 
  private:
   void showSlot(int i);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/camera/HostileJpeg.h"
+
 namespace qm {
 namespace {
 
@@ -44,6 +46,59 @@ TEST(Jpeg, BytesThatAreNotAPictureDecodeToNothing) {
   EXPECT_FALSE(decodeJpeg(cut));
   EXPECT_FALSE(decodeJpeg(encodeJpeg(bands(64, 64), 80), 3));  // not a scale TurboJPEG decodes
   EXPECT_TRUE(encodeJpeg(Bitmap{}, 80).empty());
+}
+
+// Only the kind of picture the game writes is decoded: anything else is
+// refused from its markers alone, before TurboJPEG spends time on it.
+TEST(Jpeg, OnlyBaselinePicturesWithinTheGamesBoundsAreDecoded) {
+  const std::vector<uint8_t> own = encodeJpeg(bands(600, 400), 80);
+  ASSERT_TRUE(isGameJpeg(own));
+  // A baseline picture given many scans, made from the game's own.
+  std::vector<uint8_t> manyBaseline = test::withRepeatedLastScan(own, kMaxJpegScans);
+  // One that is too large in bytes: comment segments before the picture.
+  std::vector<uint8_t> padded(own.begin(), own.begin() + 2);
+  while (padded.size() <= kMaxJpegBytes) {
+    const uint8_t com[] = {0xFF, 0xFE, 0xFF, 0xFF};
+    padded.insert(padded.end(), com, com + 4);
+    padded.insert(padded.end(), 0xFFFF - 2, uint8_t(' '));
+  }
+  padded.insert(padded.end(), own.begin() + 2, own.end());
+  // Arithmetic coding: the baseline frame marker turned into SOF9.
+  std::vector<uint8_t> arithmetic = own;
+  for (size_t i = 2; i + 1 < arithmetic.size(); ++i)
+    if (arithmetic[i] == 0xFF && arithmetic[i + 1] == 0xC0) {
+      arithmetic[i + 1] = 0xC9;
+      break;
+    }
+  std::vector<uint8_t> noEnd = own;
+  noEnd.resize(noEnd.size() - 2);
+  const std::vector<uint8_t> progressive = test::progressiveJpeg(bands(600, 400));
+  ASSERT_FALSE(progressive.empty());
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"progressive", progressive},
+      {"progressive with 500 scans", test::withRepeatedLastScan(progressive, 500)},
+      {"baseline with more scans than colours", manyBaseline},
+      {"wider than the game's photos", encodeJpeg(bands(kMaxJpegWidth + 8, 64), 80)},
+      {"taller than the game's photos", encodeJpeg(bands(64, kMaxJpegHeight + 8), 80)},
+      {"larger in bytes than the game's photos", padded},
+      {"arithmetic coding", arithmetic},
+      {"without its end", noEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.bytes.empty());
+    EXPECT_FALSE(isGameJpeg(c.bytes));
+    EXPECT_FALSE(decodeJpeg(c.bytes, 8));
+  }
+  // The bounds themselves still pass.
+  for (const Bitmap& b : {bands(kMaxJpegWidth, kMaxJpegHeight), bands(1, 1)}) {
+    const std::vector<uint8_t> j = encodeJpeg(b, 80);
+    EXPECT_TRUE(isGameJpeg(j)) << b.w << "x" << b.h;
+    EXPECT_TRUE(decodeJpeg(j, 8)) << b.w << "x" << b.h;
+  }
 }
 
 }  // namespace

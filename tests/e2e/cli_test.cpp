@@ -272,6 +272,62 @@ TEST(Cli, SigtermAndSigintEndALongRunPromptlyWithTheStoreClosed) {
   }
 }
 
+// Where the saves go without --data-dir, for the environments a desktop
+// session, a service, a cron job or a shell with a broken profile gives.
+TEST(Cli, TheSavesFolderIsAlwaysAnAbsolutePathOrTheRunIsRefused) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* account;
+    const char* dir;  // "" refused
+    const char* note;  // a part of the note, "" none
+  } cases[] = {
+      {"/x/data", "/home/a", "/home/acct", "/x/data/quillmere", ""},
+      {nullptr, "/home/a", "/home/acct", "/home/a/.local/share/quillmere", ""},
+      {"", "/home/a", "/home/acct", "/home/a/.local/share/quillmere", ""},
+      {"data", "/home/a", "/home/acct", "/home/a/.local/share/quillmere", "XDG_DATA_HOME is not an absolute path"},
+      {"./d", nullptr, "/home/acct", "/home/acct/.local/share/quillmere", "XDG_DATA_HOME is not an absolute path"},
+      {nullptr, nullptr, "/home/acct", "/home/acct/.local/share/quillmere", "HOME is not set"},
+      {nullptr, "", "/home/acct", "/home/acct/.local/share/quillmere", "HOME is not set"},
+      {nullptr, "home", "/home/acct", "/home/acct/.local/share/quillmere", "HOME is not an absolute path"},
+      {nullptr, "/", "/home/acct", "/.local/share/quillmere", ""},
+      {nullptr, nullptr, nullptr, "", "give one with --data-dir"},
+      {"rel", "", "", "", "give one with --data-dir"},
+      {nullptr, "~", "relative", "", "give one with --data-dir"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " | " + (c.home ? c.home : "(unset)") + " | " +
+                 (c.account ? c.account : "(none)"));
+    const DataDirChoice got = chooseDataDir(c.xdg, c.home, c.account);
+    EXPECT_EQ(got.dir, c.dir);
+    if (*c.note) {
+      EXPECT_NE(got.note.find(c.note), std::string::npos) << got.note;
+    } else {
+      EXPECT_EQ(got.note, "");
+    }
+  }
+}
+
+// The program itself: a relative XDG_DATA_HOME leaves nothing under the
+// current folder; the saves land under HOME, and stderr says why.
+TEST(Cli, ARelativeXdgDataHomeIsIgnoredForHome) {
+  TempDir d;
+  const std::string home = d.path + "/home", cwd = d.path + "/cwd";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(cwd);
+  const std::string script = writeScript(d.path, "frames 2\n");
+  const std::string cmd = "cd " + cwd + " && env XDG_DATA_HOME=rel HOME=" + home + " " +
+                          std::filesystem::absolute(bin()).string() + " --headless --script " + script;
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  ASSERT_EQ(pclose(p), 0) << out;
+  EXPECT_NE(out.find("XDG_DATA_HOME is not an absolute path"), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists(home + "/.local/share/quillmere/quillmere.sqlite3"));
+  EXPECT_TRUE(std::filesystem::is_empty(cwd)) << "something was written under the current folder";
+}
+
 TEST(Cli, OptionValuesThatAreEmptySignedOrPaddedAreRefused) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seed", "-1"}, {"--seed", " 7"}, {"--seed", "+7"}, {"--seed", "7 "}, {"--seed", ""},
@@ -314,6 +370,13 @@ TEST(Cli, ScriptsThatAreNotFilesAndWritesThatFailExitWith2AndAShortMessage) {
   EXPECT_EQ(longLine.code, 2);
   EXPECT_NE(longLine.out.find("line 1"), std::string::npos);
   EXPECT_LT(longLine.out.size(), 1000u);
+  // A script is read whole: past 16 MB it is refused unread (this one is sparse).
+  const std::string huge = d.path + "/huge.txt";
+  std::ofstream(huge) << "frames 1\n";
+  std::filesystem::resize_file(huge, (16u << 20) + 1);
+  CliRun big = run(dd + "--script " + huge);
+  EXPECT_EQ(big.code, 2);
+  EXPECT_NE(big.out.find("larger than a script may be (16 MB)"), std::string::npos) << big.out;
 }
 
 // A new game by clicks to route 3: the meeting room's code box and key, the
@@ -395,7 +458,7 @@ TEST(Cli, RouteThreeReadsTheShoeNoteEntersTheKeysAndPassesTheDoor) {
 }
 
 // Route 3 by clicks on the angry path: the shoe thrown out of the window, a
-// remark on the locked door, then six presses in a row force it; in the
+// remark on the locked door that invites another push, then six presses in a row force it; in the
 // corridor the next locked door is broken on request, and the second broken
 // door hurts his shoulder.
 TEST(Cli, RouteThreeInAngerForcesTheDoorsUntilTheShoulderGives) {
@@ -408,7 +471,7 @@ TEST(Cli, RouteThreeInAngerForcesTheDoorsUntilTheShoulderGives) {
   const std::string next = "click-on s1\nframes 24\n";  // the next line, or the first option
   const std::string press = "click-on mc/r/d7\nframes 10\n";
   std::string text = toRouteThree() + lines(next, 110) + "dump " + d.path + "/angry.json\n" + press +
-                     "dump " + d.path + "/remark.json\n" + lines("click-on s1\nframes 40\n", 3) +
+                     "dump " + d.path + "/remark.json\n" + lines("click-on s1\nframes 40\n", 7) +
                      lines(press, 5) + "dump " + d.path + "/five.json\n" + press + "dump " + d.path +
                      "/forced.json\n" + lines(next, 70) + "wait 2000\ndump " + d.path + "/corridor.json\n" +
                      "click-on mc/r/d12\nframes 10\n" + lines(next, 60) + "wait 2000\n" +

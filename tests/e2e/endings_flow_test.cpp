@@ -291,6 +291,37 @@ TEST(EndingFlow, EveryCardOfTheEndingsPageShowsItsOwnEnding) {
   h.shot("endings_all.png");
 }
 
+// Route 3's shoe decides its endings: while only one answer's endings are in
+// the record, the page says another answer leads elsewhere (never where).
+struct ForkCase {
+  std::vector<int> reached;
+  bool noted;
+};
+
+class EndingsFork : public ::testing::TestWithParam<ForkCase> {};
+
+TEST_P(EndingsFork, TheShoeReadsAsAForkUntilBothAnswersWereEnded) {
+  EndingHarness h;
+  h.toMenu();
+  std::vector<int> got(36, 0);
+  for (int n : GetParam().reached) got[size_t(n)] = 1;
+  h.ctx().sl.s0().set("endingGot", got);
+  h.click("t_finish");
+  ASSERT_EQ(h.ctx().game.zt, 2);
+  const std::string note = h.text(h.screen(), "t_fork");
+  if (GetParam().noted) {
+    EXPECT_NE(note.find("红鞋"), std::string::npos) << note;
+    for (const char* title : {"美食家", "天河水", "池"}) EXPECT_EQ(note.find(title), std::string::npos) << note;
+  } else {
+    EXPECT_EQ(note, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reached, EndingsFork,
+                         ::testing::Values(ForkCase{{}, false}, ForkCase{{32}, true}, ForkCase{{26}, true},
+                                           ForkCase{{20, 26}, true}, ForkCase{{20, 32}, false},
+                                           ForkCase{{21, 33}, false}));
+
 TEST(EndingFlow, TheEndingsPageShowsRecordsAndOpensProfileCardsByClicks) {
   EndingHarness h;
   h.toMenu();

@@ -268,3 +268,39 @@ TEST(KeyboardPlay, ARecordingKeepsTheKeysAndNotTheClicksTheyMake) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The cursor visits only what acts, only on the screen on top: the notice's
+// heading and text are not stops, the menu behind the name dialog is not
+// either, and Enter in the name field confirms the name.
+TEST(KeyboardPlay, TheCursorStaysOnWhatActsOnTheScreenOnTop) {
+  Harness h;
+  Keys k(h);
+  h.toNotice();
+  EXPECT_EQ(k.listing(), "/mc/mc/mc/ok ") << "the notice's heading and text take no click";
+  k.key("enter");
+  ASSERT_TRUE(h.until([&] { return h.ctx().game.zt == 0 && h.screen()->child("t_newGame") && !h.screen()->isPlaying(); }));
+  h.until([&] { return false; }, 600);
+  ASSERT_TRUE(k.press("/t_newGame"));
+  ASSERT_EQ(h.ctx().game.zt, -2);
+  const auto all = k.focus().targets();
+  ASSERT_FALSE(all.empty());
+  for (const auto& t : all) EXPECT_NE(k.name(t.clip).find("/ID/"), std::string::npos) << k.listing();
+  // Tab goes round the dialog and never behind it
+  for (size_t i = 0; i < all.size() * 2; ++i) {
+    k.key("tab");
+    EXPECT_NE(k.name(k.focus().current()).find("/ID/"), std::string::npos);
+  }
+  ASSERT_TRUE(k.press("/ID/t"));  // into the name field
+  ASSERT_TRUE(h.host.stage.focus());
+  EXPECT_EQ(h.ctx().game.zt, -2) << "Enter on the field only put the caret there";
+  h.host.stage.textInput("雾");
+  k.key("enter");  // Enter in the field confirms
+  EXPECT_EQ(h.ctx().game.zt, 0.9);
+  EXPECT_EQ(h.ctx().sl.s0().text("ID", ""), "雾");
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -18,6 +18,12 @@ struct InPlay : Harness {
   std::unique_ptr<ExitGame> exit;
 };
 
+// A play on saves of its own (a data folder), its dialog opened by a click.
+struct InPlayAt : Harness {
+  explicit InPlayAt(HostOptions o) : Harness(std::move(o)) { startPlay(); }
+  bool ticked(const char* box) { return screen()->find(std::string("Option/") + box)->asClip()->currentFrame() == 2; }
+};
+
 TEST(Options, OpeningStopsTheClockBlocksThePlayAndShowsTheSettings) {
   InPlay p;
   ASSERT_TRUE(p.ctx().main.begin);
@@ -149,6 +155,46 @@ TEST(Options, TheQuitFaceDuringAPlaySaysUnsavedProgressIsLost) {
     h.click("/ExitGame/t_exit");
     EXPECT_TRUE(h.host.quitRequested());
   }
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Every switch of the options dialog, turned from its default by a click,
+// is still turned after the game starts again on the same saves.
+TEST(Options, EverySwitchKeepsItsStateAcrossARestart) {
+  const char* kBoxes[] = {"b_music", "b_sound", "b_path", "b_tips", "b_large", "b_contrast"};
+  TempDir dir;
+  std::map<std::string, bool> before;
+  {
+    HostOptions o = testHost();
+    o.dataDir = dir.path;
+    InPlayAt p(std::move(o));
+    p.click("b_option");
+    for (const char* box : kBoxes) {
+      const bool was = p.ticked(box);
+      p.click(std::string("Option/") + box);
+      ASSERT_NE(p.ticked(box), was) << box;
+      before[box] = !was;
+    }
+    p.click("Option/t_back");
+    p.host.frame();
+    ASSERT_FALSE(p.host.db->dirty());
+  }
+  HostOptions o = testHost();
+  o.dataDir = dir.path;
+  InPlayAt p(std::move(o));
+  // The music and effects stayed silent all the way to the play.
+  EXPECT_EQ(p.ctx().sounds.getBgmVol(), 0);
+  EXPECT_EQ(p.ctx().sounds.getBgsVol(), 0);
+  for (const auto& r : p.host.recorder->requests) EXPECT_EQ(r.volume, 0) << r.asset;
+  p.click("b_option");
+  for (const char* box : kBoxes) EXPECT_EQ(p.ticked(box), before[box]) << box;
+  EXPECT_FALSE(before["b_music"]);
+  EXPECT_FALSE(before["b_sound"]);
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ TEST(Replay, ADamagedRecordingIsRefusedWithItsLine) {
       {"quillmere-recording 1\nversion " QM_VERSION "\nseed 1\n", "line 4: the header lacks its touch line"},
       {std::string(kHead) + "0 press 1\n", "line 8: press needs X Y"},
       {std::string(kHead) + "0 press 1 nan\n", "line 8: press"},
+      {std::string(kHead) + "0 rclick 1\n", "line 8: rclick needs X Y"},
       {std::string(kHead) + "0 move 1 2\n4 fly 1 2\n", "line 9: unknown input"},
       {std::string(kHead) + "5 key enter\n4 key enter\n", "line 9: frame 4 comes after frame 5"},
       {std::string(kHead) + "-1 key enter\n", "line 8: an input line starts with its frame"},
@@ -174,7 +175,8 @@ TEST(Replay, EveryInputReadsBackAsWritten) {
   r.inputs = {{0, {K::Move, 0.1, 599.999, {}, false}},     {0, {K::Press, -12.5, 1e-7, {}, false}},
               {2, {K::Release, 450, 300, {}, false}},      {2, {K::Key, 0, 0, "page-down", false}},
               {7, {K::Text, 0, 0, " 雾 \\n\t\r\n ", false}}, {7, {K::Editing, 0, 0, "", false}},
-              {9, {K::Lifecycle, 0, 0, {}, false}},        {9, {K::Lifecycle, 0, 0, {}, true}}};
+              {9, {K::Lifecycle, 0, 0, {}, false}},        {9, {K::Lifecycle, 0, 0, {}, true}},
+              {11, {K::RightClick, 812.25, -3, {}, false}}};
   std::string text = recordingHeader(r);
   for (auto& in : r.inputs) text += recordingLine(in);
   Recording back;
@@ -215,6 +217,118 @@ TEST(Replay, TheProgramRefusesABadRecordingWithCode2) {
     EXPECT_EQ(runBinary(c.args, out), 2) << c.args << "\n" << out;
     EXPECT_NE(out.find(c.says), std::string::npos) << c.args << "\n" << out;
   }
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+const char* kHeader =
+    "quillmere-recording 1\nversion " QM_VERSION "\nseed 3\ntouch 0\ndebug 0\ndate 2026-12-25 20:00:00\ndata new\n";
+
+// A recording holds at most so many frames, inputs and bytes; beyond them it
+// is refused with the line at fault, before it takes memory or a week.
+TEST(Replay, ARecordingBeyondItsLimitsIsRefusedWithItsLine) {
+  const RecordingLimits small{100, 3, 4096};
+  struct Case {
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {std::string(kHeader) + "101 key enter\n", "line 8: an input line starts with its frame, a whole number up to 100"},
+      {std::string(kHeader) + "1 key enter\nend 101\n", "line 9: end 101 is beyond the 100 frames"},
+      {std::string(kHeader) + "1 key up\n2 key up\n3 key up\n4 key up\n", "line 11: more inputs than the 3"},
+      {std::string(kHeader) + "# " + std::string(4096, 'x') + "\n", "line 1: the recording is larger"},
+  };
+  for (const Case& c : cases) {
+    Recording r;
+    std::string why;
+    EXPECT_FALSE(parseRecording(c.text, r, why, small)) << c.text.substr(0, 200);
+    EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+  }
+  Recording r;
+  std::string why;
+  EXPECT_TRUE(parseRecording(std::string(kHeader) + "1 key up\n2 key up\n100 key up\nend 100\n", r, why, small)) << why;
+  // The shipped limits: twelve hours of frames, not the week an idle end once asked for.
+  EXPECT_TRUE(parseRecording(std::string(kHeader) + "end 1296000\n", r, why)) << why;
+  EXPECT_FALSE(parseRecording(std::string(kHeader) + "end 18144000\n", r, why));
+  EXPECT_NE(why.find("beyond"), std::string::npos) << why;
+}
+
+TEST(Replay, TheProgramRefusesAnOversizedRecordingWithoutReadingIt) {
+  TempDir d;
+  const std::string file = d.path + "/huge.txt";
+  {
+    std::ofstream(file) << kHeader;
+  }
+  std::filesystem::resize_file(file, RecordingLimits{}.bytes + 1);  // sparse: nothing to read but zeros
+  std::string out;
+  EXPECT_EQ(runBinary("--headless --replay " + file, out), 2) << out;
+  EXPECT_NE(out.find("larger than a recording may be (64 MB)"), std::string::npos) << out;
+}
+
+// The recorder stops at the limits a replay keeps, with an end line, so what
+// it writes always replays.
+TEST(Replay, TheRecorderStopsAtTheLimitsAndWhatItWroteReplays) {
+  struct Case {
+    const char* name;
+    RecordingLimits limits;
+    uint64_t end;
+  } cases[] = {{"inputs", {100000, 5, 1 << 20}, 5}, {"frames", {40, 1000, 1 << 20}, 40}, {"bytes", {100000, 1000, 700}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir d;
+    const std::string file = d.path + "/rec.txt";
+    Options opt;
+    opt.record = file;
+    HostOptions ho = memoryHost();
+    ReplaySession s(c.limits);
+    std::string why;
+    ASSERT_TRUE(s.prepare(opt, ho, why)) << why;
+    Harness h(std::move(ho));
+    s.attach(h.host);
+    for (int i = 0; i < 60; ++i) {
+      h.host.stage.pointerMove(10 + i, 20 + i);
+      h.host.frame();
+    }
+    EXPECT_FALSE(s.recording());
+    ASSERT_TRUE(s.finish(why)) << why;
+    const std::string text = readText(file);
+    Recording r;
+    ASSERT_TRUE(parseRecording(text, r, why, c.limits)) << why << "\n" << text;
+    ASSERT_TRUE(r.end);
+    if (c.end) {
+      EXPECT_EQ(*r.end, c.end);
+    }
+    EXPECT_LE(text.size(), c.limits.bytes);
+    EXPECT_LE(r.inputs.size(), c.limits.inputs);
+    EXPECT_NE(text.find("# the recording stopped here"), std::string::npos);
+  }
+}
+
+// In the window a replay whose remaining lines are only idle frames gives
+// the player the game at once, not after the recording's end frame.
+TEST(Replay, WhenOnlyIdleFramesRemainThePlayerTakesOver) {
+  TempDir d;
+  const std::string file = d.path + "/idle.txt";
+  std::ofstream(file) << kHeader << "2 move 30 40\nend 1000000\n";
+  Options opt;
+  opt.replay = file;
+  HostOptions ho = memoryHost();
+  ReplaySession s;
+  std::string why;
+  ASSERT_TRUE(s.prepare(opt, ho, why)) << why;
+  Harness h(std::move(ho));
+  s.attach(h.host);
+  h.host.stage.pointerMove(5, 5);  // the recording has the pointer
+  EXPECT_NE(h.host.stage.mouseX(), 5);
+  EXPECT_TRUE(s.playing());
+  h.host.frames(3);
+  EXPECT_EQ(h.host.stage.mouseX(), 30);
+  EXPECT_FALSE(s.playing());
+  h.host.stage.pointerMove(5, 6);  // the player's now
+  EXPECT_EQ(h.host.stage.mouseY(), 6);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(SaveFailure, AFailedCommitIsShownOnceAndTheChangesStayQueued) {
 
   // More failing frames and flushes: still one notice.
   h.ctx().sl.s0().set("showPath", true);
-  EXPECT_EQ(h.ctx().sl.s0().flush(100), FlushResult::Pending);
+  EXPECT_EQ(h.ctx().sl.s0().flush(100), FlushResult::Failed);
   h.host.frames(10);
   EXPECT_EQ(countNamed(root, "t_saveFailed"), 1);
   // A press right away keeps it; one after a few seconds takes it away.

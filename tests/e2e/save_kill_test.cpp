@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "runtime/Jpeg.h"
 #include "sl/SL_data.h"
 #include "tests/e2e/SaveHarness.h"
 
@@ -33,7 +34,11 @@ TEST(SaveKill, ASlotHoldsTheOldOrTheNewSnapshotWholeAfterAKillDuringTheSave) {
   Store& b = h.ctx().sl.slot(6);
   SL_data::save(h.ctx(), a);
   h.ctx().time.s = 4321;
-  h.ctx().album.p.assign(24, std::vector<uint8_t>(30000, 0x5a));
+  // 24 photos of the kind the camera takes (600 x 400, quality 80).
+  Bitmap pattern(600, 400);
+  for (size_t k = 0; k < pattern.rgba.size(); ++k) pattern.rgba[k] = uint8_t((k * 7919) >> 5);
+  h.ctx().album.p.assign(24, encodeJpeg(pattern, 80));
+  ASSERT_FALSE(h.ctx().album.p[0].empty());
   SL_data::save(h.ctx(), b);
   const Fields A = fieldsOf(a), B = fieldsOf(b);
   ASSERT_NE(A, B);

@@ -5,6 +5,7 @@
 #include "item/Wpl.h"
 #include "juqing/Party.h"
 #include "sl/SL_data.h"
+#include "runtime/Jpeg.h"
 #include "tests/e2e/SaveHarness.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -73,7 +74,7 @@ void changePlay(SaveHarness& h, int route) {
   c.plot.power[2] = 37.5;
   c.plot.rest = 2;
   c.time.s = 3723;
-  c.album.p.push_back(std::vector<uint8_t>{0xff, 0xd8, 0xff, 0xd9});
+  c.album.p.push_back(encodeJpeg(Bitmap(16, 8), 80));  // a photo as the camera writes them
 }
 
 class RoundTrip : public ::testing::TestWithParam<int> {};

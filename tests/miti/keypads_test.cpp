@@ -312,7 +312,8 @@ TEST(Heel, TheWordOpensTheCompartmentOnceBothCluesAreFound) {
   p.clickLayer("s_m20");
   for (int k : _20_Heel::kCode) p.clickKey(20, "b" + std::to_string(k));
   EXPECT_EQ(p.miti(20).zt, 1);
-  EXPECT_EQ(p.tt(), "机关已破解。");
+  // the compartment opens on the next press, and the line says so
+  EXPECT_EQ(p.tt(), "机关已破解。画框后面“咔哒”一响，画面松动了，像是能再往里按一下。");
   p.clickKey(20, "b0");  // any click on the released painting swings it open
   EXPECT_EQ(p.miti(20).zt, 3);
   EXPECT_EQ(p.tt(), "打开了暗格。");
@@ -374,7 +375,7 @@ TEST(Heel, TheBrokenHeelInItsSocketSkipsTheWord) {
   p.clickLayer("m20/mc");
   EXPECT_EQ(p.miti(20).zt, 1);
   EXPECT_EQ(p.miti(20).re, 1);
-  EXPECT_EQ(p.tt(), "装入了鞋跟。");
+  EXPECT_EQ(p.tt(), "装入了鞋跟。画框后面“咔哒”一响，画面松动了，像是能再往里按一下。");
   EXPECT_EQ(p.layerClip("m20/mc")->currentFrame(), 2);
   EXPECT_EQ(p.wpl().placeOf(19), -1);
   p.clickKey(20, "b3");

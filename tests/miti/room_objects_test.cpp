@@ -158,7 +158,7 @@ TEST(Coffin, TheRightDollPartFreesTheDoorsAndCanBeTakenBack) {
   EXPECT_EQ(socket->colorTransform.rMul, 1);
   p.clickKey(16, "mc");
   EXPECT_EQ(c.zt, 2);
-  EXPECT_EQ(p.tt(), "棺木被移开了。");
+  EXPECT_EQ(p.tt(), "棺木被移开了。槽里嵌着的那截人偶还松松的，抠一下就能取出来。");  // the part is wanted later
   EXPECT_EQ(p.doorState(13), 1);
   EXPECT_EQ(p.doorState(14), 1);
   EXPECT_EQ(p.layerClip("m16")->currentFrame(), 2);
@@ -186,11 +186,19 @@ TEST(Coffin, OnRoute4ThePartStaysInUntilTheStoryAllowsIt) {
   p.clickKey(16, "mc");
   ASSERT_EQ(c.zt, 2);
   EXPECT_EQ(p.doorState(71), 1);
+  // held by the story: neither said nor framed as takeable
+  EXPECT_EQ(p.tt(), "棺木被移开了。");
+  EXPECT_FALSE(p.layerClip("m16")->child("takeable"));
   p.clickKey(16, "body/m4");
   EXPECT_EQ(c.zt, 2);
   auto& done = p.ctx().play->plots()[4]->done;
   if (done.size() < 12) done.resize(12, 0);
   done[11] = 1;
+  c.showMiti();
+  EXPECT_TRUE(p.layerClip("m16")->child("takeable")) << "the story lets it go: framed in brass";
+  p.clickViewCorner();
+  p.clickLayer("s_m16");
+  EXPECT_EQ(p.tt(), "棺木被移开了。槽里嵌着的那截人偶还松松的，抠一下就能取出来。") << "said on every look";
   p.clickKey(16, "body/m4");
   EXPECT_EQ(c.zt, 3);
 }

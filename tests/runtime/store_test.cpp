@@ -79,9 +79,11 @@ class StoreFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
+  // The folder's files, but for the lock file a StoreDb leaves there.
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename() != "quillmere.sqlite3.lock") names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -358,7 +360,9 @@ TEST_F(StoreFileTest, LockedFileIsLeftAloneNotMovedAside) {
   RawDb other(path_);
   other.exec("BEGIN EXCLUSIVE");
   {
-    StoreDb db(path_);
+    StoreOptions o;
+    o.openWaitMs = 100;  // the lock outlasts any wait
+    StoreDb db(path_, o);
     EXPECT_TRUE(db.movedAsidePath().empty());
     EXPECT_FALSE(db.persistent());
     EXPECT_FALSE(db.openMessage().empty());
@@ -483,16 +487,33 @@ TEST_F(StoreMoveAsideTest, BadFileIsMovedAsideWithItsBytesAndAFreshStoreStarts) 
     fs::create_directory(dir_);
     bad.make(path_);
     if (::testing::Test::HasFatalFailure()) return;
-    std::vector<std::string> before;
-    for (const auto& e : fs::directory_iterator(dir_)) before.push_back(e.path().filename().string());
+    const std::vector<std::string> before = entries();
     std::map<std::string, std::string> bytes;
     for (const auto& name : before) bytes[name] = readBytes(dir_ + "/" + name);
+    // Our own damaged database keeps the rows that still read; nothing
+    // comes from any other file.
+    const bool ours = std::string(bad.what).rfind("database with garbage", 0) == 0;
     {
       StoreDb db(path_, opt_);
       EXPECT_EQ(db.movedAsidePath(), dir_ + "/" + stampName);
-      EXPECT_EQ(db.openMessage(), "存档文件无法读取，已另存为 " + stampName + "，游戏将以全新存档开始。");
       EXPECT_TRUE(db.persistent());
-      for (int i = 0; i < StoreDb::kStoreCount; ++i) EXPECT_TRUE(db.store(i).fields().empty()) << i;
+      if (ours) {
+        EXPECT_GT(db.carriedRows(), 200);
+        EXPECT_LT(db.carriedRows(), 300);
+        EXPECT_EQ(db.openMessage(), "存档文件无法读取，已另存为 " + stampName + "；其中还能读出的内容已带入新的存档。");
+      } else {
+        EXPECT_EQ(db.carriedRows(), 0);
+        EXPECT_EQ(db.openMessage(), "存档文件无法读取，已另存为 " + stampName + "，游戏将以全新存档开始。");
+      }
+      int rows = 0;
+      for (int i = 0; i < StoreDb::kStoreCount; ++i)
+        for (const std::string& f : db.store(i).fields()) {
+          ++rows;
+          const int n = std::stoi(f.substr(1));
+          EXPECT_EQ(i, 1 + n % 18) << f;
+          EXPECT_EQ(db.store(i).get(f), Value(std::string(900, char('a' + n % 26)))) << f;
+        }
+      EXPECT_EQ(rows, db.carriedRows());
       db.store(0).set("ID", "新的");
     }
     // Every file that was there survives, byte for byte, under the new name
@@ -716,5 +737,209 @@ TEST_F(StoreMoveAsideTest, ProblemsAreNotedInTheDebugLog) {
   EXPECT_TRUE(noted("store: commit works again"));
 }
 
+
+// ---- bounds -------------------------------------------------------------------
+
+// A CBOR list of n zeros (one byte each).
+std::string zerosList(size_t n) {
+  std::string b = {char(0x9a), char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+  return b + std::string(n, '\0');
+}
+// A CBOR byte string whose whole encoding is `total` bytes.
+std::string bytesOfSize(size_t total) {
+  const size_t n = total - 5;
+  return std::string{char(0x5a), char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + std::string(n, 'x');
+}
+
+TEST(StoreCodecTest, AValueHoldingMoreItemsThanTheGameWritesIsRefused) {
+  const std::string atCap = zerosList(StoreDb::kMaxValueItems - 1);  // the list itself is one item
+  size_t items = 0;
+  auto v = StoreDb::decode(reinterpret_cast<const uint8_t*>(atCap.data()), atCap.size(), &items);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(items, StoreDb::kMaxValueItems);
+  const std::string over = zerosList(StoreDb::kMaxValueItems);
+  EXPECT_FALSE(StoreDb::decode(reinterpret_cast<const uint8_t*>(over.data()), over.size()).has_value());
+}
+
+// Fields beyond what the game writes read as absent, are named unreadable
+// and stay in the file untouched; the store's other fields still read.
+TEST_F(StoreFileTest, FieldsAndFilesBeyondWhatTheGameWritesReadAsAbsent) {
+  {
+    StoreDb db(path_);
+    db.store(5).set("room", 12);
+  }
+  struct Case {
+    const char* field;
+    std::string bytes;
+  } cases[] = {
+      {"sixtyMegabytesOfZeros", zerosList(60u << 20)},
+      {"oneByteTooLarge", bytesOfSize(StoreDb::kMaxValueBytes + 1)},
+      {"oneItemTooMany", zerosList(StoreDb::kMaxValueItems)},
+  };
+  {
+    RawDb raw(path_);
+    for (const Case& c : cases) raw.putRaw("vkt3_5", c.field, c.bytes);
+  }
+  {
+    StoreDb db(path_);
+    EXPECT_TRUE(db.persistent());
+    EXPECT_EQ(db.store(5).get("room"), Value(12));
+    for (const Case& c : cases) {
+      EXPECT_FALSE(db.store(5).has(c.field)) << c.field;
+      EXPECT_TRUE(db.unreadable("vkt3_5", c.field)) << c.field;
+    }
+    EXPECT_FALSE(db.unreadable("vkt3_5", "room"));
+    db.store(5).set("room", 13);
+  }
+  RawDb raw(path_);
+  EXPECT_EQ(raw.scalar("SELECT length(value) FROM store_fields WHERE field = 'sixtyMegabytesOfZeros'"),
+            std::to_string((60u << 20) + 5));
+  raw.exec("DELETE FROM store_fields WHERE store = 'vkt3_5' AND field != 'room'");
+
+  // The file as a whole: fields that each pass, but together hold more
+  // bytes, or more items, than the game ever writes.
+  const size_t big = StoreDb::kMaxValueBytes - 16;
+  const int bigFields = int(StoreDb::kMaxFileBytes / big) + 1;
+  for (int i = 0; i < bigFields; ++i) raw.putRaw("vkt3_" + std::to_string(1 + i), "p", bytesOfSize(big));
+  int bigRead = 0;
+  {
+    StoreDb db(path_);
+    for (int i = 0; i < bigFields; ++i) bigRead += db.store(1 + i).has("p");
+    EXPECT_EQ(db.store(5).get("room"), Value(13));
+  }
+  EXPECT_GE(bigRead, 1);
+  EXPECT_LT(bigRead, bigFields);
+  EXPECT_LE(size_t(bigRead) * big, StoreDb::kMaxFileBytes);
+  raw.exec("DELETE FROM store_fields WHERE field = 'p'");
+  const size_t many = StoreDb::kMaxValueItems - 1;
+  const int manyFields = int(StoreDb::kMaxFileItems / many) + 1;
+  for (int i = 0; i < manyFields; ++i) raw.putRaw("vkt3_0", "list" + std::to_string(i), zerosList(many - 1));
+  StoreDb db(path_);
+  int manyRead = 0;
+  for (int i = 0; i < manyFields; ++i) manyRead += db.store(0).has("list" + std::to_string(i));
+  EXPECT_GE(manyRead, 1);
+  EXPECT_LT(manyRead, manyFields);
+  EXPECT_EQ(db.store(5).get("room"), Value(13));
+}
+
+// ---- two copies and other processes' locks ------------------------------------
+
+// One copy per file: the second reads what the first has committed, says
+// so, and never writes the file; once the first is gone the next is the
+// owner again.
+TEST_F(StoreFileTest, ASecondCopyReadsTheFileButNeverWritesIt) {
+  auto first = std::make_unique<StoreDb>(path_);
+  ASSERT_TRUE(first->persistent());
+  first->store(0).set("plot_done", Value::array({1, 2, 3}));
+  first->store(4).set("saved", 1);
+  ASSERT_TRUE(first->commit());
+  {
+    StoreDb second(path_);
+    EXPECT_TRUE(second.anotherCopy());
+    EXPECT_FALSE(second.persistent());
+    EXPECT_EQ(second.openMessage(), "另一个游戏窗口正在使用这份存档，本次游戏进度将不会保存。");
+    EXPECT_EQ(second.store(0).get("plot_done"), Value::array({1, 2, 3}));
+    EXPECT_EQ(second.store(4).get("saved"), Value(1));
+    second.store(0).set("plot_done", Value::array({9}));
+    second.store(4).clear();
+    EXPECT_TRUE(second.commit());  // into its memory
+  }
+  first->store(0).set("ID", "甲");
+  ASSERT_TRUE(first->commit());
+  first.reset();
+  StoreDb third(path_);
+  EXPECT_FALSE(third.anotherCopy());
+  EXPECT_TRUE(third.persistent());
+  EXPECT_EQ(third.store(0).get("plot_done"), Value::array({1, 2, 3}));
+  EXPECT_EQ(third.store(0).get("ID"), Value("甲"));
+  EXPECT_EQ(third.store(4).get("saved"), Value(1));
+}
+
+// Another process holding short exclusive locks (30 ms, with 1.5 ms gaps)
+// while stores open: each open either reads every row and owns the file,
+// or keeps nothing of a partial read and never writes; the rows in the
+// file stay, whatever the waiting time allows.
+TEST_F(StoreFileTest, AnOpenAmongShortLocksReadsEveryRowOrKeepsNothingAndWritesNothing) {
+  constexpr int kRows = 200;
+  {
+    StoreDb db(path_);
+    for (int i = 0; i < kRows; ++i) db.store(1 + i % 18).set("f" + std::to_string(i), i);
+  }
+  for (int waitMs : {2000, 3}) {
+    SCOPED_TRACE(waitMs);
+    int whole = 0, inMemory = 0;
+    for (int start = 0; start < 8; ++start) {
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        usleep(useconds_t(start * 6000));  // the locks begin somewhere in the first 50 ms
+        sqlite3* w = nullptr;
+        sqlite3_open(path_.c_str(), &w);
+        sqlite3_busy_timeout(w, 1000);
+        for (int k = 0; k < 12; ++k) {
+          sqlite3_exec(w, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+          usleep(30000);
+          sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+          usleep(1500);
+        }
+        _exit(0);
+      }
+      usleep(useconds_t((start * 7) % 50 * 1000));
+      StoreOptions o;
+      o.openWaitMs = waitMs;
+      {
+        StoreDb db(path_, o);
+        size_t rows = 0;
+        for (int i = 1; i <= 18; ++i) rows += db.store(i).fields().size();
+        if (db.persistent()) {
+          EXPECT_EQ(rows, size_t(kRows));
+          ++whole;
+        } else {
+          EXPECT_EQ(rows, 0u) << "a partial read was kept";
+          EXPECT_FALSE(db.openMessage().empty());
+          ++inMemory;
+        }
+        // What a reset after a read that looked empty would do: harmless
+        // in memory.
+        if (!db.persistent())
+          for (int i = 1; i <= 18; ++i) db.store(i).clear();
+      }
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      ASSERT_EQ(RawDb(path_).scalar("SELECT count(*) FROM store_fields"), std::to_string(kRows));
+    }
+    if (waitMs == 2000) {
+      EXPECT_EQ(inMemory, 0) << "a wait of two seconds finds a gap";
+    }
+    std::printf("wait %d ms: %d whole reads, %d in memory\n", waitMs, whole, inMemory);
+  }
+}
+
+// A file that fails its check while its rows still read (here its key's
+// index is garbage) is moved aside untouched, and every row comes along
+// into the fresh file.
+TEST_F(StoreMoveAsideTest, AFileThatFailsItsCheckButStillReadsKeepsEveryRow) {
+  {
+    StoreDb db(path_);
+    for (int i = 0; i < 300; ++i) db.store(1 + i % 18).set("f" + std::to_string(i), std::string(900, char('a' + i % 26)));
+  }
+  const int page = std::stoi(RawDb(path_).scalar("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_store_fields_1'"));
+  std::string bytes = readBytes(path_);
+  for (size_t i = size_t(page - 1) * 4096 + 8; i < size_t(page) * 4096; ++i) bytes[i] = char(0xA5 ^ (i * 31));
+  writeBytes(path_, bytes);
+  ASSERT_NE(RawDb(path_).scalar("PRAGMA quick_check"), "ok");
+  {
+    StoreDb db(path_, opt_);
+    EXPECT_EQ(db.movedAsidePath(), dir_ + "/" + stampName);
+    EXPECT_EQ(db.carriedRows(), 300);
+    for (int i = 0; i < 300; ++i)
+      EXPECT_EQ(db.store(1 + i % 18).get("f" + std::to_string(i)), Value(std::string(900, char('a' + i % 26)))) << i;
+  }
+  EXPECT_EQ(readBytes(dir_ + "/" + stampName), bytes);
+  StoreDb db(path_, opt_);
+  EXPECT_TRUE(db.movedAsidePath().empty());
+  EXPECT_EQ(RawDb(path_).scalar("PRAGMA quick_check"), "ok");
+  EXPECT_EQ(db.store(7).get("f6"), Value(std::string(900, 'g')));
+}
 }  // namespace
 }  // namespace qm

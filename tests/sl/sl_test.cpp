@@ -1,10 +1,17 @@
 #include "sl/SL.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -173,23 +180,61 @@ TEST_F(SLTest, FreshProfileGetsEveryResetValue) {
   for (const char* untouched : {"showTips", "muisc", "sound"}) EXPECT_FALSE(sl.s0().has(untouched)) << untouched;
 }
 
-TEST_F(SLTest, OnlyTheRealGameVersionCountsAsCurrent) {
-  const std::vector<std::pair<const char*, std::optional<Value>>> cases = {
-      {"absent", std::nullopt},   {"older", 0.13},         {"forced reset", 0},
-      {"as text", "0.14"},        {"close but not equal", 0.14000001},
-      {"current", SL::kGameVersion},
+// Only a version this game can read as older resets anything; a damaged
+// one keeps every field and slot, says so, and is repaired.
+TEST_F(SLTest, OnlyAReadableOlderVersionResetsADamagedOneKeepsEverything) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::optional<Value> verson;
+    SL::Version version;
+  } cases[] = {
+      {"older", 0.13, SL::Version::Older},
+      {"forced reset", 0, SL::Version::Older},
+      {"current", SL::kGameVersion, SL::Version::Current},
+      {"absent", std::nullopt, SL::Version::Damaged},
+      {"minus one", -1, SL::Version::Damaged},
+      {"NaN", std::numeric_limits<double>::quiet_NaN(), SL::Version::Damaged},
+      {"infinite", inf, SL::Version::Damaged},
+      {"as text", "0.14", SL::Version::Damaged},
+      {"a list", Value::array({0.14}), SL::Version::Damaged},
+      {"newer", 0.14000001, SL::Version::Damaged},
   };
-  for (const auto& [what, verson] : cases) {
-    SCOPED_TRACE(what);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     sl.s0().clear();
     sl.s0().set("ID", "小明");
-    if (verson) sl.s0().set("verson", *verson);
-    sl.slot(5).set("x", 1);
+    sl.s0().set("endingGot", list(36, 1));
+    if (c.verson) sl.s0().set("verson", *c.verson);
+    fillSlots();
+    EXPECT_EQ(sl.version(), c.version);
+    EXPECT_EQ(sl.versionNotice().empty(), c.version != SL::Version::Damaged);
     sl.s0_init();
-    const bool current = std::string(what) == "current";
-    EXPECT_EQ(field("ID"), Value(current ? "小明" : "佚名玩家"));
-    EXPECT_EQ(sl.slot(5).has("x"), current);
+    sl.s0_init_2({1});
+    const bool reset = c.version == SL::Version::Older;
+    EXPECT_EQ(field("ID"), Value(reset ? "佚名玩家" : "小明"));
+    EXPECT_EQ(field("endingGot"), list(36, reset ? 0 : 1));
+    for (int i = 1; i <= SL::kSlotCount; ++i) EXPECT_EQ(sl.slot(i).has("level"), !reset) << "slot " << i;
+    EXPECT_EQ(field("verson"), Value(SL::kGameVersion));
+    EXPECT_EQ(sl.version(), SL::Version::Current);
   }
+}
+
+// Nothing stored at all is a new profile, reset as an older one; a restart
+// before the first play finds it older, not damaged.
+TEST_F(SLTest, ANewProfileIsResetAndStaysResettableUntilThePlayStamps) {
+  EXPECT_EQ(sl.version(), SL::Version::New);
+  EXPECT_EQ(sl.versionNotice(), "");
+  sl.s0_init();
+  EXPECT_EQ(field("ID"), Value("佚名玩家"));
+  EXPECT_EQ(sl.version(), SL::Version::Older);
+  sl.s0().set("ID", "小明");
+  sl.s0_init();  // the next start, still before a play
+  EXPECT_EQ(field("ID"), Value("佚名玩家"));
+  // Slots without any profile: not new, damaged.
+  sl.s0().clear();
+  sl.slot(3).set("saved", 1);
+  EXPECT_EQ(sl.version(), SL::Version::Damaged);
 }
 
 TEST_F(SLTest, SlotNumbersMapToTheirStores) {
@@ -229,5 +274,71 @@ TEST(SLFileTest, ResetIsDurableAfterCommit) {
   std::filesystem::remove_all(dir);
 }
 
+
+// Another process holds short exclusive locks (3 or 30 ms, gaps of 1.5 ms)
+// while the game opens its file and runs the start-up check, over and over
+// at random moments: no start may leave fewer slots or seen-scene marks in
+// the file. A read that stopped early used to look like an empty profile,
+// whose reset then wiped every slot.
+TEST(SLFileTest, StartsAmongAnotherProcesssShortLocksNeverLoseSlotsOrMarks) {
+  char tmpl[] = "/tmp/qm-sl-test-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, path = dir + "/quillmere.sqlite3";
+  const Value marks = Value::array({Value::array({Value::array({nullptr, 2, 0, 1, 0, 0, 0})})});
+  {
+    StoreDb db(path);
+    db.store(0).set("verson", SL::kGameVersion);
+    db.store(0).set("plot_done", marks);
+    for (int i = 1; i <= SL::kSlotCount; ++i) {
+      db.store(i).set("saved", 1);
+      for (int k = 0; k < 20; ++k) db.store(i).set("f" + std::to_string(k), std::string(300, char('a' + k)));
+    }
+  }
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    sqlite3* w = nullptr;
+    sqlite3_open(path.c_str(), &w);
+    sqlite3_busy_timeout(w, 1000);
+    for (int k = 0;; ++k) {
+      sqlite3_exec(w, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+      usleep(k % 3 == 0 ? 30000 : 3000);
+      sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+      usleep(1500);
+    }
+  }
+  std::mt19937 rng(7);
+  int starts = 0, lost = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - t0 < std::chrono::seconds(3) && lost == 0) {
+    usleep(useconds_t(std::uniform_int_distribution<int>(0, 20000)(rng)));
+    ++starts;
+    {
+      StoreDb db(path);
+      SL sl(db);
+      sl.s0_init();
+    }  // the last commit, as at the end of a run
+    sqlite3* r = nullptr;
+    sqlite3_open(path.c_str(), &r);
+    // Poll often: the gaps between the locks are short.
+    sqlite3_busy_handler(r, [](void*, int n) { return n < 20000 ? (usleep(200), 1) : 0; }, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(r, "SELECT count(*) FROM store_fields WHERE field = 'saved'", -1, &st, nullptr);
+    const int saved = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(r);
+    lost += saved != SL::kSlotCount;
+    EXPECT_EQ(saved, SL::kSlotCount) << "start " << starts;
+  }
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  {
+    StoreDb db(path);
+    EXPECT_EQ(db.store(0).get("plot_done"), marks);
+  }
+  std::printf("%d starts among short locks\n", starts);
+  EXPECT_GE(starts, 20);
+  std::filesystem::remove_all(dir);
+}
 }  // namespace
 }  // namespace qm

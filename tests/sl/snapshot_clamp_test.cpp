@@ -8,7 +8,10 @@
 #include "juqing/Party.h"
 #include "miti/Miti.h"
 #include "runtime/TextField.h"
+#include "runtime/Jpeg.h"
 #include "sl/SL_data.h"
+#include "tests/camera/HostileJpeg.h"
+#include "world/Map.h"
 #include "tests/e2e/Harness.h"
 
 namespace qm::test {
@@ -131,5 +134,42 @@ TEST(SnapshotClamp, TheSlotListShowsAClockBeyondIntAsTheLargestCount) {
   EXPECT_EQ(t->asText()->text(), "游戏时长 277777:46:40");  // 1e9 s
 }
 
+
+// Lists longer than the game ever writes, and pictures unlike its own, make
+// the slot damaged before anything is loaded; right at the bound it reads.
+TEST(SnapshotBounds, ListsBeyondWhatTheGameWritesAndForeignPicturesMakeASlotDamaged) {
+  Harness h;
+  h.startPlay();
+  Ctx& c = h.ctx();
+  Store& slot = c.sl.slot(3);
+  SL_data::save(c, slot);
+  std::string why;
+  ASSERT_TRUE(SL_data::read(c, slot, &why)) << why;
+  auto zeros = [](size_t n) { return Value(std::vector<int>(n, 0)); };
+  const Value progressive = Value::binary(progressiveJpeg(busyPicture(600, 400)));
+  struct Case {
+    const char* field;
+    Value ok, tooMuch;
+  } cases[] = {
+      {"power", zeros(32), zeros(33)},
+      {"plot_knowName", zeros(32), zeros(33)},
+      {"plot_now_ranks", zeros(32), zeros(33)},
+      {"flag_c", zeros(Map::kFlags), zeros(Map::kFlags + 1)},
+      {"plot_line", zeros(1000), zeros(1001)},
+      {"MitiPlotArr", zeros(1000), zeros(1001)},
+      {"p", Value::array({Value::binary(encodeJpeg(busyPicture(600, 400), 80))}), Value::array({progressive})},
+      {"pic", Value::binary(encodeJpeg(busyPicture(600, 400), 80)), progressive},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.field);
+    const Value before = slot.getOr(k.field, Value());
+    slot.set(k.field, k.ok);
+    EXPECT_TRUE(SL_data::read(c, slot, &why)) << why;
+    slot.set(k.field, k.tooMuch);
+    EXPECT_FALSE(SL_data::read(c, slot, &why));
+    EXPECT_FALSE(SL_data::load(c, slot));
+    slot.set(k.field, before);
+  }
+}
 }  // namespace
 }  // namespace qm::test

@@ -42,4 +42,6 @@ _91_Key::_91_Key(Ctx& ctx) : Item(ctx, 91) {
   getNeedOther = 105;  // hung out of reach: the doll's leg knocks it down
 }
 
+std::string _91_Key::outOfReach() const { return Item::outOfReach() + "要是有什么长一点的东西就好了。"; }
+
 }  // namespace qm

@@ -35,6 +35,11 @@ class _10_Key final : public NumberedKey { public: explicit _10_Key(Ctx& c) : Nu
 class _84_Key final : public Item { public: explicit _84_Key(Ctx& ctx); };
 class _89_Key final : public Item { public: explicit _89_Key(Ctx& ctx); };
 class _90_Key final : public Item { public: explicit _90_Key(Ctx& ctx); };
-class _91_Key final : public Item { public: explicit _91_Key(Ctx& ctx); };
+class _91_Key final : public Item {
+ public:
+  explicit _91_Key(Ctx& ctx);
+  // Wants something long, without naming it: the leg may be in a coffin by then.
+  std::string outOfReach() const override;
+};
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "juqing/common/KuaiJin.h"
 
 #include "shell/Ctx.h"
+#include "shell/HistoryPanel.h"
 #include "shell/Main.h"
 
 namespace qm {
@@ -15,6 +16,10 @@ KuaiJin::KuaiJin(Ctx& ctx) : ctx_(ctx) {
   top->addChild(clip_);
   releaseId_ = top->on(EventType::Release, [this](Event&) { mouseUp(); });
   frameId_ = top->on(EventType::EnterFrame, [this](Event&) { frame(); });
+  if (auto root = ctx.stage.root()) {
+    keyId_ = root->on(EventType::Key, [this](Event& e) { held_ = held_ || e.key == kSkipKey; });
+    keyUpId_ = root->on(EventType::KeyUp, [this](Event& e) { held_ = held_ && e.key != kSkipKey; });
+  }
 }
 
 KuaiJin::~KuaiJin() { remove(); }
@@ -24,7 +29,8 @@ void KuaiJin::remove() {
     top->off(releaseId_);
     top->off(frameId_);
   }
-  releaseId_ = frameId_ = 0;
+  if (auto root = ctx_.stage.root()) root->off(keyId_), root->off(keyUpId_);
+  releaseId_ = frameId_ = keyId_ = keyUpId_ = 0;
   if (clip_) clip_->removeFromParent();
 }
 
@@ -55,14 +61,21 @@ void KuaiJin::frame() {
     return;
   }
   const int scene = ctx_.plot.now_plot;
+  const bool underHistory = ctx_.play && ctx_.play->historyPanel().shown();
   if (scene >= 0 && (completions(ctx_) >= 1 || ctx_.main.kj)) {
+    if (held_ && !underHistory && !ctx_.plot.autoPlay && ctx_.line.now_ending == -1 && scene != 6 && scene != 3) {
+      ctx_.plot.autoPlay = holding_ = true;
+      if (DisplayObject* e = ctx_.main.MC ? ctx_.main.MC->child("textEnd") : nullptr) e->alpha = 0;
+    } else if (!held_ && holding_) {
+      ctx_.plot.autoPlay = holding_ = false;
+    }
     if (clip_->currentLabel() == "end" && !ctx_.plot.autoPlay && ctx_.line.now_ending == -1 && scene != 6 &&
         scene != 3)
       clip_->gotoAndPlay(1);
     else if (clip_->isPlaying() && clip_->currentFrame() >= kLoop)
       clip_->gotoAndPlay(1);
   } else {
-    ctx_.plot.autoPlay = false;
+    ctx_.plot.autoPlay = holding_ = false;
     clip_->gotoAndStop("end");
   }
 }

@@ -1,6 +1,8 @@
 // The fast-forward button: it blinks while the running module has been
 // completed before on this route (or the debug switch is on), and a click
-// on it turns fast-forward on. Lives on the top clip for one play.
+// on it turns fast-forward on. Holding the skip key (Ctrl, a pad's trigger)
+// runs as fast-forward does while the button may blink, and stops when it
+// is let go. Lives on the top clip for one play.
 #pragma once
 #include <memory>
 
@@ -13,7 +15,8 @@ struct Ctx;
 class KuaiJin {
  public:
   static constexpr double kX = 550, kY = 340;
-  static constexpr int kLoop = 21;  // the blinking frames; the idle frame is labelled "end"
+  static constexpr int kLoop = 21;
+  static constexpr const char* kSkipKey = "skip";  // the blinking frames; the idle frame is labelled "end"
   explicit KuaiJin(Ctx& ctx);
   ~KuaiJin();
   void frame();
@@ -26,7 +29,9 @@ class KuaiJin {
   void remove();
   Ctx& ctx_;
   std::shared_ptr<Clip> clip_;
-  uint64_t frameId_ = 0, releaseId_ = 0;
+  uint64_t frameId_ = 0, releaseId_ = 0, keyId_ = 0, keyUpId_ = 0;
+  bool held_ = false;    // the skip key is down
+  bool holding_ = false;  // fast-forward is on because of it
 };
 
 }  // namespace qm

@@ -228,6 +228,17 @@ void SdlMixerBackend::stop(PlaybackId id) {
   }
 }
 
+void SdlMixerBackend::setVolume(PlaybackId id, double volume) {
+  if (id == 0) return;
+  std::lock_guard lock(mutex_);
+  for (Request& r : waiting_)
+    if (r.id == id) r.volume = volume;
+  if (!open_) return;
+  if (id == musicId_) Mix_VolumeMusic(mixVolume(volume));
+  for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+    if (voices_[ch].id == id) Mix_Volume(ch, mixVolume(volume));
+}
+
 void SdlMixerBackend::stopAll() {
   std::lock_guard lock(mutex_);
   waiting_.clear();

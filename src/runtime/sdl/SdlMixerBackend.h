@@ -59,6 +59,7 @@ class SdlMixerBackend : public SoundBackend {
   void stop(PlaybackId id) override;
   // Stops all music and channels and cancels every waiting request.
   void stopAll() override;
+  void setVolume(PlaybackId id, double volume) override;
   // Whether a file for `asset` exists; works without a device.
   bool exists(const std::string& asset) const override;
 
