@@ -2,6 +2,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include "app/GameHost.h"
 #include "app/PadInput.h"
 #include "app/Replay.h"
+#include "app/WebStorage.h"
 #include "app/WindowPlace.h"
 #include "render/Renderer.h"
 #include "render/WindowCanvas.h"
@@ -217,7 +221,13 @@ void keepWindowPlace(SDL_Window* win, Store& profile) {
 int runDesktop(const Options& opt) {
   auto t0 = std::chrono::steady_clock::now();
   HostOptions ho;
+#ifdef __EMSCRIPTEN__
+  // The page's saves: the browser's persistent storage, read before the stores open.
+  ho.dataDir = opt.dataDir.empty() ? "/saves" : opt.dataDir;
+  if (!webMountSaves(ho.dataDir)) std::fprintf(stderr, "quillmere: the browser keeps no storage for this page\n");
+#else
   if (!dataDirOfRun(opt, ho.dataDir)) return 2;
+#endif
   ho.seed = opt.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
   ho.debug = opt.debug;
   ho.touch = opt.touch;
@@ -238,7 +248,11 @@ int runDesktop(const Options& opt) {
   };
   // Fontconfig's first lookup takes a good part of the start; it runs while
   // the window opens and the assets load (the answer is cached for the renderer).
+#ifdef __EMSCRIPTEN__
+  std::thread fontLookup;  // no fontconfig (and no threads) in the browser
+#else
   std::thread fontLookup([] { findCjkFont(); });
+#endif
   struct JoinAtExit {
     std::thread& t;
     ~JoinAtExit() {
@@ -276,10 +290,15 @@ int runDesktop(const Options& opt) {
     mark(out.gpu() ? "window and GPU renderer" : "window, drawn without a GPU");
 
     std::string assets = findAssetsDir();
+    ho.assetsDir = assets;
+#ifdef __EMSCRIPTEN__
+    // Not yet: the mixer's loader is a thread. Until it loads in turn, the
+    // page plays silently (the recording back end).
+#else
     auto mixer = std::make_unique<SdlMixerBackend>(assets + "/sounds");
     SdlMixerBackend* mixerPtr = mixer.get();
-    ho.assetsDir = assets;
     ho.sound = std::move(mixer);
+#endif
     GameHost host(std::move(ho));
     session.attach(host);
     for (auto& p : host.assetProblems) std::fprintf(stderr, "quillmere: asset problem: %s\n", p.c_str());
@@ -299,7 +318,9 @@ int runDesktop(const Options& opt) {
 
     out.present(host.stage);
     mark("first frame");
+#ifndef __EMSCRIPTEN__
     mixerPtr->startAsync();  // the soundfont loads while the start screen is up
+#endif
 
     using clock = std::chrono::steady_clock;
     const auto step = std::chrono::microseconds(1000000 / 30);
@@ -316,6 +337,9 @@ int runDesktop(const Options& opt) {
     PointerShape shown = PointerShape::Arrow;
     bool minimized = false, textActive = false;
     bool running = rc == 0;
+#ifdef __EMSCRIPTEN__
+    uint64_t commitsSynced = host.db->commitsWritten();
+#endif
     while (running && !host.quitRequested()) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
@@ -408,6 +432,12 @@ int runDesktop(const Options& opt) {
       while (next <= now && todo < 4) next += step, ++todo;
       if (next <= now) next = now + step;
       for (int i = 0; i < todo; ++i) host.frame();
+#ifdef __EMSCRIPTEN__
+      if (host.db->commitsWritten() != commitsSynced) {
+        commitsSynced = host.db->commitsWritten();
+        webSyncSaves();
+      }
+#endif
       if (host.stage.pointerShape() != shown && arrow && hand) {
         shown = host.stage.pointerShape();
         SDL_SetCursor(shown == PointerShape::Hand ? hand : arrow);
@@ -438,7 +468,12 @@ int runDesktop(const Options& opt) {
         break;
       }
       auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - clock::now()).count();
+#ifdef __EMSCRIPTEN__
+      // Back to the browser every frame (ASYNCIFY), late or not.
+      emscripten_sleep(wait > 0 ? unsigned(wait) : 0);
+#else
       if (wait > 0) SDL_Delay(Uint32(wait));
+#endif
     }
     keepWindowPlace(win, host.ctx->sl.s0());
     SDL_SetCursor(SDL_GetDefaultCursor());

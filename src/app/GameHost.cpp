@@ -17,6 +17,9 @@ std::string findAssetsDir() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   std::vector<fs::path> candidates;
+#ifdef __EMSCRIPTEN__
+  candidates.push_back("/assets");  // packed with the page
+#endif
   if (!ec) {
     candidates.push_back(exe.parent_path().parent_path() / "assets");
     candidates.push_back(exe.parent_path() / "assets");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +35,26 @@ const char* kindWord(InputEvent::Kind k) {
 }
 
 // Shortest text that reads back as the same double.
+#ifdef __EMSCRIPTEN__
+// The browser build's libc++ has no floating-point to_chars/from_chars: the
+// shortest of %.15g..%.17g that reads back the same, and strtod held to
+// what from_chars accepts (no spaces, '+' or hex).
+std::string number(double v) {
+  char buf[32];
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
+}
+
+bool toCoordinate(const std::string& s, double& out) {
+  if (s.empty() || s.find_first_of(" \t\n\r\f\v+xX") != std::string::npos) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(out) && std::fabs(out) <= kMaxScriptCoordinate;
+}
+#else
 std::string number(double v) {
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -44,6 +66,7 @@ bool toCoordinate(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), end, out);
   return r.ec == std::errc() && r.ptr == end && std::isfinite(out) && std::fabs(out) <= kMaxScriptCoordinate;
 }
+#endif
 
 // Typed text keeps its backslashes, tabs and line breaks on one line.
 std::string escape(const std::string& s) {

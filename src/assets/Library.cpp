@@ -169,7 +169,11 @@ bool Library::loadDoc(const nlohmann::json& doc, const std::string& source) {
       j.graphic->tris.shrink_to_fit(), j.graphic->noHit.shrink_to_fit();
     }
   };
+#ifdef __EMSCRIPTEN__
+  const size_t threads = 1;  // the browser build has no threads
+#else
   const size_t threads = jobs.size() < 64 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+#endif
   std::vector<std::thread> pool;
   for (size_t t = 1; t < threads; ++t) pool.emplace_back(run, t, threads);
   run(0, threads);
@@ -192,15 +196,19 @@ bool Library::loadDir(const std::string& dir) {
   // Files are parsed side by side (parsing is most of a cold start), then
   // read in name order, so problems and duplicates are reported the same way.
   std::vector<Parsed> parsed(files.size());
+  auto read = [&](size_t i) {
+    std::ifstream in(files[i], std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    parsed[i] = parse(ss.str());
+  };
+#ifdef __EMSCRIPTEN__
+  for (size_t i = 0; i < files.size(); ++i) read(i);  // no threads in the browser build
+#else
   std::vector<std::thread> readers;
-  for (size_t i = 0; i < files.size(); ++i)
-    readers.emplace_back([&, i] {
-      std::ifstream in(files[i], std::ios::binary);
-      std::stringstream ss;
-      ss << in.rdbuf();
-      parsed[i] = parse(ss.str());
-    });
+  for (size_t i = 0; i < files.size(); ++i) readers.emplace_back(read, i);
   for (auto& r : readers) r.join();
+#endif
   bool ok = true;
   for (size_t i = 0; i < files.size(); ++i) {
     std::string source = fs::relative(files[i], dir).string();
@@ -212,9 +220,13 @@ bool Library::loadDir(const std::string& dir) {
     ok = loadDoc(parsed[i].doc, source) && ok;
   }
   // Freeing the parsed documents takes a while too: side by side as well.
+#ifdef __EMSCRIPTEN__
+  parsed.clear();
+#else
   std::vector<std::thread> freers;
   for (auto& p : parsed) freers.emplace_back([&p] { p.doc = json(); });
   for (auto& f : freers) f.join();
+#endif
   return ok;
 }
 

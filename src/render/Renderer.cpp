@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -37,6 +39,9 @@ SDL_Color sdlColor(Color c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
 
 std::string findCjkFont() {
+#ifdef __EMSCRIPTEN__
+  return "/fonts/wqy-microhei.ttc";  // packed with the page's data
+#else
   static std::string cached = [] {
     std::string path;
     if (!FcInit()) return path;
@@ -54,6 +59,7 @@ std::string findCjkFont() {
     return path;
   }();
   return cached;
+#endif
 }
 
 std::string findLatinFont(bool bold) {

@@ -887,6 +887,7 @@ bool StoreDb::commit() {
   lastFailureReason_.clear();
   noticePending_ = false;
   busyCommits_ = 0;
+  ++commitsWritten_;
   dirty_.clear();
   cleared_.clear();
   return true;

@@ -123,6 +123,9 @@ class StoreDb {
   // waits for another process's lock: the caller retries on a later frame.
   bool commit();
   bool dirty() const { return !dirty_.empty() || !cleared_.empty(); }
+  // Transactions written so far (a front end that keeps the file elsewhere
+  // copies it out when this moves).
+  uint64_t commitsWritten() const { return commitsWritten_; }
   // True from a failed commit until one succeeds.
   bool commitFailing() const { return commitFailing_; }
   // After the first failed commit of a run of failures (for a lock held by
@@ -195,6 +198,7 @@ class StoreDb {
   std::string lastFailureReason_;
   bool noticePending_ = false;
   int busyCommits_ = 0;  // failed commits in a row behind another process's lock
+  uint64_t commitsWritten_ = 0;
 };
 
 }  // namespace qm
