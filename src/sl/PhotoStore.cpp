@@ -1,5 +1,6 @@
 #include "sl/PhotoStore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -57,7 +58,8 @@ Value PhotoStore::put(Store& profile, const std::vector<std::vector<uint8_t>>& p
       const std::optional<Value> have = profile.get(key);
       if (!have) {
         profile.set(key, Value::binary(ph));
-      } else if (!have->is_binary() || have->get_binary() != ph) {
+      } else if (!have->is_binary() ||
+                 !std::equal(have->get_binary().begin(), have->get_binary().end(), ph.begin(), ph.end())) {
         continue;  // another photo with the same digest: the next key
       }
       keys.push_back(key);
